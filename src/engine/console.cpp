@@ -1,0 +1,59 @@
+#include "engine/console.h"
+
+#include <atomic>
+#include <cstdio>
+#include <mutex>
+
+#include "engine/exception.h"
+
+namespace engine {
+namespace {
+
+std::mutex& Lock() {
+  static std::mutex m;
+  return m;
+}
+Console::Sink& CurrentSink() {
+  static Console::Sink sink;
+  return sink;
+}
+std::atomic<bool>& EnabledFlag() {
+  static std::atomic<bool> enabled{true};
+  return enabled;
+}
+
+void Write(Console::Kind kind, std::string_view text, std::string_view context) {
+  if (!EnabledFlag().load()) return;
+  std::lock_guard<std::mutex> guard(Lock());
+  if (CurrentSink()) {
+    CurrentSink()(kind, text, context);
+    return;
+  }
+  static constexpr const char* kPrefix[] = {"error: ", "warning: ", "", "exception: "};
+  std::string line = kPrefix[static_cast<int>(kind)];
+  line.append(text);
+  if (!context.empty()) line.append(" (").append(context).append(")");
+  line.push_back('\n');
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+}  // namespace
+
+void Console::Error(std::string_view text, std::string_view context) { Write(Kind::Error, text, context); }
+void Console::Warning(std::string_view text, std::string_view context) { Write(Kind::Warning, text, context); }
+void Console::Info(std::string_view text, std::string_view context) { Write(Kind::Info, text, context); }
+void Console::LogException(const engine::Exception& e, std::string_view context) {
+  Write(Kind::Exception, e.TypeName() + ": " + e.Message(), context);
+}
+
+void Console::SetEnabled(bool enabled) { EnabledFlag().store(enabled); }
+bool Console::Enabled() { return EnabledFlag().load(); }
+
+Console::Sink Console::SetSink(Sink sink) {
+  std::lock_guard<std::mutex> guard(Lock());
+  Sink previous = std::move(CurrentSink());
+  CurrentSink() = std::move(sink);
+  return previous;
+}
+
+}  // namespace engine
