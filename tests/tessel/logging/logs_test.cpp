@@ -1,0 +1,88 @@
+#include "tessel/logging/logs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tessel/logging/log_manager.h"
+
+namespace {
+
+using Tessel::Logging::LogLevel;
+using Tessel::Logging::LogManager;
+using Tessel::Logging::LogMessage;
+using Tessel::Logging::VxLogger;
+
+TEST(Logs, PoolKeepsTheLatestHundredMessagesOnly) {
+  for (int i = 0; i <= 100; ++i) Tessel::Logs::Error("message " + std::to_string(i));
+
+  auto pool = LogManager::PooledLogs();
+  ASSERT_EQ(pool.size(), LogManager::InitializationPoolSize);
+  for (size_t i = 0; i < pool.size(); ++i) {
+    EXPECT_EQ(std::get<std::string>(pool[i].Message), "message " + std::to_string(i + 1));
+    EXPECT_EQ(pool[i].LogLevel, LogLevel::Error);
+    EXPECT_EQ(pool[i].VxLogger->Name(), "Logs");
+  }
+}
+
+TEST(Logs, ExceptionIsPooledWhole) {
+  Tessel::Logs::Error(engine::InvalidOperationException("broken"));
+  auto pool = LogManager::PooledLogs();
+  const auto& e = std::get<std::shared_ptr<const engine::Exception>>(pool.back().Message);
+  EXPECT_EQ(e->TypeName(), "System.InvalidOperationException");
+  EXPECT_EQ(e->Message(), "broken");
+}
+
+TEST(LogManager, LoggerRequestedTwiceBeforeInitialisationPoolsEachMessageTwice) {
+  VxLogger& first = LogManager::GetLogger("twice");
+  VxLogger& second = LogManager::GetLogger("twice");
+  EXPECT_EQ(&first, &second);
+  first.Info(std::string("once"));
+  auto pool = LogManager::PooledLogs();
+  ASSERT_GE(pool.size(), 2u);
+  EXPECT_EQ(std::get<std::string>(pool[pool.size() - 1].Message), "once");
+  EXPECT_EQ(std::get<std::string>(pool[pool.size() - 2].Message), "once");
+}
+
+class VxLoggerLevels : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    LogManager::SetGlobalLogLevel(LogLevel::All);
+    LogManager::SetForceLogLevel(LogLevel::Off);
+  }
+};
+
+TEST_F(VxLoggerLevels, GlobalLevelDefersToManagerAndForceLevelOverrides) {
+  struct Case {
+    LogLevel logger, global, force;
+    bool emitted;
+  } cases[] = {
+      {LogLevel::Global, LogLevel::Warn, LogLevel::Off, true},
+      {LogLevel::Global, LogLevel::Info, LogLevel::Off, true},
+      {LogLevel::Global, LogLevel::Error, LogLevel::Off, false},
+      {LogLevel::Global, LogLevel::Error, LogLevel::Warn, true},
+      {LogLevel::Global, LogLevel::Error, LogLevel::Fatal, false},
+      {LogLevel::Off, LogLevel::All, LogLevel::Off, false},
+      {LogLevel::Warn, LogLevel::Off, LogLevel::Off, true},
+  };
+  for (const auto& c : cases) {
+    LogManager::SetGlobalLogLevel(c.global);
+    LogManager::SetForceLogLevel(c.force);
+    auto logger = LogManager::CreateLogger("levels");
+    logger->SetLogLevel(c.logger);
+    int calls = 0;
+    logger->AddOnLog([&](VxLogger&, LogLevel, const LogMessage&) { ++calls; });
+    logger->Log(LogLevel::Warn, std::string("w"));
+    EXPECT_EQ(calls, c.emitted ? 1 : 0) << int(c.logger) << "/" << int(c.global) << "/" << int(c.force);
+  }
+}
+
+TEST_F(VxLoggerLevels, NewLoggerTakesGlobalLevelBareOneIsOff) {
+  LogManager::SetGlobalLogLevel(LogLevel::Info);
+  auto logger = LogManager::CreateLogger("fresh");
+  EXPECT_EQ(logger->LogLevel(), LogLevel::Info);
+  EXPECT_EQ(VxLogger("bare").LogLevel(), LogLevel::Off);
+}
+
+}  // namespace
