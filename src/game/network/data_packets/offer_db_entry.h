@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/network/data_packets/treasure_item_loot_result.h"
+#include "tessel/networking/serializable_packet.h"
+#include "tessel/utils/date_time.h"
+
+namespace Vellgard {
+
+// One shop offer. The buy-offer request sends the whole record back.
+class OfferDbEntry final : public Tessel::Networking::SerializablePacket {
+ public:
+  std::int32_t OfferType = 0;  // an OFFER_TYPE value
+  std::int32_t CoinCost = 0;
+  std::int32_t GemCost = 0;
+  std::optional<TreasureItemLootResult> Item;
+  Tessel::Utils::DateTime Expiration;
+  bool Used = false;
+
+  // Requires Item.
+  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Vellgard
