@@ -1,0 +1,228 @@
+#include "engine/backends/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/console.h"
+#include "engine/exception.h"
+
+namespace engine::sdl {
+
+namespace {
+// Rendered texts kept for reuse: labels redraw the same text every frame.
+constexpr std::size_t kTextCacheSize = 256;
+
+SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+}  // namespace
+
+struct SdlRenderer::TextEntry {
+  std::string text;
+  FontStyle style;
+  Rgba color;
+  SDL_Texture* texture;
+  SizeI size;
+};
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string artFolder, bool preferSoftware) {
+  auto context = SdlContext::Acquire();
+  SDL_Renderer* renderer = nullptr;
+  bool software = preferSoftware;
+  if (!preferSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) {
+    software = true;
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer == nullptr) throw InvalidOperationException("No renderer for the window: " + SdlContext::LastError());
+  std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, std::move(artFolder), software));
+  made->context_ = std::move(context);
+  return made;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, std::string artFolder) {
+  auto context = SdlContext::Acquire();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) throw InvalidOperationException("No surface to draw on: " + SdlContext::LastError());
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    SDL_FreeSurface(surface);
+    throw InvalidOperationException("No software renderer: " + SdlContext::LastError());
+  }
+  std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, surface, std::move(artFolder), true));
+  made->context_ = std::move(context);
+  return made;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::string artFolder, bool software)
+    : renderer_(renderer), target_(target), artFolder_(std::move(artFolder)), software_(software) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+  for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
+  for (auto& [name, texture] : textures_) {
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+  }
+  SDL_DestroyRenderer(renderer_);
+  if (target_ != nullptr) SDL_FreeSurface(target_);
+}
+
+SizeI SdlRenderer::OutputSize() const {
+  SizeI size;
+  SDL_GetRendererOutputSize(renderer_, &size.w, &size.h);
+  return size;
+}
+
+void SdlRenderer::Clear(Rgba c) {
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::FillRect(const RectF& rect, Rgba c) {
+  if (c.a == 0) return;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect r = ToSdl(rect);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+SDL_Texture* SdlRenderer::Texture(const std::string& name) {
+  if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+  // Names are content names, never paths: nothing outside the art folder is read.
+  SDL_Texture* texture = nullptr;
+  if (!name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+      name.find("..") == std::string::npos) {
+    const std::string path = artFolder_ + "/" + name + ".png";
+    texture = IMG_LoadTexture(renderer_, path.c_str());
+    if (texture == nullptr) Console::Error("Picture could not be loaded: " + path + ": " + IMG_GetError());
+  } else {
+    Console::Error("Not a picture name: " + name);
+  }
+  if (texture != nullptr) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_[name] = texture;
+  return texture;
+}
+
+SizeI SdlRenderer::TextureSize(SDL_Texture* texture) const {
+  SizeI size;
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &size.w, &size.h);
+  return size;
+}
+
+void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest, Rgba tint,
+                              double angle) {
+  if (texture == nullptr || tint.a == 0 || dest.w <= 0 || dest.h <= 0) return;
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+  SDL_Rect src{};
+  if (source) {
+    src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
+           static_cast<int>(std::lround(source->w)), static_cast<int>(std::lround(source->h))};
+    if (src.w <= 0 || src.h <= 0) return;
+  }
+  const SDL_FRect dst = ToSdl(dest);
+  SDL_RenderCopyExF(renderer_, texture, source ? &src : nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::DrawSliced(SDL_Texture* texture, const RectF& dest, float border, Rgba tint) {
+  const SizeI size = TextureSize(texture);
+  if (size.w == 0 || size.h == 0) return;
+  const float bx = std::min({border, size.w / 2.0f});
+  const float by = std::min({border, size.h / 2.0f});
+  const float dx = std::min(bx, dest.w / 2);
+  const float dy = std::min(by, dest.h / 2);
+  const float srcX[] = {0, bx, size.w - bx, static_cast<float>(size.w)};
+  const float srcY[] = {0, by, size.h - by, static_cast<float>(size.h)};
+  const float dstX[] = {dest.x, dest.x + dx, dest.x + dest.w - dx, dest.x + dest.w};
+  const float dstY[] = {dest.y, dest.y + dy, dest.y + dest.h - dy, dest.y + dest.h};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const RectF s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+      const RectF d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+      DrawTexture(texture, s, d, tint);
+    }
+  }
+}
+
+SDL_Texture* SdlRenderer::TextTexture(std::string_view text, const FontStyle& style, Rgba color, SizeI& size) {
+  for (auto it = textCache_.begin(); it != textCache_.end(); ++it) {
+    if (it->text == text && it->style == style && it->color == color) {
+      textCache_.splice(textCache_.begin(), textCache_, it);
+      size = it->size;
+      return it->texture;
+    }
+  }
+  TTF_Font* font = fonts_.Get(style);
+  if (font == nullptr) return nullptr;
+  const std::string owned(text);
+  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+  if (surface == nullptr) return nullptr;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  size = {surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textCache_.push_front({owned, style, color, texture, size});
+  if (textCache_.size() > kTextCacheSize) {
+    SDL_DestroyTexture(textCache_.back().texture);
+    textCache_.pop_back();
+  }
+  return texture;
+}
+
+SizeI SdlRenderer::DrawText(std::string_view text, const FontStyle& style, float x, float y, Rgba color) {
+  if (text.empty()) return {0, LineHeight(style)};
+  SizeI size;
+  // Alpha is applied per draw, so fades reuse one texture.
+  SDL_Texture* texture = TextTexture(text, style, Rgba{color.r, color.g, color.b, 255}, size);
+  if (texture == nullptr) return size;
+  if (color.a > 0) {
+    SDL_SetTextureAlphaMod(texture, color.a);
+    const SDL_FRect dst{x, y, static_cast<float>(size.w), static_cast<float>(size.h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  }
+  return size;
+}
+
+SizeI SdlRenderer::MeasureText(std::string_view text, const FontStyle& style) {
+  TTF_Font* font = fonts_.Get(style);
+  if (font == nullptr) return {};
+  SizeI size;
+  const std::string owned(text);
+  TTF_SizeUTF8(font, owned.c_str(), &size.w, &size.h);
+  return size;
+}
+
+int SdlRenderer::LineHeight(const FontStyle& style) {
+  TTF_Font* font = fonts_.Get(style);
+  return font != nullptr ? TTF_FontLineSkip(font) : style.size;
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+std::vector<std::uint8_t> SdlRenderer::ReadPixels() {
+  const SizeI size = OutputSize();
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.w) * size.h * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), size.w * 4) != 0) {
+    Console::Error("Pixels could not be read: " + SdlContext::LastError());
+    pixels.clear();
+  }
+  return pixels;
+}
+
+bool SdlRenderer::SavePng(const std::string& path) {
+  const SizeI size = OutputSize();
+  auto pixels = ReadPixels();
+  if (pixels.empty()) return false;
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.w, size.h, 32, size.w * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return false;
+  const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+  if (!saved) Console::Error("Screenshot could not be written: " + path + ": " + IMG_GetError());
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+}  // namespace engine::sdl

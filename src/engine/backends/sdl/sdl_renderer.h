@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_context.h"
+#include "engine/backends/sdl/sdl_fonts.h"
+#include "engine/backends/sdl/sdl_types.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine::sdl {
+
+// 2D drawing on an SDL renderer: filled rectangles, pictures by name from the art folder
+// (stretched, nine-sliced, rotated, cut), and text in the DejaVu faces. Used by the sprites
+// and by the interface toolkit; it reads nothing of the game.
+class SdlRenderer {
+ public:
+  // A hardware renderer for the window, or the software one when no hardware renderer can
+  // be made (or preferSoftware is set). Throws InvalidOperationException when neither works.
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string artFolder, bool preferSoftware);
+  // A software renderer onto a surface of its own, for screenshots without a window.
+  static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, std::string artFolder);
+  ~SdlRenderer();
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  bool IsSoftware() const { return software_; }
+  SizeI OutputSize() const;
+
+  void Clear(Rgba color);
+  void FillRect(const RectF& rect, Rgba color);
+  // The picture content/art/<name>.png; null when missing (one console error per name).
+  SDL_Texture* Texture(const std::string& name);
+  SizeI TextureSize(SDL_Texture* texture) const;
+  // Draws `source` of the texture (all of it when empty) into `dest`, tinted, turned by
+  // `angle` degrees clockwise about the rectangle's centre.
+  void DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest, Rgba tint,
+                   double angle = 0.0);
+  // Nine-slice: the corners keep `border` pixels of the picture at `border` pixels on screen.
+  void DrawSliced(SDL_Texture* texture, const RectF& dest, float border, Rgba tint);
+  // Text with its top-left corner at (x, y); returns its size.
+  SizeI DrawText(std::string_view text, const FontStyle& style, float x, float y, Rgba color);
+  SizeI MeasureText(std::string_view text, const FontStyle& style);
+  // Height of one line of the face at that size.
+  int LineHeight(const FontStyle& style);
+
+  void Present();
+  // The current output as RGBA bytes, row by row.
+  std::vector<std::uint8_t> ReadPixels();
+  // Writes the current output as a PNG file; false (with a console error) on failure.
+  bool SavePng(const std::string& path);
+
+ private:
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::string artFolder, bool software);
+  struct TextEntry;
+  SDL_Texture* TextTexture(std::string_view text, const FontStyle& style, Rgba color, SizeI& size);
+
+  std::shared_ptr<SdlContext> context_;
+  SDL_Renderer* renderer_;
+  SDL_Surface* target_;
+  std::string artFolder_;
+  bool software_;
+  SdlFonts fonts_;
+  std::map<std::string, SDL_Texture*> textures_;
+  std::list<TextEntry> textCache_;
+};
+
+}  // namespace engine::sdl
