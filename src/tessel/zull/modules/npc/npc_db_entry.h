@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/networking/serializable_packet.h"
+
+namespace Tessel::MasterServer {
+
+// A non-player character.
+class NPCDbEntry : public Networking::SerializablePacket {
+ public:
+  std::int32_t NPCID = 0;
+  std::optional<std::string> NPCName;
+  std::int32_t BodyType = 0;
+  std::int32_t BrainID = 0;
+  std::int32_t HP = 0;
+
+  NPCDbEntry GetCopy() const;
+  virtual ~NPCDbEntry() = default;
+  virtual std::string ToString() const;
+  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Tessel::MasterServer

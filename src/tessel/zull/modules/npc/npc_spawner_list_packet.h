@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tessel/networking/list_packet.h"
+#include "tessel/zull/modules/npc/npc_spawner_db_entry.h"
+
+namespace Tessel::MasterServer {
+
+// An int32 count, then each record inline.
+using NPCSpawnerListPacket = Networking::ListPacket<NPCSpawnerDbEntry>;
+
+}  // namespace Tessel::MasterServer

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/networking/serializable_packet.h"
+#include "tessel/utils/document_id.h"
+
+namespace Tessel::MasterServer {
+
+// The login record of one game server for one scene, with its player limit.
+class GameServerDbEntry : public Networking::SerializablePacket {
+ public:
+  Utils::DocumentId _id;
+  std::int32_t SceneID = 0;
+  std::optional<std::string> Username;
+  std::optional<std::string> Password;
+  std::int32_t MaxPlayers = 0;
+
+  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Tessel::MasterServer
