@@ -59,6 +59,7 @@ VELLGARD_EXCEPTION(ArgumentOutOfRangeException, ArgumentException, "System.Argum
 VELLGARD_EXCEPTION(InvalidOperationException, SystemException, "System.InvalidOperationException");
 VELLGARD_EXCEPTION(ObjectDisposedException, InvalidOperationException, "System.ObjectDisposedException");
 VELLGARD_EXCEPTION(NotSupportedException, SystemException, "System.NotSupportedException");
+VELLGARD_EXCEPTION(NotImplementedException, SystemException, "System.NotImplementedException");
 VELLGARD_EXCEPTION(NullReferenceException, SystemException, "System.NullReferenceException");
 VELLGARD_EXCEPTION(FormatException, SystemException, "System.FormatException");
 VELLGARD_EXCEPTION(KeyNotFoundException, SystemException, "System.Collections.Generic.KeyNotFoundException");
