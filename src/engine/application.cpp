@@ -1,0 +1,62 @@
+#include "engine/application.h"
+
+namespace engine {
+namespace {
+
+struct AppState {
+  bool quitRequested = false;
+  bool paused = false;
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+};
+
+AppState& State() {
+  static AppState state;
+  return state;
+}
+std::vector<std::string>& Args() {
+  static std::vector<std::string> args;
+  return args;
+}
+}  // namespace
+
+Event<bool> Application::pauseChanged;
+Event<> Application::quitting;
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::isQuitRequested() { return State().quitRequested; }
+bool Application::isPaused() { return State().paused; }
+
+const std::vector<std::string>& Application::CommandLineArgs() { return Args(); }
+
+void Application::SetCommandLineArgs(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 0; i < argc; ++i) args.emplace_back(argv[i] != nullptr ? argv[i] : "");
+  Args() = std::move(args);
+}
+
+void Application::SetCommandLineArgs(std::vector<std::string> args) { Args() = std::move(args); }
+
+std::string Application::Platform() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(__linux__)
+  return "Linux";
+#elif defined(_WIN32)
+  return "Windows";
+#elif defined(__APPLE__)
+  return "macOS";
+#else
+  return "Unknown";
+#endif
+}
+
+int Application::targetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::vSyncCount() { return State().vSyncCount; }
+void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+
+void Application::Reset() { State() = AppState(); }
+void Application::SetPaused(bool paused) { State().paused = paused; }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+
+namespace engine {
+
+class Engine;
+
+// The running application: quit request, pause state, command line, frame rate.
+class Application {
+ public:
+  // Asks the frame loop to stop after the current frame.
+  static void Quit();
+  static bool isQuitRequested();
+  static bool isPaused();
+
+  // The program's arguments, the program name first.
+  static const std::vector<std::string>& CommandLineArgs();
+  static void SetCommandLineArgs(int argc, const char* const* argv);
+  static void SetCommandLineArgs(std::vector<std::string> args);
+
+  // The name of the platform the client runs on.
+  static std::string Platform();
+
+  // Frames per second the loop aims at; 0 or less runs as fast as it can.
+  static int targetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int vSyncCount();
+  static void SetVSyncCount(int count);
+
+  // Raised after the behaviours have heard of it.
+  static Event<bool> pauseChanged;
+  static Event<> quitting;
+
+ private:
+  friend class Engine;
+  static void Reset();
+  static void SetPaused(bool paused);
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/backend.h"
+
+namespace engine {
+
+// No window and no sound: for tests, servers and headless runs.
+class NullBackend final : public Backend {
+ public:
+  NullBackend();
+  std::string Name() const override { return "null"; }
+  void PollEvents() override {}
+  void Render() override { ++framesRendered_; }
+  int framesRendered() const { return framesRendered_; }
+
+ private:
+  int framesRendered_ = 0;
+};
+
+}  // namespace engine

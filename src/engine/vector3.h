@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cmath>
+
+#include "engine/vector2.h"
+
+namespace engine {
+
+struct Vector3 {
+  float x = 0;
+  float y = 0;
+  float z = 0;
+
+  constexpr Vector3() = default;
+  constexpr Vector3(float x, float y, float z = 0) : x(x), y(y), z(z) {}
+  constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}  // NOLINT: implicit like the 2D engine's
+
+  constexpr Vector2 xy() const { return {x, y}; }
+  float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+  float sqrMagnitude() const { return x * x + y * y + z * z; }
+
+  static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+
+  friend constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+  friend constexpr Vector3 operator-(Vector3 a, Vector3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+  friend constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
+  friend constexpr Vector3 operator*(Vector3 a, float s) { return {a.x * s, a.y * s, a.z * s}; }
+  friend constexpr Vector3 operator*(float s, Vector3 a) { return {a.x * s, a.y * s, a.z * s}; }
+  friend constexpr Vector3 operator/(Vector3 a, float s) { return {a.x / s, a.y / s, a.z / s}; }
+  Vector3& operator+=(Vector3 b) { return *this = *this + b; }
+  Vector3& operator-=(Vector3 b) { return *this = *this - b; }
+  friend constexpr bool operator==(Vector3 a, Vector3 b) = default;
+};
+
+}  // namespace engine
