@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/event.h"
+#include "engine/screen.h"
 
 namespace engine {
 
