@@ -1,0 +1,34 @@
+#include "tessel/zull/zull_helper.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "engine/exception.h"
+
+namespace Tessel::MasterServer {
+namespace {
+
+TEST(ZullHelper, CreateRandomStringCutsANewGuidText) {
+  ZullHelper helper;
+  EXPECT_EQ(helper.CreateRandomString(0), "");
+  std::string eight = helper.CreateRandomString(8);
+  EXPECT_TRUE(std::regex_match(eight, std::regex("[0-9a-f]{8}"))) << eight;
+  EXPECT_NE(eight, helper.CreateRandomString(8));
+  EXPECT_EQ(helper.CreateRandomString(36).size(), 36u);
+  EXPECT_EQ(helper.CreateRandomString(9)[8], '-');
+}
+
+TEST(ZullHelper, CreateRandomStringRefusesLengthsOutsideTheText) {
+  ZullHelper helper;
+  try {
+    helper.CreateRandomString(-1);
+    FAIL();
+  } catch (const engine::ArgumentOutOfRangeException& e) {
+    EXPECT_EQ(e.Message(), "length cannot be less than zero. (Parameter 'length')");
+  }
+  EXPECT_THROW(helper.CreateRandomString(37), engine::ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace Tessel::MasterServer
