@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "game/network/data_packets/player_db_simplified.h"
+#include "tessel/networking/list_packet.h"
+#include "tessel/networking/serializable_packet.h"
+
+namespace Vellgard {
+
+// The player's own place in the kill ranking and the best players, best first.
+class RankingPacket final : public Tessel::Networking::SerializablePacket {
+ public:
+  std::int32_t CurrentPlayerOrder = 0;
+  std::optional<Tessel::Networking::ListPacket<PlayerDbSimplified>> TopPlayers;
+
+  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Vellgard
