@@ -57,22 +57,23 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
   sqlite3_busy_timeout(db, 2000);
   auto fail = [&](std::string reason) -> sqlite3* {
     why = std::move(reason);
-    sqlite3_close(db);
+    sqlite3_close_v2(db);  // also when a statement of the check is still open
     return nullptr;
   };
+  // Checked before anything is written, so a damaged file is left exactly as it was.
+  {
+    Statement check(db, "PRAGMA quick_check");
+    if (check.Step() != SQLITE_ROW) return fail(sqlite3_errmsg(db));
+    const unsigned char* text = sqlite3_column_text(check.Get(), 0);
+    std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
+    if (verdict != "ok") return fail("integrity check: " + verdict);
+  }
   // WAL with FULL sync: each commit is one fsync of the log and survives a power cut, and the
   // sqlite3 tool can read the store while the game runs.
   if (!ExecuteAll(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") ||
       !ExecuteAll(db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
     return fail(sqlite3_errmsg(db));
-  {
-    Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0");
-    if (!shape.Ok()) return fail(sqlite3_errmsg(db));
-    Statement check(db, "PRAGMA quick_check");
-    if (check.Step() != SQLITE_ROW) return fail(sqlite3_errmsg(db));
-    std::string verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
-    if (verdict != "ok") return fail("integrity check: " + verdict);
-  }
+  if (Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0"); !shape.Ok()) return fail(sqlite3_errmsg(db));
   return db;
 }
 

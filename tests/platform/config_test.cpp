@@ -134,7 +134,7 @@ TEST_F(ConfigTest, GenericGetterChecksTypesAndReportsEachKeyOnce) {
   EXPECT_EQ(config.Get("count", 0), -3);
   EXPECT_EQ(config.Get("ratio", 0.0), 0.25);
   EXPECT_EQ(config.Get("count", 0.0), -3.0);
-  EXPECT_EQ(config.Get<std::string>("name", ""), "x");
+  EXPECT_EQ(config.Get("name", ""), "x");
   EXPECT_EQ(config.Get("absent", 11), 11);
   EXPECT_TRUE(capture_.Errors().empty());
 

@@ -169,11 +169,25 @@ TEST_F(StoredSettingsTest, SaveFoldsTheLogIntoTheMainFile) {
 TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
   std::string garbage;
   for (int i = 0; i < 512; ++i) garbage += "not a database ";
+  // A real store whose later pages were overwritten: the header still looks right.
+  std::filesystem::path damaged = dir_ / "damaged.db";
+  {
+    RawDb raw(damaged);
+    raw.Exec("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
+    raw.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+             "INSERT INTO settings SELECT 'key' || i, 'string', printf('%0100d', i) FROM n");
+  }
+  {
+    std::fstream patch(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    patch.seekp(4096 * 3);
+    patch << garbage.substr(0, 4096 * 4);
+  }
   struct Case {
     const char* name;
     std::filesystem::path file;
   };
   const Case cases[] = {
+      {"damaged pages", damaged},
       {"garbage", dir_.Write("garbage.db", garbage)},
       {"truncated header", dir_.Write("header.db", std::string("SQLite format 3\0", 16) + garbage)},
       {"folder", dir_ / "folder.db"},
@@ -195,7 +209,7 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
     settings.Save();
     EXPECT_EQ(capture.Errors().size(), 1u);
     if (!before.empty()) {
-      EXPECT_EQ((std::ostringstream() << std::ifstream(c.file).rdbuf()).str(), before);
+      EXPECT_TRUE((std::ostringstream() << std::ifstream(c.file).rdbuf()).str() == before) << "the file changed";
     }
   }
 }
