@@ -4,6 +4,24 @@
 #include "tessel/networking/utils/io/endian_binary_writer.h"
 
 namespace Vellgard {
+namespace {
+
+// ITEM_TYPE values.
+constexpr std::int32_t kMainWeapon = 7;
+constexpr std::int32_t kOffHandWeapon = 8;
+
+}  // namespace
+
+InventoryChangePacket InventoryChangePacket::ForEquip(std::int32_t slotType, std::int32_t itemID) {
+  InventoryChangePacket packet;
+  packet.ItemType = slotType;
+  packet.ItemID = itemID;
+  return packet;
+}
+
+InventoryChangePacket InventoryChangePacket::ForUpgrade(std::int32_t itemType, std::int32_t itemID) {
+  return ForEquip(itemType == kOffHandWeapon ? kMainWeapon : itemType, itemID);
+}
 
 void InventoryChangePacket::ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const {
   writer.Write(ItemType);
