@@ -1,0 +1,22 @@
+#include "ui/graphic.h"
+
+#include "engine/game_object.h"
+#include "ui/rect_transform.h"
+
+namespace ui {
+
+RectTransform& Graphic::rectTransform() const {
+  if (auto* rt = GetComponent<RectTransform>()) return *rt;
+  return gameObject().AddComponent<RectTransform>();
+}
+
+float Graphic::ScreenAngle() const {
+  const float z = transform().localEulerAngles().z;
+  return z == 0.0f ? 0.0f : 360.0f - z;
+}
+
+Color Graphic::DrawColor(float alpha) const {
+  return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+}
+
+}  // namespace ui

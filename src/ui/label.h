@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/graphic.h"
+#include "ui/rich_text.h"
+
+namespace ui {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A text in its rectangle. With `richText` on, the markup of ParseRichText styles it; every
+// text a player typed (names, chat) is shown with it off, so its markup stays literal.
+class Label : public Graphic {
+ public:
+  int fontSize = 28;
+  bool bold = false;
+  bool italic = false;
+  TextAnchor alignment = TextAnchor::MiddleCenter;
+  bool richText = true;
+  // Breaks lines at spaces to fit the width; off lets lines run past the edges.
+  bool wrap = true;
+  float lineSpacing = 1.0f;
+
+  Label() { raycastTarget = false; }
+
+  const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  // Shows a text a player supplied: literally, whatever markup it contains.
+  void SetPlainText(std::string text);
+  // What a reader sees: the text without its markup.
+  std::string VisibleText() const;
+
+  void Draw(Graphics& graphics, const Rect& screenRect, float alpha, float scale) override;
+
+ private:
+  TextStyle BaseStyle() const;
+  std::string text_;
+};
+
+}  // namespace ui
