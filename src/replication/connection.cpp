@@ -1,0 +1,24 @@
+#include "replication/connection.h"
+
+namespace replication {
+
+Connection::EntityLink* Connection::FindLink(uint16_t entityId) {
+  for (auto& link : links_) {
+    if (link.EntityId == entityId) {
+      return &link;
+    }
+  }
+  return nullptr;
+}
+
+void Connection::ReceivedSequence(uint32_t sequence) {
+  if (receivedAny_ && sequence > lastReceived_ + 1) {
+    packetsLost_ += sequence - lastReceived_ - 1;
+  }
+  if (!receivedAny_ || sequence > lastReceived_) {
+    lastReceived_ = sequence;
+    receivedAny_ = true;
+  }
+}
+
+}  // namespace replication

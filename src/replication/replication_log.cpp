@@ -1,0 +1,15 @@
+#include "replication/replication_log.h"
+
+#include "engine/console.h"
+
+namespace replication {
+
+namespace {
+constexpr std::string_view kContext = "replication";
+}
+
+void ReplicationLog::Error(std::string_view text) { engine::Console::Error(text, kContext); }
+void ReplicationLog::Warning(std::string_view text) { engine::Console::Warning(text, kContext); }
+void ReplicationLog::Info(std::string_view text) { engine::Console::Info(text, kContext); }
+
+}  // namespace replication

@@ -1,0 +1,612 @@
+#include "replication/server.h"
+
+#include <algorithm>
+
+#include "engine/exception.h"
+#include "replication/connect_request.h"
+#include "replication/message_type.h"
+#include "replication/replication_log.h"
+#include "replication/state_serializer.h"
+#include "replication/type_registry.h"
+
+namespace replication {
+
+Server::Server(RuntimeSettings settings) : Runtime(settings) {}
+
+Server::~Server() { Shutdown(); }
+
+void Server::Start(uint16_t port) {
+  if (running_) {
+    throw engine::InvalidOperationException("The server is already running");
+  }
+  StartListeners();
+  ForEachListener([](GlobalListener& l) { l.StartBegin(); });
+  transport_.Listen(port, settings_.MaxConnections);
+  running_ = true;
+  frame_ = 0;
+  ForEachListener([](GlobalListener& l) { l.StartDone(); });
+}
+
+void Server::Shutdown() {
+  if (!running_) {
+    return;
+  }
+  for (auto& c : connections_) {
+    c->closing_ = true;
+  }
+  ShutdownRuntime();
+  connections_.clear();
+  closed_.clear();
+  origins_.clear();
+}
+
+void Server::Step() {
+  if (!running_) {
+    return;
+  }
+  CurrentScope scope(*this);
+  Receive();
+  ++frame_;
+  for (auto* entity : Entities()) {
+    if (entity->IsAttached()) {
+      for (auto* b : entity->Object().Behaviours()) {
+        b->SimulateOwner();
+      }
+    }
+  }
+  ExecuteCommands();
+  DeliverEvents();
+  SendFrame();
+  transport_.Flush();
+  EndFrame();
+  closed_.clear();
+}
+
+void Server::LoadScene(const std::string& name) {
+  if (!scenes_.IndexOf) {
+    throw engine::InvalidOperationException("No scene table is set");
+  }
+  sceneIndex_ = scenes_.IndexOf(name);
+  sceneName_ = name;
+  hasScene_ = true;
+  ForEachListener([&](GlobalListener& l) { l.SceneLoadLocalBegin(name); });
+  ForEachListener([&](GlobalListener& l) { l.SceneLoadLocalDone(name); });
+  BitWriter w;
+  w.WriteUInt8(static_cast<uint8_t>(MessageType::LoadScene));
+  w.WriteInt32(sceneIndex_);
+  for (auto& c : connections_) {
+    if (c->accepted_) {
+      c->reliableOut_.push_back(Connection::ReliableOp{false, kNoEntity, w.Bytes()});
+    }
+  }
+}
+
+uint16_t Server::NextEntityId() {
+  for (int tries = 0; tries < 0xFFFF; ++tries) {
+    nextEntityId_ = static_cast<uint16_t>(nextEntityId_ + 1);
+    if (nextEntityId_ == kNoEntity || nextEntityId_ == 0) {
+      continue;
+    }
+    if (FindEntity(nextEntityId_) == nullptr) {
+      return nextEntityId_;
+    }
+  }
+  throw engine::InvalidOperationException("No free entity id");
+}
+
+Entity& Server::Instantiate(int32_t templateId, const StateDescriptor& state, Vector3 position, Quaternion rotation) {
+  if (!running_) {
+    throw engine::InvalidOperationException("The server is not running");
+  }
+  const uint16_t id = NextEntityId();
+  Entity& entity = AddEntity(id, templateId, state, position, rotation, true, false);
+  origins_.push_back(Origin{id, position, rotation});
+  AttachEntity(entity);
+  for (auto& c : connections_) {
+    if (c->accepted_ && !c->closing_) {
+      LinkEntity(entity, *c);
+    }
+  }
+  return entity;
+}
+
+void Server::LinkEntity(Entity& entity, Connection& connection) {
+  connection.links_.push_back(Connection::EntityLink{entity.NetworkId(), {}, 0, false});
+  connection.reliableOut_.push_back(Connection::ReliableOp{true, entity.NetworkId(), {}});
+}
+
+void Server::Destroy(Entity& entity) {
+  if (FindEntity(entity.NetworkId()) != &entity) {
+    return;
+  }
+  entity.RevokeControl();
+  const uint16_t id = entity.NetworkId();
+  for (auto& c : connections_) {
+    auto* link = c->FindLink(id);
+    if (link == nullptr) {
+      continue;
+    }
+    const bool created = link->Created;
+    std::erase_if(c->links_, [&](const Connection::EntityLink& l) { return l.EntityId == id; });
+    if (created) {
+      BitWriter w;
+      w.WriteUInt8(static_cast<uint8_t>(MessageType::DestroyEntity));
+      w.WriteUInt16(id);
+      c->reliableOut_.push_back(Connection::ReliableOp{false, id, w.Bytes()});
+    } else {
+      std::erase_if(c->reliableOut_, [&](const Connection::ReliableOp& op) { return op.EntityId == id; });
+    }
+  }
+  std::erase_if(origins_, [&](const Origin& o) { return o.EntityId == id; });
+  RemoveEntity(entity);
+}
+
+std::vector<Connection*> Server::Connections() {
+  std::vector<Connection*> list;
+  for (auto& c : connections_) {
+    if (c->accepted_ && !c->closing_) {
+      list.push_back(c.get());
+    }
+  }
+  return list;
+}
+
+void Server::Disconnect(Connection& connection) {
+  transport_.Disconnect(connection.peer_, false);
+}
+
+Connection* Server::FindConnection(PeerHandle peer) {
+  for (auto& c : connections_) {
+    if (c->peer_ == peer) {
+      return c.get();
+    }
+  }
+  return nullptr;
+}
+
+void Server::Receive() {
+  TransportEvent event;
+  while (transport_.Poll(event)) {
+    switch (event.Type) {
+      case TransportEvent::Kind::Connected:
+        OnPeerConnected(event.Peer);
+        break;
+      case TransportEvent::Kind::Disconnected:
+        OnPeerDisconnected(event.Peer);
+        break;
+      case TransportEvent::Kind::Received: {
+        Connection* c = FindConnection(event.Peer);
+        if (c == nullptr || c->closing_ || event.Data.empty()) {
+          break;
+        }
+        try {
+          if (event.OnChannel == Channel::Reliable) {
+            OnReliable(*c, event.Data);
+          } else if (event.OnChannel == Channel::State && c->accepted_ &&
+                     event.Data[0] == static_cast<uint8_t>(MessageType::CommandPacket)) {
+            BitReader reader(std::span<const uint8_t>(event.Data).subspan(1));
+            OnCommandPacket(*c, reader);
+          }
+          // Anything else a client sends is ignored.
+        } catch (const engine::Exception& e) {
+          ReplicationLog::Warning("Dropped a malformed packet from " + c->ToString() + ": " + e.Message());
+        }
+        break;
+      }
+      case TransportEvent::Kind::None:
+        break;
+    }
+  }
+}
+
+void Server::OnPeerConnected(PeerHandle peer) {
+  connections_.push_back(std::make_unique<Connection>(nextConnectionId_++, peer, transport_.RemoteEndpoint(peer)));
+}
+
+void Server::OnPeerDisconnected(PeerHandle peer) {
+  auto it = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c->peer_ == peer; });
+  if (it == connections_.end()) {
+    return;
+  }
+  Connection& connection = **it;
+  const bool wasAccepted = connection.accepted_ && !connection.closing_;
+  connection.closing_ = true;
+  for (auto* entity : Entities()) {
+    if (entity->Controller() == &connection) {
+      entity->RevokeControl();
+    }
+  }
+  if (wasAccepted) {
+    ForEachListener([&](GlobalListener& l) { l.Disconnected(connection); });
+  }
+  // Kept until the frame ends: events made this frame may still point at it.
+  auto owned = std::move(*std::find_if(connections_.begin(), connections_.end(),
+                                       [&](const auto& c) { return c.get() == &connection; }));
+  std::erase_if(connections_, [](const auto& c) { return c == nullptr; });
+  closed_.push_back(std::move(owned));
+}
+
+void Server::OnReliable(Connection& connection, std::span<const uint8_t> data) {
+  if (data[0] != static_cast<uint8_t>(MessageType::Connect) || connection.accepted_) {
+    return;
+  }
+  BitReader reader(data.subspan(1));
+  OnConnectRequest(connection, reader);
+}
+
+void Server::OnConnectRequest(Connection& connection, BitReader& reader) {
+  const uint32_t magic = reader.ReadUInt32();
+  const uint8_t version = reader.ReadUInt8();
+  const uint8_t dejitter = reader.ReadUInt8();
+  const std::string tokenClass = reader.ReadString();
+  const std::vector<uint8_t> tokenBytes = reader.ReadByteArray();
+  std::string refusal;
+  if (magic != kProtocolMagic || version != kProtocolVersion) {
+    refusal = "Protocol mismatch";
+  } else if (!tokenClass.empty()) {
+    connection.token_ = tokens_.Create(tokenClass);
+    if (connection.token_) {
+      try {
+        BitReader tokenReader(tokenBytes);
+        connection.token_->Read(tokenReader);
+      } catch (const engine::Exception&) {
+        connection.token_.reset();
+        refusal = "Malformed connect token";
+      }
+    }
+  }
+  connection.dejitterDelay_ = std::min<int>(dejitter, 30);
+  if (refusal.empty()) {
+    ConnectRequest request(connection.endpoint_, connection.token_.get());
+    ForEachListener([&](GlobalListener& l) {
+      if (!request.IsRefused()) {
+        l.ConnectRequest(request);
+      }
+    });
+    if (request.IsRefused()) {
+      refusal = request.Reason();
+    }
+  }
+  BitWriter w;
+  if (!refusal.empty()) {
+    w.WriteUInt8(static_cast<uint8_t>(MessageType::Refuse));
+    w.WriteString(refusal);
+    transport_.Send(connection.peer_, Channel::Reliable, w.Bytes());
+    transport_.Disconnect(connection.peer_, false);
+    connection.closing_ = true;
+    return;
+  }
+  connection.accepted_ = true;
+  w.WriteUInt8(static_cast<uint8_t>(MessageType::Accept));
+  w.WriteUInt32(connection.id_);
+  w.WriteInt32(frame_);
+  w.WriteUInt8(static_cast<uint8_t>(settings_.FrameRate));
+  connection.reliableOut_.push_back(Connection::ReliableOp{false, kNoEntity, w.Bytes()});
+  if (hasScene_) {
+    BitWriter scene;
+    scene.WriteUInt8(static_cast<uint8_t>(MessageType::LoadScene));
+    scene.WriteInt32(sceneIndex_);
+    connection.reliableOut_.push_back(Connection::ReliableOp{false, kNoEntity, scene.Bytes()});
+  }
+  for (auto* entity : Entities()) {
+    LinkEntity(*entity, connection);
+  }
+  ForEachListener([&](GlobalListener& l) { l.Connected(connection); });
+}
+
+void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
+  const uint32_t sequence = reader.ReadUInt32();
+  if (connection.receivedAny_ && sequence <= connection.lastReceived_) {
+    return;
+  }
+  connection.ReceivedSequence(sequence);
+  const uint32_t ack = reader.ReadUInt32();
+  const uint32_t bits = reader.ReadUInt32();
+  ProcessAcks(connection, ack, bits);
+  while (reader.ReadBool()) {
+    const uint16_t entityId = reader.ReadUInt16();
+    const uint32_t resultSeen = reader.ReadUInt32();
+    const uint16_t typeId = reader.ReadUInt16();
+    auto* meta = TypeRegistry::FindById(typeId);
+    if (meta == nullptr || meta->Kind() != TypeKind::Command) {
+      throw engine::FormatException("Unknown command type " + std::to_string(typeId));
+    }
+    const auto& commandMeta = static_cast<const CommandDescriptor&>(*meta);
+    Entity* entity = FindEntity(entityId);
+    const bool accepted = entity != nullptr && entity->Controller() == &connection;
+    if (accepted) {
+      entity->resultAcked_ = std::max(entity->resultAcked_, resultSeen);
+    }
+    const uint8_t count = reader.ReadUInt8();
+    for (uint8_t i = 0; i < count; ++i) {
+      const uint32_t commandSequence = reader.ReadUInt32();
+      const int32_t commandFrame = reader.ReadInt32();
+      auto command = CreateCommand(meta->Key());
+      StateSerializer::ReadRange(reader, command->Storage(), 0, commandMeta.InputCount());
+      if (!accepted || commandSequence <= entity->lastReceived_) {
+        entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
+        continue;
+      }
+      command->SetQueued(commandSequence, commandFrame);
+      entity->lastReceived_ = commandSequence;
+      entity->commands_.push_back(Entity::QueuedCommand{std::move(command), frame_});
+    }
+  }
+}
+
+void Server::ProcessAcks(Connection& connection, uint32_t ack, uint32_t bits) {
+  for (auto& record : connection.records_) {
+    if (!record.Valid || record.Sequence > ack || ack == 0) {
+      continue;
+    }
+    const uint32_t back = ack - record.Sequence;
+    const bool acked = back == 0 || (back <= 32 && (bits & (1U << (back - 1))) != 0);
+    if (!acked) {
+      // Lost: what it carried goes again, with the values of the time it is sent.
+      for (const auto& section : record.Sections) {
+        if (auto* link = connection.FindLink(section.EntityId); link != nullptr) {
+          link->Dirty |= section.Properties;
+        }
+      }
+    }
+    record.Valid = false;
+    record.Sections.clear();
+  }
+}
+
+void Server::ExecuteCommands() {
+  for (auto* entity : Entities()) {
+    Connection* controller = entity->Controller();
+    if (controller == nullptr) {
+      continue;
+    }
+    const int delay = controller->dejitterDelay_;
+    // One command a frame; a backlog beyond the de-jitter window drains two at a time.
+    const int runs = static_cast<int>(entity->commands_.size()) > delay + 2 ? 2 : 1;
+    for (int r = 0; r < runs && !entity->commands_.empty(); ++r) {
+      auto& front = entity->commands_.front();
+      if (front.ArrivalFrame + delay > frame_) {
+        break;
+      }
+      std::unique_ptr<Command> command = std::move(front.Cmd);
+      entity->commands_.pop_front();
+      command->SetFirstExecution(true);
+      for (auto* b : entity->Object().Behaviours()) {
+        b->ExecuteCommand(*command, false);
+      }
+      command->SetFirstExecution(false);
+      entity->ReturnCommand(std::move(entity->executed_));
+      entity->executed_ = std::move(command);
+      if (entity->Controller() == nullptr) {
+        break;
+      }
+    }
+  }
+}
+
+void Server::DeliverEvents() {
+  for (auto& o : outgoing_) {
+    if (!o.Sent) {
+      continue;
+    }
+    Event& event = *o.Made;
+    BitWriter body;
+    body.WriteUInt16(event.Meta().TypeId());
+    if (event.EventMeta().IsGlobal()) {
+      const bool reliable = event.GetDelivery() == Delivery::ReliableOrdered;
+      BitWriter w;
+      if (reliable) {
+        w.WriteUInt8(static_cast<uint8_t>(MessageType::GlobalEvent));
+        w.Append(body);
+      } else {
+        w.WriteUInt8(static_cast<uint8_t>(MessageType::EventPacket));
+        w.Append(body);
+        w.WriteUInt16(kNoEntity);
+      }
+      StateSerializer::WriteEvent(w, event);
+      std::vector<Connection*> targets;
+      if (event.TargetConnection() != nullptr) {
+        targets.push_back(event.TargetConnection());
+      } else if (event.GlobalTarget() != GlobalTargets::OnlyServer) {
+        targets = Connections();
+      }
+      for (auto* c : targets) {
+        if (!c->accepted_ || c->closing_) {
+          continue;
+        }
+        if (reliable) {
+          c->reliableOut_.push_back(Connection::ReliableOp{false, kNoEntity, w.Bytes()});
+        } else {
+          transport_.Send(c->peer_, Channel::Events, w.Bytes());
+        }
+      }
+      if (event.TargetConnection() == nullptr && event.GlobalTarget() != GlobalTargets::AllClients) {
+        DispatchGlobal(event);
+      }
+      continue;
+    }
+    Entity* entity = event.TargetEntity();
+    if (entity == nullptr || FindEntity(entity->NetworkId()) != entity) {
+      continue;
+    }
+    BitWriter w;
+    w.WriteUInt8(static_cast<uint8_t>(MessageType::EventPacket));
+    w.Append(body);
+    w.WriteUInt16(entity->NetworkId());
+    StateSerializer::WriteEvent(w, event);
+    const EntityTargets targets = event.EntityTarget();
+    for (auto* c : Connections()) {
+      const bool isController = entity->Controller() == c;
+      if ((targets == EntityTargets::OnlyController && !isController) ||
+          (targets == EntityTargets::EveryoneExceptController && isController)) {
+        continue;
+      }
+      if (auto* link = c->FindLink(entity->NetworkId()); link != nullptr) {
+        transport_.Send(c->peer_, Channel::Events, w.Bytes());
+      }
+    }
+    if (targets == EntityTargets::Everyone || targets == EntityTargets::EveryoneExceptController) {
+      DispatchToEntity(event, *entity);
+    }
+  }
+}
+
+void Server::SendFrame() {
+  for (auto* entity : Entities()) {
+    auto& storage = entity->GetState().Storage();
+    if (storage.Changed().none()) {
+      continue;
+    }
+    for (auto& c : connections_) {
+      if (auto* link = c->FindLink(entity->NetworkId()); link != nullptr) {
+        link->Dirty |= storage.Changed();
+      }
+    }
+    storage.ClearChanged();
+  }
+  for (auto& c : connections_) {
+    if (!c->accepted_ || c->closing_) {
+      continue;
+    }
+    SendReliable(*c);
+    SendState(*c);
+  }
+}
+
+std::vector<uint8_t> Server::CreateMessage(Entity& entity, Connection& connection) {
+  const bool controlled = entity.Controller() == &connection;
+  const auto& meta = entity.GetState().StateMeta();
+  Vector3 position;
+  Quaternion rotation;
+  for (const auto& o : origins_) {
+    if (o.EntityId == entity.NetworkId()) {
+      position = o.Position;
+      rotation = o.Rotation;
+    }
+  }
+  BitWriter w;
+  w.WriteUInt8(static_cast<uint8_t>(MessageType::CreateEntity));
+  w.WriteUInt16(entity.NetworkId());
+  w.WriteInt32(entity.TemplateId());
+  w.WriteUInt16(meta.TypeId());
+  w.WriteFloat(position.x);
+  w.WriteFloat(position.y);
+  w.WriteFloat(position.z);
+  w.WriteFloat(rotation.x);
+  w.WriteFloat(rotation.y);
+  w.WriteFloat(rotation.z);
+  w.WriteFloat(rotation.w);
+  w.WriteBool(controlled);
+  PropertyMask snapshot;
+  const PropertyMask& filter = controlled ? meta.ControllerMask() : meta.ProxyMask();
+  for (int n = 0; n < meta.PropertyCount(); ++n) {
+    if (filter.test(static_cast<size_t>(n)) && !entity.GetState().Storage().IsDefault(n)) {
+      snapshot.set(static_cast<size_t>(n));
+    }
+  }
+  StateSerializer::WriteProperties(w, entity.GetState(), snapshot, 16);
+  return w.Bytes();
+}
+
+void Server::SendReliable(Connection& connection) {
+  auto ops = std::move(connection.reliableOut_);
+  connection.reliableOut_.clear();
+  for (auto& op : ops) {
+    if (op.CreateOf) {
+      Entity* entity = FindEntity(op.EntityId);
+      auto* link = connection.FindLink(op.EntityId);
+      if (entity == nullptr || link == nullptr) {
+        continue;
+      }
+      op.Bytes = CreateMessage(*entity, connection);
+      link->Created = true;
+      link->Dirty.reset();
+      link->Priority = 0;
+    }
+    transport_.Send(connection.peer_, Channel::Reliable, op.Bytes);
+  }
+}
+
+void Server::SendState(Connection& connection) {
+  struct Candidate {
+    Entity* Ent;
+    Connection::EntityLink* Link;
+  };
+  std::vector<Candidate> candidates;
+  for (auto& link : connection.links_) {
+    if (!link.Created) {
+      continue;
+    }
+    Entity* entity = FindEntity(link.EntityId);
+    if (entity == nullptr) {
+      continue;
+    }
+    const bool controlled = entity->Controller() == &connection;
+    const auto& meta = entity->GetState().StateMeta();
+    link.Dirty &= controlled ? meta.ControllerMask() : meta.ProxyMask();
+    if (link.Dirty.any() || controlled) {
+      ++link.Priority;
+      candidates.push_back(Candidate{entity, &link});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.Link->Priority > b.Link->Priority; });
+
+  const uint32_t sequence = connection.nextSend_++;
+  BitWriter packet;
+  packet.WriteUInt8(static_cast<uint8_t>(MessageType::StatePacket));
+  packet.WriteUInt32(sequence);
+  packet.WriteInt32(frame_);
+  auto& record = connection.records_[sequence % Connection::kRecordCount];
+  if (record.Valid) {
+    // Never acknowledged in time: treat as lost.
+    for (const auto& section : record.Sections) {
+      if (auto* link = connection.FindLink(section.EntityId); link != nullptr) {
+        link->Dirty |= section.Properties;
+      }
+    }
+  }
+  record = Connection::PacketRecord{sequence, true, {}};
+  const size_t limitBits = static_cast<size_t>(settings_.MaxPacketBytes) * 8;
+  bool wroteAny = false;
+  for (auto& candidate : candidates) {
+    Entity& entity = *candidate.Ent;
+    auto& link = *candidate.Link;
+    BitWriter body;
+    const bool controlled = entity.Controller() == &connection;
+    body.WriteBool(controlled);
+    if (controlled) {
+      body.WriteUInt32(entity.lastReceived_);
+      const bool hasResult = entity.executed_ && entity.executed_->Sequence() > entity.resultAcked_;
+      body.WriteBool(hasResult);
+      if (hasResult) {
+        const auto& cm = entity.executed_->CommandMeta();
+        body.WriteUInt16(cm.TypeId());
+        body.WriteUInt32(entity.executed_->Sequence());
+        StateSerializer::WriteRange(body, entity.executed_->Storage(), cm.InputCount(), cm.ResultCount());
+      }
+    }
+    const PropertyMask sent = StateSerializer::WriteBudgeted(body, entity.GetState(), link.Dirty);
+    BitWriter section;
+    section.WriteBool(true);
+    section.WriteUInt16(entity.NetworkId());
+    section.WriteUInt16(static_cast<uint16_t>(body.BitCount()));
+    section.Append(body);
+    if (wroteAny && packet.BitCount() + section.BitCount() + 1 > limitBits) {
+      continue;
+    }
+    packet.Append(section);
+    wroteAny = true;
+    if (sent.any()) {
+      record.Sections.push_back(Connection::SentSection{entity.NetworkId(), sent});
+    }
+    link.Dirty &= ~sent;
+    if (link.Dirty.none()) {
+      link.Priority = 0;
+    }
+  }
+  packet.WriteBool(false);
+  transport_.Send(connection.peer_, Channel::State, packet.Bytes());
+}
+
+}  // namespace replication

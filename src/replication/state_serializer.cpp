@@ -1,0 +1,80 @@
+#include "replication/state_serializer.h"
+
+#include "engine/exception.h"
+#include "replication/property_codec.h"
+
+namespace replication {
+
+void StateSerializer::WriteProperties(BitWriter& writer, const State& state, const PropertyMask& mask,
+                                      int countBits) {
+  const auto& meta = state.StateMeta();
+  writer.WriteBits(static_cast<uint32_t>(mask.count()), countBits);
+  for (int n = 0; n < meta.PropertyCount(); ++n) {
+    if (mask.test(static_cast<size_t>(n))) {
+      writer.WriteBits(static_cast<uint32_t>(n), meta.Budget().NumberWidth);
+      PropertyCodec::Write(writer, meta.Property(n), state.Storage().Value(n));
+    }
+  }
+}
+
+void StateSerializer::ReadProperties(BitReader& reader, State& state, int countBits, PropertyMask& changed) {
+  const auto& meta = state.StateMeta();
+  const uint32_t count = reader.ReadBits(countBits);
+  for (uint32_t i = 0; i < count; ++i) {
+    const int n = static_cast<int>(reader.ReadBits(meta.Budget().NumberWidth));
+    if (n >= meta.PropertyCount()) {
+      throw engine::FormatException("Property number " + std::to_string(n) + " is not in " + meta.TypeName());
+    }
+    const PropertyValue value = PropertyCodec::Read(reader, meta.Property(n));
+    if (state.Storage().Apply(n, value)) {
+      changed.set(static_cast<size_t>(n));
+    }
+  }
+}
+
+PropertyMask StateSerializer::WriteBudgeted(BitWriter& writer, const State& state, const PropertyMask& candidates) {
+  const auto& meta = state.StateMeta();
+  const auto& budget = meta.Budget();
+  PropertyMask chosen;
+  int bits = 0;
+  int count = 0;
+  for (int n = 0; n < meta.PropertyCount() && count < budget.MaxProperties; ++n) {
+    if (!candidates.test(static_cast<size_t>(n))) {
+      continue;
+    }
+    const int cost = budget.NumberWidth + PropertyCodec::Bits(meta.Property(n), state.Storage().Value(n));
+    // A single property larger than the budget still goes, alone.
+    if (count > 0 && bits + cost > budget.MaxBits) {
+      continue;
+    }
+    chosen.set(static_cast<size_t>(n));
+    bits += cost;
+    ++count;
+  }
+  WriteProperties(writer, state, chosen, budget.CountWidth);
+  return chosen;
+}
+
+void StateSerializer::WriteRange(BitWriter& writer, const PropertyStorage& storage, int first, int count) {
+  for (int n = first; n < first + count; ++n) {
+    PropertyCodec::Write(writer, storage.Meta().Property(n), storage.Value(n));
+  }
+}
+
+void StateSerializer::ReadRange(BitReader& reader, PropertyStorage& storage, int first, int count) {
+  for (int n = first; n < first + count; ++n) {
+    storage.Apply(n, PropertyCodec::Read(reader, storage.Meta().Property(n)));
+  }
+}
+
+void StateSerializer::WriteEvent(BitWriter& writer, const Event& event) {
+  WriteRange(writer, event.Storage(), 0, event.Meta().PropertyCount());
+  writer.WriteByteArray(event.BinaryData);
+}
+
+void StateSerializer::ReadEvent(BitReader& reader, Event& event) {
+  ReadRange(reader, event.Storage(), 0, event.Meta().PropertyCount());
+  event.BinaryData = reader.ReadByteArray();
+}
+
+}  // namespace replication
