@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/url_opener.h"
 #include "support/diagnostics_capture.h"
 #include "support/temp_dir.h"
 
@@ -41,6 +42,10 @@ TEST_F(ConfigTest, ShippedFileIsCompleteAndValid) {
   EXPECT_TRUE(lookup.ends_with("/getHostIP.php")) << lookup;
   EXPECT_EQ(config.AesSalt().size(), 14u);
   EXPECT_FALSE(config.CaFile().has_value());
+  // Every page the client opens or fetches is a web address the opener accepts.
+  for (const char* key : {"rootAddressLookupUrl", "publicAddressUrl", "privacyPolicyUrl", "storePageUrl",
+                          "ratingPageUrl", "crossPromotionMusicUrl", "crossPromotionVideoUrl"})
+    EXPECT_TRUE(platform::UrlOpener::IsWebAddress(config.Get(key, ""))) << key;
 }
 
 TEST_F(ConfigTest, ReadsEveryKnownKey) {
