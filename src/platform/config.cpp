@@ -43,7 +43,8 @@ struct Kind<int> {
       if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
     } else if (v.is_number_integer()) {
       auto n = v.get<std::int64_t>();
-      if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+      if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+        return static_cast<int>(n);
     }
     return std::nullopt;
   }
@@ -96,7 +97,8 @@ Config::Config(const std::filesystem::path& file) : Config() {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     std::error_code ec(errno, std::generic_category());
-    Diagnostics::Error("Config: cannot read " + file.string() + " (" + ec.message() + "); using the built-in defaults");
+    Diagnostics::Error("Config: cannot read " + file.string() + " (" + ec.message() +
+                       "); using the built-in defaults");
     return;
   }
   std::ostringstream text;
@@ -119,7 +121,8 @@ std::filesystem::path Config::DefaultPath() {
   const std::filesystem::path start = ExecutableFolder();
   for (std::filesystem::path dir = start;; dir = dir.parent_path()) {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(dir / "content" / "config.json", ec)) return dir / "content" / "config.json";
+    if (std::filesystem::is_regular_file(dir / "content" / "config.json", ec))
+      return dir / "content" / "config.json";
     if (dir == dir.parent_path()) break;
   }
   return start / "content" / "config.json";
@@ -157,8 +160,8 @@ template double Config::Get<double>(std::string_view, double) const;
 template std::string Config::Get<std::string>(std::string_view, std::string) const;
 
 void Config::ReadKnownKeys() {
-  for (const char* key : {"rootAddressLookupUrl", "rootPort", "publicAddressUrl", "aesSalt", "privacyPolicyUrl",
-                          "storePageUrl", "ratingPageUrl"})
+  for (const char* key : {"rootAddressLookupUrl", "rootPort", "publicAddressUrl", "aesSalt",
+                          "privacyPolicyUrl", "storePageUrl", "ratingPageUrl"})
     if (!document_->root.contains(key))
       Diagnostics::Error("Config: " + file_.string() + " has no \"" + key + "\"; using the default");
 

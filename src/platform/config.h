@@ -48,7 +48,9 @@ class Config {
   // fallback quietly; a key of another type gives it after one error line.
   template <typename T>
   T Get(std::string_view key, T fallback) const;
-  std::string Get(std::string_view key, const char* fallback) const { return Get<std::string>(key, fallback); }
+  std::string Get(std::string_view key, const char* fallback) const {
+    return Get<std::string>(key, fallback);
+  }
 
  private:
   struct Document;

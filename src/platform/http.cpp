@@ -35,7 +35,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 }
 
 // The system's bundle followed by the extra one, as one PEM blob; an error text on failure.
-std::optional<std::string> TrustedCertificates(CURL* curl, const std::filesystem::path& extra, std::string& error) {
+std::optional<std::string> TrustedCertificates(CURL* curl, const std::filesystem::path& extra,
+                                               std::string& error) {
   std::string pem;
   char* systemBundle = nullptr;
   if (curl_easy_getinfo(curl, CURLINFO_CAINFO, &systemBundle) == CURLE_OK && systemBundle) {
@@ -84,7 +85,8 @@ void InitialiseCurlOnce() {
 
 }  // namespace
 
-Http::Http(PostToMainThread post, HttpOptions options) : post_(std::move(post)), options_(std::move(options)) {
+Http::Http(PostToMainThread post, HttpOptions options)
+    : post_(std::move(post)), options_(std::move(options)) {
   InitialiseCurlOnce();
 }
 
@@ -98,7 +100,8 @@ void Http::Get(const std::string& url, Callback callback) {
   });
 }
 
-std::optional<HttpResponse> Http::Fetch(const std::string& url, const HttpOptions& options, std::stop_token stop) {
+std::optional<HttpResponse> Http::Fetch(const std::string& url, const HttpOptions& options,
+                                        std::stop_token stop) {
   HttpResponse response;
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), &curl_easy_cleanup);
   CURL* curl = handle.get();

@@ -30,7 +30,8 @@ class Http {
   void Get(const std::string& url, Callback callback);
 
   // The blocking transfer behind Get; nullopt when `stop` was requested mid-way.
-  static std::optional<HttpResponse> Fetch(const std::string& url, const HttpOptions& options, std::stop_token stop);
+  static std::optional<HttpResponse> Fetch(const std::string& url, const HttpOptions& options,
+                                           std::stop_token stop);
 
  private:
   PostToMainThread post_;

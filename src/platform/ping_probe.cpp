@@ -71,7 +71,8 @@ Wait WaitFor(int fd, short events, Clock::time_point deadline, const std::stop_t
 }
 
 int ElapsedMs(Clock::time_point start) {
-  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
 std::uint16_t Checksum(const std::uint8_t* data, size_t size) {
@@ -110,8 +111,8 @@ std::optional<PingResult> Icmp(const Target& target, bool raw, std::chrono::mill
   const std::uint16_t id = static_cast<std::uint16_t>(::getpid());
   const std::uint16_t seq = sequence.fetch_add(1);
   const std::uint8_t echoType = v4 ? 8 : 128, replyType = v4 ? 0 : 129;
-  std::array<std::uint8_t, 24> packet{echoType, 0, 0, 0, std::uint8_t(id >> 8), std::uint8_t(id),
-                                      std::uint8_t(seq >> 8), std::uint8_t(seq)};
+  std::array<std::uint8_t, 24> packet{
+      echoType, 0, 0, 0, std::uint8_t(id >> 8), std::uint8_t(id), std::uint8_t(seq >> 8), std::uint8_t(seq)};
   std::memcpy(packet.data() + 8, "vellgard ping...", 16);
   if (v4) {  // the kernel fills in the ICMPv6 checksum itself
     std::uint16_t sum = Checksum(packet.data(), packet.size());
@@ -121,8 +122,8 @@ std::optional<PingResult> Icmp(const Target& target, bool raw, std::chrono::mill
 
   const Clock::time_point start = Clock::now();
   const Clock::time_point deadline = start + timeout;
-  if (::sendto(socket.Get(), packet.data(), packet.size(), 0, reinterpret_cast<const sockaddr*>(&target.address),
-               target.length) < 0) {
+  if (::sendto(socket.Get(), packet.data(), packet.size(), 0,
+               reinterpret_cast<const sockaddr*>(&target.address), target.length) < 0) {
     result.error = std::string("cannot send the echo request: ") + std::strerror(errno);
     return result;
   }
@@ -193,8 +194,8 @@ std::optional<PingResult> TcpConnect(Target target, std::uint16_t port, std::chr
 }  // namespace
 
 std::optional<PingResult> PingProbe::Measure(const std::string& host, std::uint16_t port,
-                                             std::chrono::milliseconds timeout, std::span<const PingMethod> methods,
-                                             std::stop_token stop) {
+                                             std::chrono::milliseconds timeout,
+                                             std::span<const PingMethod> methods, std::stop_token stop) {
   PingResult failed;
   std::optional<Target> target = Resolve(host, failed.error);
   if (!target) return failed;

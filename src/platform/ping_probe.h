@@ -17,8 +17,8 @@ class PingProbe {
  public:
   // The first method of `methods` the machine permits.
   static std::optional<PingResult> Measure(const std::string& host, std::uint16_t port,
-                                           std::chrono::milliseconds timeout, std::span<const PingMethod> methods,
-                                           std::stop_token stop);
+                                           std::chrono::milliseconds timeout,
+                                           std::span<const PingMethod> methods, std::stop_token stop);
 };
 
 }  // namespace platform

@@ -27,7 +27,8 @@ class Statement {
   bool Ok() const { return rc_ == SQLITE_OK; }
   sqlite3_stmt* Get() const { return stmt_; }
   void BindText(int index, std::string_view text) {
-    if (Ok()) rc_ = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    if (Ok())
+      rc_ = sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
   // SQLITE_ROW, SQLITE_DONE or an error code.
   int Step() { return Ok() ? sqlite3_step(stmt_) : rc_; }
@@ -37,7 +38,9 @@ class Statement {
   int rc_;
 };
 
-bool ExecuteAll(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+bool ExecuteAll(sqlite3* db, const char* sql) {
+  return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
 
 // Opens the file and checks it is a sound settings database; the reason is left in `why`.
 sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
@@ -73,13 +76,15 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
   if (!ExecuteAll(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") ||
       !ExecuteAll(db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
     return fail(sqlite3_errmsg(db));
-  if (Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0"); !shape.Ok()) return fail(sqlite3_errmsg(db));
+  if (Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0"); !shape.Ok())
+    return fail(sqlite3_errmsg(db));
   return db;
 }
 
 sqlite3* OpenInMemory() {
   sqlite3* db = nullptr;
-  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                  nullptr);
   ExecuteAll(db, "CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
   return db;
 }
@@ -143,7 +148,8 @@ std::optional<StoredSettings::Stored> StoredSettings::Read(std::string_view key)
   }
   Stored stored;
   sqlite3_stmt* row = read.Get();
-  if (const unsigned char* kind = sqlite3_column_text(row, 0)) stored.kind = reinterpret_cast<const char*>(kind);
+  if (const unsigned char* kind = sqlite3_column_text(row, 0))
+    stored.kind = reinterpret_cast<const char*>(kind);
   stored.type = sqlite3_column_type(row, 1);
   if (stored.type == SQLITE_INTEGER) stored.integer = sqlite3_column_int64(row, 1);
   if (stored.type == SQLITE_FLOAT) stored.real = sqlite3_column_double(row, 1);
@@ -159,7 +165,8 @@ int StoredSettings::GetInt(std::string_view key, int defaultValue) const {
   if (!stored || stored->kind != kKindNames[0]) return defaultValue;
   if (stored->type != SQLITE_INTEGER || stored->integer < std::numeric_limits<int>::min() ||
       stored->integer > std::numeric_limits<int>::max()) {
-    Diagnostics::Error("Stored settings: " + Quoted(key) + " is marked int but holds no 32-bit integer; "
+    Diagnostics::Error("Stored settings: " + Quoted(key) +
+                       " is marked int but holds no 32-bit integer; "
                        "using the default");
     return defaultValue;
   }
@@ -172,7 +179,8 @@ float StoredSettings::GetFloat(std::string_view key, float defaultValue) const {
   if (stored->type == SQLITE_FLOAT) return static_cast<float>(stored->real);
   // A value seeded by hand as 1 rather than 1.0 is still a number.
   if (stored->type == SQLITE_INTEGER) return static_cast<float>(stored->integer);
-  Diagnostics::Error("Stored settings: " + Quoted(key) + " is marked float but holds no number; using the default");
+  Diagnostics::Error("Stored settings: " + Quoted(key) +
+                     " is marked float but holds no number; using the default");
   return defaultValue;
 }
 
@@ -180,7 +188,8 @@ std::string StoredSettings::GetString(std::string_view key, std::string_view def
   std::optional<Stored> stored = Read(key);
   if (!stored || stored->kind != kKindNames[2]) return std::string(defaultValue);
   if (stored->type == SQLITE_TEXT) return stored->text;
-  Diagnostics::Error("Stored settings: " + Quoted(key) + " is marked string but holds no text; using the default");
+  Diagnostics::Error("Stored settings: " + Quoted(key) +
+                     " is marked string but holds no text; using the default");
   return std::string(defaultValue);
 }
 
@@ -225,7 +234,8 @@ void StoredSettings::DeleteAll() { Execute("DELETE FROM settings", std::nullopt)
 
 void StoredSettings::Save() {
   std::lock_guard<std::mutex> guard(mutex_);
-  if (persistent_ && sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
+  if (persistent_ &&
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
     ReportFailure("saving");
 }
 

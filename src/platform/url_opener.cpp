@@ -64,12 +64,14 @@ bool UrlOpener::IsWebAddress(std::string_view url) {
 
 bool UrlOpener::Open(const std::string& url) const {
   if (!IsWebAddress(url)) {
-    Diagnostics::Error("UrlOpener: refused to open \"" + Printable(url) + "\": only http and https addresses are opened");
+    Diagnostics::Error("UrlOpener: refused to open \"" + Printable(url) +
+                       "\": only http and https addresses are opened");
     return false;
   }
   const std::string program = launcher_.empty() ? std::string() : FindProgram(launcher_[0]);
   if (program.empty()) {
-    Diagnostics::Error("UrlOpener: cannot find the launcher \"" + (launcher_.empty() ? "" : launcher_[0]) + "\"");
+    Diagnostics::Error("UrlOpener: cannot find the launcher \"" + (launcher_.empty() ? "" : launcher_[0]) +
+                       "\"");
     return false;
   }
   std::vector<std::string> args = launcher_;

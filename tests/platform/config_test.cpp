@@ -28,13 +28,16 @@ nlohmann::json ValidDocument() {
 
 class ConfigTest : public ::testing::Test {
  protected:
-  platform::Config LoadText(const std::string& text) { return platform::Config::Load(dir_.Write("config.json", text)); }
+  platform::Config LoadText(const std::string& text) {
+    return platform::Config::Load(dir_.Write("config.json", text));
+  }
   support::TempDir dir_;
   support::DiagnosticsCapture capture_;
 };
 
 TEST_F(ConfigTest, ShippedFileIsCompleteAndValid) {
-  platform::Config config = platform::Config::Load(std::filesystem::path(VELLGARD_SOURCE_DIR) / "content/config.json");
+  platform::Config config =
+      platform::Config::Load(std::filesystem::path(VELLGARD_SOURCE_DIR) / "content/config.json");
   EXPECT_TRUE(capture_.Errors().empty()) << capture_.Errors()[0];
   EXPECT_EQ(config.RootPort(), 7878);
   const std::string& lookup = config.RootAddressLookupUrl();
@@ -105,7 +108,9 @@ TEST_F(ConfigTest, BadValueGivesOneErrorNamingKeyAndFileThenThatDefault) {
       {"aesSalt", nullptr, saltEmpty},
       {"caFile", 5, [](const platform::Config& c) { return !c.CaFile().has_value(); }},
       {"rootAddressLookupUrl", true,
-       [](const platform::Config& c) { return c.RootAddressLookupUrl() == platform::Config().RootAddressLookupUrl(); }},
+       [](const platform::Config& c) {
+         return c.RootAddressLookupUrl() == platform::Config().RootAddressLookupUrl();
+       }},
       {"storePageUrl", nullptr,
        [](const platform::Config& c) { return c.StorePageUrl() == platform::Config().StorePageUrl(); }},
   };
@@ -120,7 +125,8 @@ TEST_F(ConfigTest, BadValueGivesOneErrorNamingKeyAndFileThenThatDefault) {
     support::DiagnosticsCapture capture;
     platform::Config config = LoadText(document.dump());
     ASSERT_EQ(capture.Errors().size(), 1u);
-    EXPECT_NE(capture.Errors()[0].find(std::string("\"") + c.key + "\""), std::string::npos) << capture.Errors()[0];
+    EXPECT_NE(capture.Errors()[0].find(std::string("\"") + c.key + "\""), std::string::npos)
+        << capture.Errors()[0];
     EXPECT_NE(capture.Errors()[0].find(config.File().string()), std::string::npos) << capture.Errors()[0];
     EXPECT_TRUE(c.holdsDefault(config));
     EXPECT_EQ(config.PrivacyPolicyUrl(), "https://pages.test.invalid/privacy");
@@ -171,7 +177,8 @@ TEST(ConfigPath, EnvironmentReplacesTheFileFoundFromTheExecutable) {
   EXPECT_EQ(platform::Config::DefaultPath(), "/elsewhere/mine.json");
   config.Set(nullptr);
   // The test executable lives in a build folder inside the source tree.
-  EXPECT_EQ(platform::Config::DefaultPath(), std::filesystem::path(VELLGARD_SOURCE_DIR) / "content/config.json");
+  EXPECT_EQ(platform::Config::DefaultPath(),
+            std::filesystem::path(VELLGARD_SOURCE_DIR) / "content/config.json");
 }
 
 TEST(ConfigPath, HeadlessOnlyWhenTheVariableIsOne) {

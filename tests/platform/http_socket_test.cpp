@@ -1,5 +1,3 @@
-#include "platform/http.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -10,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/http.h"
 #include "support/loopback_http_server.h"
 #include "support/main_thread_queue.h"
 #include "support/temp_dir.h"
@@ -69,7 +68,8 @@ TEST_F(HttpTest, GetOutcomes) {
       {"body over limit", server_.Url("/big"), 0, "", "larger than 1024 bytes"},
       {"unsized body over limit", server_.Url("/big-unsized"), 0, "", "larger than 1024 bytes"},
       {"timeout", server_.Url("/slow"), 0, "", "timed out"},
-      {"refused", "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/ok", 0, "", "onnect"},
+      {"refused", "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/ok", 0, "",
+       "onnect"},
       {"not http", "file:///etc/hostname", 0, "", "rotocol"},
   };
   for (const Case& c : cases) {
@@ -119,9 +119,10 @@ TEST_F(HttpTest, DestroyingTheClientAbandonsRequestsInFlight) {
 class HttpsTest : public HttpTest {
  protected:
   void SetUp() override {
-    std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
-                          " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
-                          (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() + " 2>/dev/null";
+    std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout " +
+        (dir_ / "key.pem").string() + " -out " + (dir_ / "cert.pem").string() + " 2>/dev/null";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "the openssl tool is not available";
     secure_.emplace(LoopbackHttpServer::Tls{dir_ / "cert.pem", dir_ / "key.pem"});
     secure_->Route("/getHostIP.php", {200, "127.0.0.1", {}, {}, true});

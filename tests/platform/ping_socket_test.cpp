@@ -1,11 +1,10 @@
-#include "platform/ping.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <thread>
 #include <vector>
 
+#include "platform/ping.h"
 #include "support/diagnostics_capture.h"
 #include "support/loopback_http_server.h"
 #include "support/main_thread_queue.h"

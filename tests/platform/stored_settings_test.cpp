@@ -132,9 +132,7 @@ TEST_F(StoredSettingsTest, DeletesAreDurable) {
 }
 
 TEST_F(StoredSettingsTest, ReadsRowsSeededFromOutside) {
-  {
-    platform::StoredSettings created(file_);
-  }
+  { platform::StoredSettings created(file_); }
   {
     RawDb raw(file_);
     raw.Exec(
@@ -174,8 +172,9 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
   {
     RawDb raw(damaged);
     raw.Exec("CREATE TABLE settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)");
-    raw.Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-             "INSERT INTO settings SELECT 'key' || i, 'string', printf('%0100d', i) FROM n");
+    raw.Exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO settings SELECT 'key' || i, 'string', printf('%0100d', i) FROM n");
   }
   {
     std::fstream patch(damaged, std::ios::in | std::ios::out | std::ios::binary);
@@ -197,7 +196,8 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string before;
-    if (std::filesystem::is_regular_file(c.file)) before = (std::ostringstream() << std::ifstream(c.file).rdbuf()).str();
+    if (std::filesystem::is_regular_file(c.file))
+      before = (std::ostringstream() << std::ifstream(c.file).rdbuf()).str();
     support::DiagnosticsCapture capture;
     platform::StoredSettings settings(c.file);
     ASSERT_EQ(capture.Errors().size(), 1u);
@@ -209,7 +209,8 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
     settings.Save();
     EXPECT_EQ(capture.Errors().size(), 1u);
     if (!before.empty()) {
-      EXPECT_TRUE((std::ostringstream() << std::ifstream(c.file).rdbuf()).str() == before) << "the file changed";
+      EXPECT_TRUE((std::ostringstream() << std::ifstream(c.file).rdbuf()).str() == before)
+          << "the file changed";
     }
   }
 }

@@ -19,10 +19,11 @@ namespace {
 class UrlOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    launcher_ = dir_.Write("launcher",
-                           "#!/bin/sh\n"
-                           "out=\"$1\"; shift\n"
-                           "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
+    launcher_ = dir_.Write(
+        "launcher",
+        "#!/bin/sh\n"
+        "out=\"$1\"; shift\n"
+        "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$out.part\" && mv \"$out.part\" \"$out\"\n");
     ::chmod(launcher_.c_str(), 0755);
   }
 

@@ -12,10 +12,11 @@ namespace support {
 class DiagnosticsCapture {
  public:
   DiagnosticsCapture() {
-    previous_ = platform::Diagnostics::SetHook([this](platform::Diagnostics::Level level, std::string_view text) {
-      std::lock_guard<std::mutex> guard(mutex_);
-      (level == platform::Diagnostics::Level::Error ? errors_ : infos_).emplace_back(text);
-    });
+    previous_ =
+        platform::Diagnostics::SetHook([this](platform::Diagnostics::Level level, std::string_view text) {
+          std::lock_guard<std::mutex> guard(mutex_);
+          (level == platform::Diagnostics::Level::Error ? errors_ : infos_).emplace_back(text);
+        });
   }
   ~DiagnosticsCapture() { platform::Diagnostics::SetHook(std::move(previous_)); }
   DiagnosticsCapture(const DiagnosticsCapture&) = delete;

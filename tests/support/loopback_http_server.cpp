@@ -14,11 +14,16 @@ namespace {
 
 const char* Reason(int status) {
   switch (status) {
-    case 200: return "OK";
-    case 302: return "Found";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+      return "OK";
+    case 302:
+      return "Found";
+    case 404:
+      return "Not Found";
+    case 500:
+      return "Internal Server Error";
+    default:
+      return "Status";
   }
 }
 
@@ -38,10 +43,13 @@ class Connection {
     }
   }
   bool Ready() const { return !ssl_ || handshaken_; }
-  long Read(char* data, size_t size) { return ssl_ ? SSL_read(ssl_, data, int(size)) : ::recv(fd_, data, size, 0); }
+  long Read(char* data, size_t size) {
+    return ssl_ ? SSL_read(ssl_, data, int(size)) : ::recv(fd_, data, size, 0);
+  }
   bool Write(std::string_view data) {
     while (!data.empty()) {
-      long n = ssl_ ? SSL_write(ssl_, data.data(), int(data.size())) : ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
+      long n = ssl_ ? SSL_write(ssl_, data.data(), int(data.size()))
+                    : ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
       if (n <= 0) return false;
       data.remove_prefix(size_t(n));
     }
@@ -70,7 +78,8 @@ LoopbackHttpServer::LoopbackHttpServer(std::optional<Tls> tls) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
-  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(listener_, 64) != 0 ||
+  if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      ::listen(listener_, 64) != 0 ||
       ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     throw std::runtime_error("cannot listen on loopback");
   port_ = ntohs(address.sin_port);

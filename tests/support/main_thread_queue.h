@@ -1,8 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <algorithm>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -25,7 +25,8 @@ class MainThreadQueue {
   }
 
   // Runs posted actions on the calling thread until `done` holds or the time is up.
-  bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+  bool RunUntil(const std::function<bool()>& done,
+                std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       std::unique_lock<std::mutex> lock(mutex_);
