@@ -1,6 +1,7 @@
 #include "tessel/zull/events_channel.h"
 
 #include "engine/exception.h"
+#include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "tessel/logging/logs.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "tessel/zull/zull_event_names.h"
 

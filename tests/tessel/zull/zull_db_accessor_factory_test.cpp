@@ -23,11 +23,12 @@ std::string LastLog() {
 TEST(ZullDbAccessorFactory, KeepsOneAccessorPerTypeAndWarnsOnOverwrite) {
   ZullDbAccessorFactory factory;
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>(), nullptr);
+  Logs::Warn(std::string("marker"));
   factory.SetAccessor(std::make_shared<AccountsAccessor>(AccountsAccessor{1}));
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>()->id, 1);
   EXPECT_EQ(factory.GetAccessor<ProfilesAccessor>(), nullptr);
 
-  EXPECT_EQ(LastLog(), "");
+  EXPECT_EQ(LastLog(), "marker");
   factory.SetAccessor(std::make_shared<AccountsAccessor>(AccountsAccessor{2}));
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>()->id, 2);
   EXPECT_EQ(LastLog(),

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/behaviour.h"
+
+namespace Tessel::MasterServer {
+
+// Base of the server modules' components.
+class ServerModuleBehaviour : public engine::Behaviour {};
+
+}  // namespace Tessel::MasterServer
