@@ -2,15 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 namespace Tessel::MasterServer {
 namespace {
 
 TEST(Guid, TextIsLowerCaseVersion4InGroups) {
-  std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
   std::string a = Guid::NewText();
-  EXPECT_TRUE(std::regex_match(a, form)) << a;
+  ASSERT_EQ(a.size(), 36u);
+  for (size_t i = 0; i < a.size(); ++i) {
+    bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    EXPECT_EQ(a[i] == '-', dash) << a;
+    if (!dash) {
+      EXPECT_NE(std::string("0123456789abcdef").find(a[i]), std::string::npos) << a;
+    }
+  }
+  EXPECT_EQ(a[14], '4') << a;
+  EXPECT_NE(std::string("89ab").find(a[19]), std::string::npos) << a;
   EXPECT_NE(a, Guid::NewText());
 }
 

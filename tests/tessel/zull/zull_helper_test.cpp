@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "engine/exception.h"
 
@@ -13,7 +12,8 @@ TEST(ZullHelper, CreateRandomStringCutsANewGuidText) {
   ZullHelper helper;
   EXPECT_EQ(helper.CreateRandomString(0), "");
   std::string eight = helper.CreateRandomString(8);
-  EXPECT_TRUE(std::regex_match(eight, std::regex("[0-9a-f]{8}"))) << eight;
+  EXPECT_EQ(eight.size(), 8u);
+  EXPECT_EQ(eight.find_first_not_of("0123456789abcdef"), std::string::npos) << eight;
   EXPECT_NE(eight, helper.CreateRandomString(8));
   EXPECT_EQ(helper.CreateRandomString(36).size(), 36u);
   EXPECT_EQ(helper.CreateRandomString(9)[8], '-');
