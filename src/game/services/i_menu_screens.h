@@ -1,0 +1,31 @@
+#pragma once
+
+namespace Vellgard {
+
+// The menu widgets that show the player document. Each call does nothing when its screen
+// does not exist (the equipment screen exists only in the menu scene).
+class IMenuScreens {
+ public:
+  virtual ~IMenuScreens() = default;
+  // InventoryUI.RefreshNotifications.
+  virtual void RefreshInventoryNotifications() = 0;
+  // InventoryUI.Refresh.
+  virtual void RefreshInventory() = 0;
+  // PlayerFundsUI.RefreshFunds.
+  virtual void RefreshFunds() = 0;
+  // PlayerButton.Set.
+  virtual void SetPlayerButton() = 0;
+  // CharacterUI.RefreshKills.
+  virtual void RefreshKills() = 0;
+};
+
+class NullMenuScreens final : public IMenuScreens {
+ public:
+  void RefreshInventoryNotifications() override {}
+  void RefreshInventory() override {}
+  void RefreshFunds() override {}
+  void SetPlayerButton() override {}
+  void RefreshKills() override {}
+};
+
+}  // namespace Vellgard
