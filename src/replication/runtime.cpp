@@ -230,6 +230,15 @@ Event* Runtime::CreateGlobalEvent(const TypeKey& key, GlobalTargets targets, Con
   return outgoing_.back().Made.get();
 }
 
+Event* Runtime::CreateGlobalEventHere(const TypeKey& key, GlobalTargets targets, Connection* connection,
+                                      Delivery delivery) {
+  Runtime* runtime = Current();
+  if (runtime == nullptr || !runtime->IsServer()) {
+    throw ReplicationException("You are not the server, you can not raise this event");
+  }
+  return runtime->CreateGlobalEvent(key, targets, connection, delivery);
+}
+
 Event* Runtime::CreateEntityEvent(const TypeKey& key, Entity* entity, EntityTargets targets) {
   if (entity == nullptr) {
     throw engine::ArgumentNullException("entity");
@@ -241,9 +250,10 @@ Event* Runtime::CreateEntityEvent(const TypeKey& key, Entity* entity, EntityTarg
     throw ReplicationException("You are not the owner of " + entity->ToString() + ", you can not raise this event");
   }
   auto event = MakeEvent(key, false);
-  event->Address(this, entity, targets);
-  outgoing_.push_back(OutgoingEvent{std::move(event), false});
-  return outgoing_.back().Made.get();
+  Runtime& runtime = entity->GetRuntime();
+  event->Address(&runtime, entity, targets);
+  runtime.outgoing_.push_back(OutgoingEvent{std::move(event), false});
+  return runtime.outgoing_.back().Made.get();
 }
 
 void Runtime::QueueEvent(Event& event) {

@@ -73,11 +73,16 @@ class Runtime {
   Entity* FindEntity(uint16_t networkId);
   std::vector<Entity*> Entities();
 
-  std::unique_ptr<Command> CreateCommand(const TypeKey& key);
+  // A new command of the type with this key, from its pool.
+  static std::unique_ptr<Command> CreateCommand(const TypeKey& key);
   // Throws ReplicationException on a client.
   Event* CreateGlobalEvent(const TypeKey& key, GlobalTargets targets, Connection* connection, Delivery delivery);
-  // Throws when the entity is missing, not attached or not owned here.
-  Event* CreateEntityEvent(const TypeKey& key, Entity* entity, EntityTargets targets);
+  // The same on the current runtime; throws ReplicationException when that is no server.
+  static Event* CreateGlobalEventHere(const TypeKey& key, GlobalTargets targets, Connection* connection,
+                                      Delivery delivery);
+  // On the entity's runtime; throws when the entity is missing, not attached or not owned
+  // here.
+  static Event* CreateEntityEvent(const TypeKey& key, Entity* entity, EntityTargets targets);
   void QueueEvent(Event& event);
 
   Transport& GetTransport() { return transport_; }
