@@ -70,15 +70,17 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
   const bool overlayShown = spec->loadingText.has_value();
   if (overlayShown) overlay_->Show(std::string(*spec->loadingText), "Retry", {});
 
-  auto connection = connection_;
+  // The connection may keep the callbacks below until it answers, so they hold it weakly.
+  std::weak_ptr<IRootConnection> weakConnection = connection_;
   auto overlay = overlay_;
   auto fail = [overlay, overlayShown, onFailure](ResponseStatus status, const std::string& text) {
     if (overlayShown) overlay->Hide();
     onFailure(status, text);
   };
 
-  connection->GetAesKey([=, data = std::move(data), reader = std::move(reader)](const std::optional<std::string>& key) {
-    if (!key) {
+  connection_->GetAesKey([=, data = std::move(data), reader = std::move(reader)](const std::optional<std::string>& key) {
+    auto connection = weakConnection.lock();
+    if (!connection || !key) {
       Log::Error("No AES key for " + name + "; the request is not sent", LogCategory::NETWORK_DATA);
       fail(ResponseStatus::Failed, std::string(spec->noKeyText));
       return;
@@ -113,7 +115,9 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
             } else {
               if (!reply) throw engine::InvalidOperationException("The reply carries no data");
               if (spec->reply == RootReplyBody::EncryptedPacket) {
-                deliver = reader(connection->DecryptAES(reply->AsBytes(), key));
+                auto current = weakConnection.lock();
+                if (!current) throw engine::ObjectDisposedException("The root connection is gone");
+                deliver = reader(current->DecryptAES(reply->AsBytes(), key));
               } else {
                 deliver = reader(reply->AsBytes());
               }
