@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,16 +16,29 @@ using Tessel::Logging::LogManager;
 using Tessel::Logging::LogMessage;
 using Tessel::Logging::VxLogger;
 
-TEST(Logs, PoolKeepsTheLatestHundredMessagesOnly) {
+std::string PoolAfterHundredAndOneMessages() {
   for (int i = 0; i <= 100; ++i) Tessel::Logs::Error("message " + std::to_string(i));
-
   auto pool = LogManager::PooledLogs();
-  ASSERT_EQ(pool.size(), LogManager::InitializationPoolSize);
+  if (pool.size() != LogManager::InitializationPoolSize) return "pool size " + std::to_string(pool.size());
   for (size_t i = 0; i < pool.size(); ++i) {
-    EXPECT_EQ(std::get<std::string>(pool[i].Message), "message " + std::to_string(i + 1));
-    EXPECT_EQ(pool[i].LogLevel, LogLevel::Error);
-    EXPECT_EQ(pool[i].VxLogger->Name(), "Logs");
+    const auto* text = std::get_if<std::string>(&pool[i].Message);
+    if (!text || *text != "message " + std::to_string(i + 1) || pool[i].LogLevel != LogLevel::Error ||
+        pool[i].VxLogger->Name() != "Logs") {
+      return "unexpected entry " + std::to_string(i);
+    }
   }
+  return "";
+}
+
+// In a child process: a full pool stays full, and other suites count the lines they add.
+TEST(Logs, PoolKeepsTheLatestHundredMessagesOnly) {
+  EXPECT_EXIT(
+      {
+        std::string fault = PoolAfterHundredAndOneMessages();
+        std::fputs(fault.c_str(), stderr);
+        std::_Exit(fault.empty() ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 TEST(Logs, ExceptionIsPooledWhole) {
