@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Vellgard {
+
+// A player's items on the game server.
+class PlayerInventory final {
+};
+
+}  // namespace Vellgard
