@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace support {
@@ -65,6 +66,9 @@ class Connection {
 }  // namespace
 
 LoopbackHttpServer::LoopbackHttpServer(std::optional<Tls> tls) {
+  // OpenSSL writes with plain write(): a client that hangs up mid-handshake must not kill the
+  // test process.
+  std::signal(SIGPIPE, SIG_IGN);
   if (tls) {
     tls_ = SSL_CTX_new(TLS_server_method());
     if (SSL_CTX_use_certificate_chain_file(tls_, tls->certificate.c_str()) != 1 ||
