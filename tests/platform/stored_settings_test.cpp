@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <optional>
@@ -86,6 +88,22 @@ TEST_F(StoredSettingsTest, ValuesSurviveReopeningWithTheirKinds) {
                                                    {"volume.music", "float", "real"},
                                                    {"volume.steps", "int", "integer"},
                                                    {kHostileKey, "string", "text"}}));
+}
+
+TEST_F(StoredSettingsTest, EachWriteIsCommittedBeforeTheCallReturns) {
+  // The writer dies right after its calls: no destructor, no Save, no close.
+  pid_t writer = fork();
+  if (writer == 0) {
+    platform::StoredSettings settings(file_);
+    settings.SetInt("first", 1);
+    settings.SetString("second", "two");
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(writer, &status, 0), writer);
+  platform::StoredSettings settings(file_);
+  EXPECT_EQ(settings.GetInt("first"), 1);
+  EXPECT_EQ(settings.GetString("second"), "two");
 }
 
 TEST_F(StoredSettingsTest, ReadingWithAnotherKindOrAMissingKeyGivesTheDefault) {
