@@ -41,6 +41,25 @@ std::vector<GUIConsole::Line> GUIConsole::Lines() const {
   return lines;
 }
 
+std::string GUIConsole::WindowTitle() const {
+  return Title + "  (Hit '" + engine::ToString(toggleKey) + "' to hide/show)";
+}
+
+ui::Color GUIConsole::ColorOf(LogType type) {
+  switch (type) {
+    case LogType::Error:
+    case LogType::Exception:
+      return {1.0f, 0.0f, 0.0f, 1.0f};
+    case LogType::Assert:
+      return {0.0f, 1.0f, 1.0f, 1.0f};
+    case LogType::Warning:
+      return {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    case LogType::Log:
+      break;
+  }
+  return ui::Color::White();
+}
+
 std::string GUIConsole::EntryText(const LogEntry& entry, bool showDateTime, int duplicates) {
   std::string text;
   if (showDateTime) {

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_code.h"
 #include "tessel/utils/date_time.h"
+#include "ui/color.h"
 
 namespace Tessel::Utils {
 
@@ -35,6 +37,7 @@ class GUIConsole {
   bool ShowDateTime = true;
   bool ShowLatest = true;
   bool CollapseDuplicates = false;
+  engine::KeyCode toggleKey = engine::KeyCode::Escape;
   int MaxLogEntries = 1000;
   float LeftMargin = 20;
   float TopMargin = 20;
@@ -50,6 +53,11 @@ class GUIConsole {
   // The lines in order; with CollapseDuplicates a run of entries with the same message is
   // one line carrying the run's length.
   std::vector<Line> Lines() const;
+
+  // "Console  (Hit 'Escape' to hide/show)".
+  std::string WindowTitle() const;
+  // Errors and exceptions red, asserts cyan, warnings yellow, the rest white.
+  static ui::Color ColorOf(LogType type);
 
   // "HH:mm:ss.fff" when showing the time, then " (n)" for a collapsed run of n > 1, then ": "
   // and the message; an error also shows its stack trace after a space.

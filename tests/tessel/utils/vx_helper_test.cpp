@@ -23,4 +23,22 @@ TEST(VxHelper, CreateRandomStringRejectsLengthsOutsideAGuid) {
   for (int length : {-1, 37}) EXPECT_THROW(VxHelper::CreateRandomString(length), engine::ArgumentOutOfRangeException);
 }
 
+TEST(VxHelper, ColorHexText) {
+  EXPECT_EQ(VxHelper::ColorToHex(255, 128, 0, 10), "FF80000A");
+  EXPECT_EQ(VxHelper::ColorToHex(0, 0, 0, 0), "00000000");
+
+  struct Case {
+    const char* hex;
+    ui::Color color;
+  } cases[] = {
+      {"FF8000", {1.0f, 128 / 255.0f, 0.0f, 1.0f}},
+      {"ff8000", {1.0f, 128 / 255.0f, 0.0f, 1.0f}},
+      {"0A0B0C00", {10 / 255.0f, 11 / 255.0f, 12 / 255.0f, 1.0f}},
+      {"123456zz", {0x12 / 255.0f, 0x34 / 255.0f, 0x56 / 255.0f, 1.0f}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(VxHelper::HexToColor(c.hex), c.color) << c.hex;
+  EXPECT_THROW(VxHelper::HexToColor("FFF"), engine::ArgumentOutOfRangeException);
+  EXPECT_THROW(VxHelper::HexToColor("FF80G0"), engine::FormatException);
+}
+
 }  // namespace
