@@ -19,14 +19,8 @@ FundsDbEntry& FundsOf(PlayerDbEntry& player) {
 
 }  // namespace
 
-PlayerAccount::PlayerAccount() {
-  services_.loadScene = [](const std::string& scene) { engine::SceneManager::LoadScene(scene); };
-}
-
-void PlayerAccount::SetServices(Services services) {
-  if (!services.loadScene) services.loadScene = services_.loadScene;
-  services_ = std::move(services);
-}
+PlayerAccount::PlayerAccount()
+    : loadScene_([](const std::string& scene) { engine::SceneManager::LoadScene(scene); }) {}
 
 std::string PlayerAccount::MaskPlayerId(std::string_view playerId) {
   if (playerId.size() <= 4) return std::string(playerId.empty() ? "" : "****");
@@ -57,7 +51,7 @@ void PlayerAccount::SetInventory(const std::vector<std::int32_t>&) {}
 void PlayerAccount::UpdateFunds(const FundsDbEntry& newFunds) {
   if (!playerData_) return;
   playerData_->Funds = newFunds;
-  services_.menus->RefreshFunds();
+  MenuScreens::Get().RefreshFunds();
 }
 
 void PlayerAccount::AddBoughtProduct(const std::string& product) {
@@ -67,22 +61,22 @@ void PlayerAccount::AddBoughtProduct(const std::string& product) {
 void PlayerAccount::ChangeName(const std::string& name) {
   if (!playerData_) return;
   playerData_->Name = name;
-  services_.menus->SetPlayerButton();
+  MenuScreens::Get().SetPlayerButton();
 }
 
 void PlayerAccount::ProcessTreasureContent(const TreasureLootResultPacket& content, const TreasureSettings*) {
   if (content.Items) {
     for (const TreasureItemLootResult& item : content.Items->Items) AddUnlockedItem(item);
   }
-  services_.menus->RefreshInventoryNotifications();
+  MenuScreens::Get().RefreshInventoryNotifications();
   if (content.Coins > 0 && playerData_) {
     FundsDbEntry& funds = FundsOf(*playerData_);
     // Wraps as the server's 32-bit counters do rather than overflowing.
     funds.Coins = static_cast<std::int32_t>(static_cast<std::uint32_t>(funds.Coins) +
                                             static_cast<std::uint32_t>(content.Coins));
   }
-  services_.menus->RefreshFunds();
-  services_.menus->RefreshInventory();
+  MenuScreens::Get().RefreshFunds();
+  MenuScreens::Get().RefreshInventory();
 }
 
 void PlayerAccount::AddUnlockedItem(const TreasureItemLootResult& item) {
@@ -105,7 +99,7 @@ void PlayerAccount::AddUnlockedItem(const TreasureItemLootResult& item) {
     playerData_->UnlockedItems.push_back(added);
   }
   const auto category = static_cast<ITEM_TYPE>(item.ItemCategory);
-  services_.items->LookUp(category, item.ItemID);
+  ItemCatalogue::Get().LookUp(category, item.ItemID);
   AddItemNotification(category, item.ItemID);
 }
 
@@ -156,32 +150,32 @@ void PlayerAccount::SaveProgress(std::int32_t, std::int32_t kills, std::int32_t 
   const std::int32_t oldTotal = playerData_->Kills;
   playerData_->Kills =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(oldTotal) + static_cast<std::uint32_t>(kills));
-  services_.menus->RefreshFunds();
-  services_.menus->RefreshKills();
+  MenuScreens::Get().RefreshFunds();
+  MenuScreens::Get().RefreshKills();
   if (kills > 0) {
-    services_.analytics->LogKillProgress(playerData_->Kills, oldTotal);
-    services_.analytics->LogNewKills(kills);
+    ProgressAnalytics::Get().LogKillProgress(playerData_->Kills, oldTotal);
+    ProgressAnalytics::Get().LogNewKills(kills);
   }
-  if (coins > 0) services_.analytics->LogNewCoinsCollected(coins);
+  if (coins > 0) ProgressAnalytics::Get().LogNewCoinsCollected(coins);
 }
 
 void PlayerAccount::RestartGame() {
   Log::Info("Restarting the game", LogCategory::UNSPEC);
   isInGame_ = false;
-  services_.loading->Show("Loading menu", "Retry", {});
-  services_.matchWorld->EnableZoomOut(false, engine::Vector3{}, 30.0f);
-  services_.matchWorld->ResetClientSectors();
-  services_.matchWorld->DestroyAllCollectables();
-  services_.matchWorld->DestroyAllCorpses();
-  services_.matchInterface->ResetLeaderBoard();
-  services_.matchInterface->ResetLogUI();
-  services_.matchInterface->ResetQuestHelper();
-  services_.matchInterface->ClearStatusText();
-  services_.matchExit->LeaveGame();
-  services_.matchInterface->HideDeathScreen();
-  services_.loadScene("Client");
-  services_.loading->Hide();
-  services_.matchExit->PlayMainMenuAudio();
+  LoadingOverlay::Get().Show("Loading menu", "Retry", {});
+  MatchWorld::Get().EnableZoomOut(false, engine::Vector3{}, 30.0f);
+  MatchWorld::Get().ResetClientSectors();
+  MatchWorld::Get().DestroyAllCollectables();
+  MatchWorld::Get().DestroyAllCorpses();
+  MatchInterface::Get().ResetLeaderBoard();
+  MatchInterface::Get().ResetLogUI();
+  MatchInterface::Get().ResetQuestHelper();
+  MatchInterface::Get().ClearStatusText();
+  MatchExit::Get().LeaveGame();
+  MatchInterface::Get().HideDeathScreen();
+  loadScene_("Client");
+  LoadingOverlay::Get().Hide();
+  MatchExit::Get().PlayMainMenuAudio();
 }
 
 }  // namespace Vellgard

@@ -46,22 +46,12 @@ class PlayerAccount final : public Singleton<PlayerAccount> {
   // Raised each time a document is set.
   static inline engine::Event<> OnPlayerDataLoaded;
 
-  // What the account calls outside itself; every part defaults to doing nothing, and the
-  // scene loader to the engine's.
-  struct Services {
-    std::shared_ptr<ILoadingOverlay> loading = std::make_shared<NullLoadingOverlay>();
-    std::shared_ptr<IMatchWorld> matchWorld = std::make_shared<NullMatchWorld>();
-    std::shared_ptr<IMatchInterface> matchInterface = std::make_shared<NullMatchInterface>();
-    std::shared_ptr<IMenuScreens> menus = std::make_shared<NullMenuScreens>();
-    std::shared_ptr<IItemCatalogue> items = std::make_shared<NullItemCatalogue>();
-    std::shared_ptr<IProgressAnalytics> analytics = std::make_shared<NullProgressAnalytics>();
-    std::shared_ptr<IMatchExit> matchExit = std::make_shared<NullMatchExit>();
-    std::function<void(const std::string& scene)> loadScene;
-  };
+  using SceneLoader = std::function<void(const std::string& scene)>;
 
   PlayerAccount();
 
-  void SetServices(Services services);
+  // How RestartGame loads the menu scene; the engine's scene manager unless set.
+  void SetSceneLoader(SceneLoader loader) { loadScene_ = std::move(loader); }
   // The store the player id lives in; the device's default store unless set.
   void SetSettings(platform::StoredSettings* settings) { settings_ = settings; }
 
@@ -113,7 +103,7 @@ class PlayerAccount final : public Singleton<PlayerAccount> {
   // Set when a match session connects; nothing reads it.
   replication::Connection* activeConnection = nullptr;
   bool isInGame_ = false;
-  Services services_;
+  SceneLoader loadScene_;
   platform::StoredSettings* settings_ = nullptr;
 };
 

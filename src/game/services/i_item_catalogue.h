@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/game_settings/item_type.h"
+#include "game/services/service_slot.h"
 
 namespace Vellgard {
 
@@ -18,5 +19,7 @@ class NullItemCatalogue final : public IItemCatalogue {
  public:
   void LookUp(ITEM_TYPE, std::int32_t) override {}
 };
+
+using ItemCatalogue = ServiceSlot<IItemCatalogue, NullItemCatalogue>;
 
 }  // namespace Vellgard

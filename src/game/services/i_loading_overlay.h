@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "game/services/service_slot.h"
+
 namespace Vellgard {
 
 // The blocking loading overlay as requests and the account see it: a text, a retry label
@@ -20,5 +22,7 @@ class NullLoadingOverlay final : public ILoadingOverlay {
   void Show(const std::string&, const std::string&, std::function<void()>) override {}
   void Hide() override {}
 };
+
+using LoadingOverlay = ServiceSlot<ILoadingOverlay, NullLoadingOverlay>;
 
 }  // namespace Vellgard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/service_slot.h"
+
 namespace Vellgard {
 
 // What leaving a match needs of the session and the audio.
@@ -17,5 +19,7 @@ class NullMatchExit final : public IMatchExit {
   void LeaveGame() override {}
   void PlayMainMenuAudio() override {}
 };
+
+using MatchExit = ServiceSlot<IMatchExit, NullMatchExit>;
 
 }  // namespace Vellgard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/service_slot.h"
+
 namespace Vellgard {
 
 // The in-match interface as the account resets it when the player leaves.
@@ -26,5 +28,7 @@ class NullMatchInterface final : public IMatchInterface {
   void ClearStatusText() override {}
   void HideDeathScreen() override {}
 };
+
+using MatchInterface = ServiceSlot<IMatchInterface, NullMatchInterface>;
 
 }  // namespace Vellgard

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/vector3.h"
+#include "game/services/service_slot.h"
 
 namespace Vellgard {
 
@@ -26,5 +27,7 @@ class NullMatchWorld final : public IMatchWorld {
   void DestroyAllCollectables() override {}
   void DestroyAllCorpses() override {}
 };
+
+using MatchWorld = ServiceSlot<IMatchWorld, NullMatchWorld>;
 
 }  // namespace Vellgard

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/services/service_slot.h"
+
 namespace Vellgard {
 
 // The menu widgets that show the player document. Each call does nothing when its screen
@@ -27,5 +29,7 @@ class NullMenuScreens final : public IMenuScreens {
   void SetPlayerButton() override {}
   void RefreshKills() override {}
 };
+
+using MenuScreens = ServiceSlot<IMenuScreens, NullMenuScreens>;
 
 }  // namespace Vellgard

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/services/service_slot.h"
+
 namespace Vellgard {
 
 // The analytics events of a finished match's progress.
@@ -22,5 +24,7 @@ class NullProgressAnalytics final : public IProgressAnalytics {
   void LogNewKills(std::int32_t) override {}
   void LogNewCoinsCollected(std::int32_t) override {}
 };
+
+using ProgressAnalytics = ServiceSlot<IProgressAnalytics, NullProgressAnalytics>;
 
 }  // namespace Vellgard

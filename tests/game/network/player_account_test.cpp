@@ -56,9 +56,14 @@ class PlayerAccountTest : public ::testing::Test {
  protected:
   PlayerAccountTest() : settings_(file_) {
     account.SetSettings(&settings_);
-    PlayerAccount::Services services{recorder, recorder, recorder, recorder, recorder, recorder, recorder,
-                                     [this](const std::string& scene) { recorder->calls.push_back("scene " + scene); }};
-    account.SetServices(services);
+    LoadingOverlay::Set(recorder);
+    MatchWorld::Set(recorder);
+    MatchInterface::Set(recorder);
+    MenuScreens::Set(recorder);
+    ItemCatalogue::Set(recorder);
+    ProgressAnalytics::Set(recorder);
+    MatchExit::Set(recorder);
+    account.SetSceneLoader([this](const std::string& scene) { recorder->calls.push_back("scene " + scene); });
     auto player = std::make_shared<PlayerDbEntry>();
     player->_id = Tessel::Utils::DocumentId::Parse("65A1F0C2B3D4E5F601234567");
     player->Funds.emplace();
@@ -67,7 +72,16 @@ class PlayerAccountTest : public ::testing::Test {
     account.SetPlayer(player);
     recorder->calls.clear();
   }
-  ~PlayerAccountTest() override { std::filesystem::remove(file_); }
+  ~PlayerAccountTest() override {
+    LoadingOverlay::Reset();
+    MatchWorld::Reset();
+    MatchInterface::Reset();
+    MenuScreens::Reset();
+    ItemCatalogue::Reset();
+    ProgressAnalytics::Reset();
+    MatchExit::Reset();
+    std::filesystem::remove(file_);
+  }
 
   static std::filesystem::path TempFile() {
     return std::filesystem::temp_directory_path() /

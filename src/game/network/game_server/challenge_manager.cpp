@@ -4,14 +4,8 @@ namespace Vellgard {
 
 bool ChallengeManager::IsConditionMet(const InventoryDbEntry& inventory, CHALLENGE_CONDITION condition,
                                       std::vector<ChallengeActionNeeded>& actionsNeeded) {
-  NullItemCatalogue catalogue;
-  return IsConditionMet(inventory, condition, actionsNeeded, catalogue);
-}
-
-bool ChallengeManager::IsConditionMet(const InventoryDbEntry& inventory, CHALLENGE_CONDITION condition,
-                                      std::vector<ChallengeActionNeeded>& actionsNeeded, IItemCatalogue& catalogue) {
   actionsNeeded.clear();
-  catalogue.LookUp(ITEM_TYPE::MAIN_WEAPON, inventory.MainWeapon);
+  ItemCatalogue::Get().LookUp(ITEM_TYPE::MAIN_WEAPON, inventory.MainWeapon);
   auto equipped = [&](ITEM_TYPE category, std::int32_t id, std::int32_t actual) {
     return CheckIfEquiped(category, id, actual, actionsNeeded);
   };

@@ -14,12 +14,10 @@ namespace Vellgard {
 class ChallengeManager {
  public:
   // Whether the equipment meets the condition; actionsNeeded gets a new list of the changes
-  // still needed, in check order (every check runs, also after one failed).
+  // still needed, in check order (every check runs, also after one failed). The main weapon
+  // is looked up in the catalogue first, which logs an id it lacks.
   static bool IsConditionMet(const InventoryDbEntry& inventory, CHALLENGE_CONDITION condition,
                              std::vector<ChallengeActionNeeded>& actionsNeeded);
-  // As above, with the catalogue look-up of the main weapon going to catalogue.
-  static bool IsConditionMet(const InventoryDbEntry& inventory, CHALLENGE_CONDITION condition,
-                             std::vector<ChallengeActionNeeded>& actionsNeeded, IItemCatalogue& catalogue);
 
   // True when actualValue is condition; else appends {MustEquip, itemCategory, condition} to
   // actions (the list the caller gets back).

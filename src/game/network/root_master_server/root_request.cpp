@@ -44,10 +44,8 @@ std::optional<std::vector<std::uint8_t>> MakeBody(const RootRequestSpec& spec, c
 
 }  // namespace
 
-RootRequest::RootRequest(std::shared_ptr<IRootConnection> connection, std::shared_ptr<ILoadingOverlay> overlay)
-    : connection_(std::move(connection)), overlay_(std::move(overlay)) {
+RootRequest::RootRequest(std::shared_ptr<IRootConnection> connection) : connection_(std::move(connection)) {
   if (!connection_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: connection");
-  if (!overlay_) overlay_ = std::make_shared<NullLoadingOverlay>();
 }
 
 void RootRequest::Send(ServerProtocolCodes opCode, Data data, std::function<void()> onSuccess,
@@ -68,13 +66,12 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
   }
 
   const bool overlayShown = spec->loadingText.has_value();
-  if (overlayShown) overlay_->Show(std::string(*spec->loadingText), "Retry", {});
+  if (overlayShown) LoadingOverlay::Get().Show(std::string(*spec->loadingText), "Retry", {});
 
   // The connection may keep the callbacks below until it answers, so they hold it weakly.
   std::weak_ptr<IRootConnection> weakConnection = connection_;
-  auto overlay = overlay_;
-  auto fail = [overlay, overlayShown, onFailure](ResponseStatus status, const std::string& text) {
-    if (overlayShown) overlay->Hide();
+  auto fail = [overlayShown, onFailure](ResponseStatus status, const std::string& text) {
+    if (overlayShown) LoadingOverlay::Get().Hide();
     onFailure(status, text);
   };
 
@@ -100,7 +97,7 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
           Log::Info("Received response from the Root master server: " + name + ", status " +
                         std::to_string(static_cast<int>(status)),
                     LogCategory::NETWORK_DATA);
-          if (overlayShown) overlay->Hide();
+          if (overlayShown) LoadingOverlay::Get().Hide();
           if (status != ResponseStatus::Success) {
             // A request that was never sent, or timed out locally, may come without a reply.
             const std::string text = reply ? reply->AsString() : std::string();

@@ -30,7 +30,8 @@ class RootRequest {
 
   static constexpr const char* kInvalidReplyText = "Invalid response from the server";
 
-  RootRequest(std::shared_ptr<IRootConnection> connection, std::shared_ptr<ILoadingOverlay> overlay);
+  // The overlay is the LoadingOverlay service.
+  explicit RootRequest(std::shared_ptr<IRootConnection> connection);
 
   static Data Packet(const Tessel::Networking::SerializablePacket& packet) { return packet.ToBytes(); }
 
@@ -58,7 +59,6 @@ class RootRequest {
                       bool readsPacket) const;
 
   std::shared_ptr<IRootConnection> connection_;
-  std::shared_ptr<ILoadingOverlay> overlay_;
 };
 
 }  // namespace Vellgard

@@ -115,9 +115,12 @@ const Bytes kReplyPacket(64, 0);
 const Bytes kRequestPacket = {0, 0, 0, 7, 0, 0, 0, 3};
 
 struct Fixture {
+  Fixture() { LoadingOverlay::Set(overlay); }
+  ~Fixture() { LoadingOverlay::Reset(); }
+
   std::shared_ptr<FakeRootConnection> connection = std::make_shared<FakeRootConnection>();
   std::shared_ptr<RecordingOverlay> overlay = std::make_shared<RecordingOverlay>();
-  RootRequest request{connection, overlay};
+  RootRequest request{connection};
   int successes = 0;
   std::vector<std::pair<ResponseStatus, std::string>> failures;
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "game/services/service_slot.h"
+
+namespace Vellgard {
+
+// The shop panel (ShopUI) as the popups and offers open it.
+class IShopScreen {
+ public:
+  virtual ~IShopScreen() = default;
+  virtual void Show(bool show) = 0;
+  virtual void ShowAndScrollToGems() = 0;
+  virtual void ShowAndScrollToGold() = 0;
+  virtual void ShowAndScrollToTreasures() = 0;
+};
+
+class NullShopScreen final : public IShopScreen {
+ public:
+  void Show(bool) override {}
+  void ShowAndScrollToGems() override {}
+  void ShowAndScrollToGold() override {}
+  void ShowAndScrollToTreasures() override {}
+};
+
+using ShopScreen = ServiceSlot<IShopScreen, NullShopScreen>;
+
+}  // namespace Vellgard
