@@ -30,5 +30,20 @@ TEST(ZullHelper, CreateRandomStringRefusesLengthsOutsideTheText) {
   EXPECT_THROW(helper.CreateRandomString(37), engine::ArgumentOutOfRangeException);
 }
 
+TEST(ZullHelper, PublicIpIsTheTextBetweenTheFirstColonAndTheNextTag) {
+  struct Case {
+    const char* page;
+    const char* ip;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"<html><body>Current IP Address: 203.0.113.7</body></html>", " 203.0.113.7"},
+           {"ip:198.51.100.2", "198.51.100.2"},
+           {"a:b:c<d", "b:c"},
+           {"no colon here", ""},
+           {"", ""}}) {
+    EXPECT_EQ(ZullHelper::CutPublicIp(c.page), c.ip) << c.page;
+  }
+}
+
 }  // namespace
 }  // namespace Tessel::MasterServer
