@@ -32,6 +32,7 @@ std::string PoolAfterHundredAndOneMessages() {
 
 // In a child process: a full pool stays full, and other suites count the lines they add.
 TEST(Logs, PoolKeepsTheLatestHundredMessagesOnly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
         std::string fault = PoolAfterHundredAndOneMessages();
