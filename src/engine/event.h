@@ -25,7 +25,8 @@ class Event {
   }
 
   bool Remove(Token token) {
-    auto it = std::find_if(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.token == token; });
+    auto it =
+        std::find_if(handlers_.begin(), handlers_.end(), [&](const Entry& e) { return e.token == token; });
     if (it == handlers_.end()) return false;
     handlers_.erase(it);
     return true;

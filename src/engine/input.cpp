@@ -57,7 +57,9 @@ void ApplyButtons(InputState& s) {
 }
 
 void ApplyTouches(InputState& s) {
-  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(s.touches, [](const Touch& t) {
+    return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+  });
   for (Touch& t : s.touches) {
     t.phase = TouchPhase::Stationary;
     t.deltaPosition = {};
@@ -66,12 +68,14 @@ void ApplyTouches(InputState& s) {
   events.swap(s.touchQueue);
   std::set<int> deferred;
   for (const TouchEvent& e : events) {
-    auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    auto it = std::find_if(s.touches.begin(), s.touches.end(),
+                           [&](const Touch& t) { return t.fingerId == e.fingerId; });
     bool ending = e.phase == TouchPhase::Ended || e.phase == TouchPhase::Canceled;
-    bool mustWait = deferred.count(e.fingerId) != 0 ||
-                    (it != s.touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled ||
-                                               (ending && it->phase == TouchPhase::Began) ||
-                                               (e.phase == TouchPhase::Began && it->phase == TouchPhase::Began)));
+    bool mustWait =
+        deferred.count(e.fingerId) != 0 ||
+        (it != s.touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled ||
+                                   (ending && it->phase == TouchPhase::Began) ||
+                                   (e.phase == TouchPhase::Began && it->phase == TouchPhase::Began)));
     if (mustWait) {
       deferred.insert(e.fingerId);
       s.touchQueue.push_back(e);
@@ -113,8 +117,12 @@ Touch Input::GetTouch(int index) {
 }
 const std::string& Input::inputString() { return State().text; }
 
-void Input::QueueKey(KeyCode key, bool pressed) { State().buttonQueue.push_back({static_cast<int>(key), pressed}); }
-void Input::QueueMouseButton(int button, bool pressed) { State().buttonQueue.push_back({MouseCode(button), pressed}); }
+void Input::QueueKey(KeyCode key, bool pressed) {
+  State().buttonQueue.push_back({static_cast<int>(key), pressed});
+}
+void Input::QueueMouseButton(int button, bool pressed) {
+  State().buttonQueue.push_back({MouseCode(button), pressed});
+}
 void Input::QueueMouseMove(Vector2 position) { State().mouseQueue.push_back(position); }
 void Input::QueueTouch(int fingerId, TouchPhase phase, Vector2 position) {
   State().touchQueue.push_back({fingerId, phase, position});

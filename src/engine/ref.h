@@ -18,12 +18,11 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
-  Ref(T* object) { Assign(object); }  // NOLINT
+  Ref(std::nullptr_t) {}               // NOLINT
+  Ref(T* object) { Assign(object); }   // NOLINT
   Ref(T& object) { Assign(&object); }  // NOLINT
   template <class U>
-    requires std::convertible_to<U*, T*>
-  Ref(const Ref<U>& other) {  // NOLINT
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
     slot_ = other.slot_;
     generation_ = other.generation_;
   }
@@ -67,7 +66,8 @@ class Ref {
   }
   T& Checked() const {
     T* object = Get();
-    if (object == nullptr) throw NullReferenceException("Object reference not set to an instance of an object");
+    if (object == nullptr)
+      throw NullReferenceException("Object reference not set to an instance of an object");
     return *object;
   }
 
@@ -79,5 +79,7 @@ class Ref {
 
 template <class T>
 struct std::hash<engine::Ref<T>> {
-  std::size_t operator()(const engine::Ref<T>& ref) const noexcept { return std::hash<std::uint64_t>{}(ref.Key()); }
+  std::size_t operator()(const engine::Ref<T>& ref) const noexcept {
+    return std::hash<std::uint64_t>{}(ref.Key());
+  }
 };

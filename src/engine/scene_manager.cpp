@@ -40,7 +40,9 @@ void DestroyRoots(Scene& scene) {
 Event<Scene&> SceneManager::sceneLoaded;
 Event<Scene&> SceneManager::sceneUnloaded;
 
-void SceneManager::Register(std::string name, Builder builder) { Builders()[std::move(name)] = std::move(builder); }
+void SceneManager::Register(std::string name, Builder builder) {
+  Builders()[std::move(name)] = std::move(builder);
+}
 
 bool SceneManager::IsRegistered(const std::string& name) { return Builders().count(name) != 0; }
 

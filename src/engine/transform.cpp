@@ -13,7 +13,9 @@ namespace {
 
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
 
-Vector3 Divide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+Vector3 Divide(Vector3 a, Vector3 b) {
+  return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 
 }  // namespace
 

@@ -42,7 +42,7 @@ TEST(Engine, RunPacesFramesAtTheTargetRateUntilQuit) {
     EXPECT_EQ(engine.Run(), 0);
     EXPECT_EQ(engine::Time::FrameCount(), 31);
     EXPECT_NEAR(engine::Time::realtimeSinceStartup(), 1.0, 1e-6);  // 30 paced gaps after the first frame
-    EXPECT_FALSE(quitter);  // destroyed on the way out
+    EXPECT_FALSE(quitter);                                         // destroyed on the way out
     EXPECT_EQ(quitting, 1);
   }
   EXPECT_EQ(quitting, 1);  // the destructor does not quit twice
@@ -58,8 +58,8 @@ TEST(Engine, PerFrameCallbacksRunAfterUpdate) {
   engine.Step(0.01);
   engine::Engine::onUpdate.Remove(token);
   engine.Step(0.01);
-  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "callback", "r.LateUpdate",
-                                           "r.Update", "r.LateUpdate"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "callback",
+                                           "r.LateUpdate", "r.Update", "r.LateUpdate"}));
   log.clear();
 }
 

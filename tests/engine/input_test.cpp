@@ -26,7 +26,7 @@ std::string KeyState(KeyCode key) {
 struct KeyCase {
   const char* name;
   std::vector<std::function<void()>> beforeFrame;  // events queued before each frame
-  std::vector<std::string> states;                  // state seen in each frame
+  std::vector<std::string> states;                 // state seen in each frame
 };
 
 class Keys : public testing::TestWithParam<KeyCase> {};
@@ -47,11 +47,23 @@ void Release() { Input::QueueKey(KeyCode::Escape, false); }
 
 const KeyCase kKeyCases[] = {
     {"PressHoldRelease", {Press, nullptr, Release, nullptr}, {"DH", "H", "U", ""}},
-    {"TapInsideOneFrameIsNotLost", {[] { Press(); Release(); }, nullptr, nullptr}, {"DH", "U", ""}},
+    {"TapInsideOneFrameIsNotLost",
+     {[] {
+        Press();
+        Release();
+      },
+      nullptr, nullptr},
+     {"DH", "U", ""}},
     {"RepeatedPressWhileHeldIsNoNewDown", {Press, Press, Release}, {"DH", "H", "U"}},
     {"ReleaseWithoutPressIsIgnored", {Release, nullptr}, {"", ""}},
     {"TwoTapsInOneFrameSpreadOverFrames",
-     {[] { Press(); Release(); Press(); Release(); }, nullptr, nullptr, nullptr, nullptr},
+     {[] {
+        Press();
+        Release();
+        Press();
+        Release();
+      },
+      nullptr, nullptr, nullptr, nullptr},
      {"DH", "U", "DH", "U", ""}},
 };
 

@@ -28,15 +28,16 @@ class Seeker : public engine::Behaviour {
 class Scenes : public testing::Test {
  protected:
   Scenes() {
-    SceneManager::Register("A", [this] {
-      GameObject::Create("a1").AddComponent<engine_test::Recorder>(log_, "a1");
-    });
+    SceneManager::Register(
+        "A", [this] { GameObject::Create("a1").AddComponent<engine_test::Recorder>(log_, "a1"); });
     SceneManager::Register("B", [this] {
       GameObject::Create("seeker").AddComponent<Seeker>();
       GameObject::Create("b1").AddComponent<engine_test::Recorder>(log_, "b1");
     });
-    loaded_ = SceneManager::sceneLoaded.Add([this](engine::Scene& s) { log_.push_back("loaded " + s.name()); });
-    unloaded_ = SceneManager::sceneUnloaded.Add([this](engine::Scene& s) { log_.push_back("unloaded " + s.name()); });
+    loaded_ =
+        SceneManager::sceneLoaded.Add([this](engine::Scene& s) { log_.push_back("loaded " + s.name()); });
+    unloaded_ =
+        SceneManager::sceneUnloaded.Add([this](engine::Scene& s) { log_.push_back("unloaded " + s.name()); });
   }
   ~Scenes() override {
     SceneManager::sceneLoaded.Remove(loaded_);
@@ -70,8 +71,8 @@ TEST_F(Scenes, LoadTakesEffectAtEndOfFrameAndKeptObjectsSurvive) {
   EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
 
   EXPECT_EQ(log_, (Log{"keeper.Awake", "keeper.OnEnable", "frame", "keeper.Start", "unloaded ", "a1.Awake",
-                       "a1.OnEnable", "loaded A", "frame", "a1.Start", "a1.Update", "a1.LateUpdate", "a1.OnDisable",
-                       "a1.OnDestroy", "unloaded A", "b1.Awake", "b1.OnEnable", "loaded B"}));
+                       "a1.OnEnable", "loaded A", "frame", "a1.Start", "a1.Update", "a1.LateUpdate",
+                       "a1.OnDisable", "a1.OnDestroy", "unloaded A", "b1.Awake", "b1.OnEnable", "loaded B"}));
   EXPECT_EQ(&keeper.scene(), &SceneManager::KeptScene());
   auto* seeker = engine::FindObjectOfType<Seeker>();
   ASSERT_NE(seeker, nullptr);

@@ -163,7 +163,8 @@ TEST_F(Tasks, ExceptionOfAnAwaitedTaskComesOutOfTheAwait) {
   engine_test::ConsoleCapture console;
   runner_.StartTask(runner_.Outer(true, true));
   engine_.Step(0.1);
-  EXPECT_EQ(runner_.log, (std::vector<std::string>{"outer begin", "inner begin", "caught inner failed", "outer end"}));
+  EXPECT_EQ(runner_.log,
+            (std::vector<std::string>{"outer begin", "inner begin", "caught inner failed", "outer end"}));
   EXPECT_TRUE(console.lines().empty());
 }
 

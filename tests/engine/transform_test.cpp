@@ -35,14 +35,16 @@ TEST_P(EulerZ, ReadsBackInZeroTo360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EulerZ,
-                         testing::Values(EulerCase{0, 0}, EulerCase{45, 45}, EulerCase{-90, 270}, EulerCase{180, 180},
-                                         EulerCase{360, 0}, EulerCase{450, 90}, EulerCase{-725, 355}));
+                         testing::Values(EulerCase{0, 0}, EulerCase{45, 45}, EulerCase{-90, 270},
+                                         EulerCase{180, 180}, EulerCase{360, 0}, EulerCase{450, 90},
+                                         EulerCase{-725, 355}));
 
 TEST(Euler, GeneralRotationsRoundTrip) {
   for (Vector3 angles : {Vector3{10, 20, 30}, Vector3{80, 200, 300}, Vector3{350, 5, 120}}) {
     Quaternion q = Quaternion::Euler(angles);
     Quaternion back = Quaternion::Euler(q.eulerAngles());
-    for (Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}}) ExpectNear(back * axis, q * axis);
+    for (Vector3 axis : {Vector3{1, 0, 0}, Vector3{0, 1, 0}, Vector3{0, 0, 1}})
+      ExpectNear(back * axis, q * axis);
   }
 }
 

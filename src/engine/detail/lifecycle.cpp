@@ -87,15 +87,15 @@ void Lifecycle::RunStarts() {
   }
 }
 
-#define VELLGARD_FRAME_PASS(Name, Hook)                                  \
-  void Lifecycle::Name() {                                               \
-    auto& list = Behaviours();                                           \
-    const std::size_t count = list.size();                               \
-    for (std::size_t i = 0; i < count; ++i) {                            \
-      Behaviour* b = list[i].Get();                                      \
+#define VELLGARD_FRAME_PASS(Name, Hook)                                   \
+  void Lifecycle::Name() {                                                \
+    auto& list = Behaviours();                                            \
+    const std::size_t count = list.size();                                \
+    for (std::size_t i = 0; i < count; ++i) {                             \
+      Behaviour* b = list[i].Get();                                       \
       if (b == nullptr || !b->enableDelivered_ || !b->started_) continue; \
-      Call(*b, [&] { b->Hook(); });                                      \
-    }                                                                    \
+      Call(*b, [&] { b->Hook(); });                                       \
+    }                                                                     \
   }
 VELLGARD_FRAME_PASS(RunFixedUpdate, FixedUpdate)
 VELLGARD_FRAME_PASS(RunUpdate, Update)
@@ -189,7 +189,8 @@ void Lifecycle::FlushDestroys() {
 
 void Lifecycle::Compact() {
   auto& list = Behaviours();
-  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Behaviour>& r) { return !r; }), list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [](const Ref<Behaviour>& r) { return !r; }),
+             list.end());
 }
 
 std::unique_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, ObjectMap& map,

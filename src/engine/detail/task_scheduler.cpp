@@ -116,7 +116,8 @@ void TaskScheduler::ResumeAll() {
     if (ready) RunStep(*state);
   }
   auto& tasks = Tasks();
-  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& s) { return s->finished; }), tasks.end());
+  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& s) { return s->finished; }),
+              tasks.end());
 }
 
 void TaskScheduler::Clear() {
@@ -159,7 +160,8 @@ void Task::promise_type::WaitAwaiter::await_suspend(Handle h) {
   state->wait = static_cast<detail::TaskState::Wait>(kind);
   state->predicate = std::move(predicate);
   if (state->wait == detail::TaskState::Wait::GameTime) state->until = Time::timeAsDouble() + seconds;
-  if (state->wait == detail::TaskState::Wait::RealTime) state->until = Time::realtimeSinceStartupAsDouble() + seconds;
+  if (state->wait == detail::TaskState::Wait::RealTime)
+    state->until = Time::realtimeSinceStartupAsDouble() + seconds;
 }
 
 Task::promise_type::WaitAwaiter Task::promise_type::await_transform(NextFrame) {
@@ -183,7 +185,8 @@ std::coroutine_handle<> Task::promise_type::TaskAwaiter::await_suspend(Handle ou
 }
 
 void Task::promise_type::TaskAwaiter::await_resume() {
-  if (task.handle_ && task.handle_.promise().exception) std::rethrow_exception(task.handle_.promise().exception);
+  if (task.handle_ && task.handle_.promise().exception)
+    std::rethrow_exception(task.handle_.promise().exception);
 }
 
 }  // namespace engine
