@@ -87,9 +87,13 @@ void SceneManager::ApplyPendingLoad() {
     Console::LogException(*Exception::FromCurrent(), "scene " + name);
   }
   detail::Lifecycle::Resume();
-  for (GameObject* root : state.active->GetRootGameObjects()) {
-    Ref<GameObject> ref(*root);
-    if (ref) detail::Lifecycle::RefreshTree(*root);
+  // The builder may have moved objects to the kept scene; they wake as well.
+  std::vector<Ref<GameObject>> built;
+  for (Scene* scene : {state.active.get(), state.kept.get()}) {
+    for (GameObject* root : scene->GetRootGameObjects()) built.emplace_back(*root);
+  }
+  for (const auto& ref : built) {
+    if (GameObject* root = ref.Get()) detail::Lifecycle::RefreshTree(*root);
   }
   try {
     sceneLoaded.Invoke(*state.active);

@@ -31,6 +31,9 @@ class Scenes : public testing::Test {
     SceneManager::Register(
         "A", [this] { GameObject::Create("a1").AddComponent<engine_test::Recorder>(log_, "a1"); });
     SceneManager::Register("B", [this] {
+      auto& persistent = GameObject::Create("persistent");
+      persistent.AddComponent<engine_test::Recorder>(log_, "kept").recordFrames = false;
+      engine::KeepAcrossScenes(persistent);
       GameObject::Create("seeker").AddComponent<Seeker>();
       GameObject::Create("b1").AddComponent<engine_test::Recorder>(log_, "b1");
     });
@@ -70,9 +73,10 @@ TEST_F(Scenes, LoadTakesEffectAtEndOfFrameAndKeptObjectsSurvive) {
   Frame();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "B");
 
-  EXPECT_EQ(log_, (Log{"keeper.Awake", "keeper.OnEnable", "frame", "keeper.Start", "unloaded ", "a1.Awake",
-                       "a1.OnEnable", "loaded A", "frame", "a1.Start", "a1.Update", "a1.LateUpdate",
-                       "a1.OnDisable", "a1.OnDestroy", "unloaded A", "b1.Awake", "b1.OnEnable", "loaded B"}));
+  EXPECT_EQ(log_, (Log{"keeper.Awake", "keeper.OnEnable", "frame",        "keeper.Start",  "unloaded ",
+                       "a1.Awake",     "a1.OnEnable",     "loaded A",     "frame",         "a1.Start",
+                       "a1.Update",    "a1.LateUpdate",   "a1.OnDisable", "a1.OnDestroy",  "unloaded A",
+                       "b1.Awake",     "b1.OnEnable",     "kept.Awake",   "kept.OnEnable", "loaded B"}));
   EXPECT_EQ(&keeper.scene(), &SceneManager::KeptScene());
   auto* seeker = engine::FindObjectOfType<Seeker>();
   ASSERT_NE(seeker, nullptr);
