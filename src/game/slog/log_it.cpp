@@ -6,13 +6,17 @@ namespace Vellgard {
 
 void LogIt::Log(LogLevel level, std::string_view msg, LogCategory category, LogContext context, int entity, int scope,
                 std::shared_ptr<const engine::Exception> ex, const LogTags& tags) {
-  std::lock_guard<std::mutex> guard(mutex_);
-  if (category == LogCategory::UNSPEC) category = category_;
-  if (context == nullptr) context = context_;
-  if (entity == -1) entity = entity_;
-  if (scope == -1) scope = scope_;
-  const LogTags& usedTags = tags.empty() ? tags_ : tags;
-  Logger::INSTANCE().Log(level, msg, category, context, entity, scope, std::move(ex), usedTags);
+  LogTags defaultTags;
+  {
+    // Only the defaults are read under the lock, so a console sink may log again.
+    std::lock_guard<std::mutex> guard(mutex_);
+    if (category == LogCategory::UNSPEC) category = category_;
+    if (context == nullptr) context = context_;
+    if (entity == -1) entity = entity_;
+    if (scope == -1) scope = scope_;
+    if (tags.empty()) defaultTags = tags_;
+  }
+  Logger::INSTANCE().Log(level, msg, category, context, entity, scope, std::move(ex), tags.empty() ? defaultTags : tags);
 }
 
 void LogIt::SetCategory(LogCategory category) {

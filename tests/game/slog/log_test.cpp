@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -47,12 +48,14 @@ TEST(Log, FrontCallsReachTheConsoleWithDefaultsFilledIn) {
   }
 }
 
-TEST(Log, AnyStdExceptionIsLoggedWithItsText) {
+TEST(Log, SharedOrAnyStdExceptionIsLoggedWithItsText) {
   vellgard_test::ConsoleCapture console;
   Log::Error("failed", std::runtime_error("disk full"), LogCategory::LOCAL_DATA);
-  ASSERT_EQ(console.lines.size(), 2u);
+  Log::Warn("odd", std::make_shared<engine::FormatException>("bad digit"));
+  ASSERT_EQ(console.lines.size(), 4u);
   EXPECT_TRUE(console.lines[0].text.starts_with(Frame() + " [LOCAL_DATA] failed ...\nCAUSE:\nEx: disk full ["));
   EXPECT_EQ(console.lines[1].kind, Console::Kind::Exception);
+  EXPECT_TRUE(console.lines[2].text.starts_with(Frame() + " odd ...\nCAUSE:\nEx: bad digit [System.FormatException]"));
 }
 
 TEST(Log, ContextNamesTheObjectUntilItIsDestroyed) {
