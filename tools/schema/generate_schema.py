@@ -308,10 +308,13 @@ def gen_command(s, cmd, out):
     h += ["", " private:", "  %s_Meta();" % name, "  void InitMeta();",
           "  std::vector<std::unique_ptr<%s>> pool_;" % name, "};", "", "}  // namespace %s" % s.ns]
     st = cmd["settings"]
-    c = [HEADER, '#include "schema/%s.h"' % fname, "", '#include "replication/runtime.h"', "",
+    c = [HEADER, '#include "schema/%s.h"' % fname, "", '#include "replication/runtime.h"',
+         '#include "replication/type_registry.h"', "",
          "namespace %s {" % s.ns, "",
          "%s::%s() : %s {}" % (name, name, ", ".join(["replication::Command(%s_Meta::Instance())" % name] + inits)), "",
          "std::unique_ptr<%s> %s::Create() {" % (name, name),
+         "  // Registering is idempotent; it lets a command be made before any runtime started.",
+         "  replication::TypeRegistry::Register(%s_Meta::Instance());" % name,
          "  auto command = replication::Runtime::CreateCommand(%s_Meta::Instance().Key());" % name,
          "  return std::unique_ptr<%s>(static_cast<%s*>(command.release()));" % (name, name), "}", "",
          "%s_Meta& %s_Meta::Instance() {" % (name, name), "  static %s_Meta instance;" % name, "  return instance;", "}", "",
