@@ -14,8 +14,8 @@ struct TaskState;
 class TaskScheduler;
 }  // namespace detail
 
-// What a task can wait for. Every wait lasts at least until the next frame; waits are
-// checked once a frame, after Update.
+// What a task can wait for. Waits are checked once a frame, after Update, and last at
+// least until the next frame, except a WaitUntil whose condition already holds.
 struct NextFrame {};
 // Game time (scaled by Time::timeScale).
 struct WaitSeconds {
@@ -80,7 +80,7 @@ struct Task::promise_type {
     int kind;
     double seconds;
     std::function<bool()> predicate;
-    bool await_ready() const noexcept { return false; }
+    bool await_ready() const;
     void await_suspend(Handle h);
     void await_resume() const noexcept {}
   };

@@ -21,6 +21,7 @@ class Time {
   static void SetFixedDeltaTime(float seconds);
   static float maximumDeltaTime();
   static void SetMaximumDeltaTime(float seconds);
+  // Real seconds from the engine's start to the start of this frame.
   static float realtimeSinceStartup();
   static double realtimeSinceStartupAsDouble();
   static float timeScale();

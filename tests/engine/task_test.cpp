@@ -141,6 +141,12 @@ const TimingCase kTimingCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, TaskTiming, testing::ValuesIn(kTimingCases),
                          [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
 
+TEST_F(Tasks, WaitUntilGoesOnAtOnceWhenTheConditionHolds) {
+  runner_.flag = true;
+  runner_.StartTask(runner_.WaitFlag());
+  EXPECT_EQ(runner_.log, (std::vector<std::string>{"end"}));
+}
+
 TEST_F(Tasks, WaitUntilChecksOncePerFrame) {
   runner_.StartTask(runner_.WaitFlag());
   engine_.Step(0.1);

@@ -153,6 +153,10 @@ bool TaskHandle::Running() const {
   return state && !state->finished;
 }
 
+bool Task::promise_type::WaitAwaiter::await_ready() const {
+  return kind == static_cast<int>(detail::TaskState::Wait::Until) && (!predicate || predicate());
+}
+
 void Task::promise_type::WaitAwaiter::await_suspend(Handle h) {
   detail::TaskState* state = h.promise().state;
   state->leaf = h;
