@@ -1,0 +1,25 @@
+#include "game/ui/clickable_icon.h"
+
+#include "engine/object_map.h"
+#include "game/services/i_ui_analytics.h"
+#include "platform/url_opener.h"
+
+namespace Vellgard {
+
+void ClickableIcon::Start() {
+  engine::Ref<ClickableIcon> self(this);
+  if (ui::Button* b = button.Get()) {
+    b->onClick.Add([self] {
+      if (self != nullptr) self->OnClick();
+    });
+  }
+}
+
+void ClickableIcon::OnClick() {
+  platform::UrlOpener().Open(url);
+  UiAnalytics::Get().LogClickedOnLink(linkName);
+}
+
+void ClickableIcon::RemapReferences(const engine::ObjectMap& map) { map.Remap(button); }
+
+}  // namespace Vellgard
