@@ -30,7 +30,7 @@ class Runner : public engine::Behaviour {
   int probesDestroyed = 0;
   bool flag = false;
 
-  Task Wait(engine::NextFrame) {
+  Task OneFrame() {
     log.push_back("begin");
     co_await engine::NextFrame{};
     log.push_back("end");
@@ -101,7 +101,7 @@ class Tasks : public testing::Test {
 
 TEST_F(Tasks, FirstStepRunsInsideStartTaskAndTheRestNextFrame) {
   engine_.Step(0.1);
-  engine::TaskHandle handle = runner_.StartTask(runner_.Wait({}));
+  engine::TaskHandle handle = runner_.StartTask(runner_.OneFrame());
   EXPECT_EQ(runner_.log, (std::vector<std::string>{"begin"}));
   EXPECT_TRUE(handle.Running());
   engine_.Step(0.1);
@@ -251,7 +251,7 @@ TEST_F(Tasks, DestroyedBehaviourStopsItsTasks) {
 TEST_F(Tasks, InactiveObjectCannotStartATask) {
   engine_test::ConsoleCapture console;
   runner_.gameObject().SetActive(false);
-  engine::TaskHandle handle = runner_.StartTask(runner_.Wait({}));
+  engine::TaskHandle handle = runner_.StartTask(runner_.OneFrame());
   EXPECT_FALSE(handle);
   EXPECT_TRUE(runner_.log.empty());
   ASSERT_EQ(console.lines().size(), 1u);

@@ -49,10 +49,11 @@ class Lifecycle {
   static void RemapReferences(Component& copy, const ObjectMap& map) { copy.RemapReferences(map); }
   static void MarkDestroyed(Object& object) { object.destroyed_ = true; }
 
-  template <class F>
-  static void Call(Behaviour& behaviour, F&& hook);
 
  private:
+  // Runs a hook; its exception is logged and the frame goes on.
+  template <class F>
+  static void Call(Behaviour& behaviour, F&& hook);
   static void CollectBehaviours(GameObject& root, std::vector<Ref<Behaviour>>& out);
 
   static inline int suspended_ = 0;
