@@ -1,0 +1,181 @@
+#include <enet/enet.h>
+
+#include "match_fixture.h"
+#include "replication/message_type.h"
+
+namespace replication::testing {
+namespace {
+
+class Session : public MatchFixture {};
+
+struct TokenCase {
+  const char* Name;
+  const char* Secret;
+  bool Accepted;
+};
+
+class SessionToken : public MatchFixture, public ::testing::WithParamInterface<TokenCase> {};
+
+TEST_P(SessionToken, TokenDecidesAcceptOrRefuse) {
+  Server.SetTokenCheck([](const testsupport::TestPlayerToken* token) -> std::optional<std::string> {
+    if (token == nullptr || token->OneTimeToken != "secret") {
+      return std::string("Invalid token");
+    }
+    return std::nullopt;
+  });
+  auto& peer = AddClient();
+  peer.Connect(Server.Endpoint(), "Ragnar", GetParam().Secret);
+  ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("Connected") || peer.Log.Has("ConnectRefused=Invalid token"); }));
+  if (GetParam().Accepted) {
+    EXPECT_EQ(Server.AcceptedUsers(), std::vector<std::string>{"Ragnar"});
+    EXPECT_TRUE(peer.Runtime.IsConnected());
+    EXPECT_TRUE(StepUntil([&] { return peer.Log.Has("Attached"); }));
+  } else {
+    EXPECT_TRUE(Server.AcceptedUsers().empty());
+    EXPECT_FALSE(peer.Runtime.IsConnected());
+    StepFrames(10);
+    EXPECT_FALSE(peer.Log.Has("Connected"));
+    EXPECT_TRUE(peer.Runtime.Entities().empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SessionToken,
+                         ::testing::Values(TokenCase{"RightToken", "secret", true},
+                                           TokenCase{"WrongToken", "spent", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Session, ConnectFailsWhenNobodyAnswers) {
+  RuntimeSettings settings;
+  settings.ConnectTimeoutMs = 300;
+  auto& peer = AddClient(settings);
+  // A port where nothing listens: bind one, then close it.
+  uint16_t port = 0;
+  {
+    Transport probe;
+    probe.Listen(0, 1);
+    port = probe.BoundPort();
+  }
+  peer.Connect({"127.0.0.1", port}, "Ragnar");
+  EXPECT_TRUE(StepUntil([&] { return peer.Log.Has("ConnectFailed"); }, 2000));
+  EXPECT_FALSE(peer.Log.Has("Connected"));
+}
+
+TEST_F(Session, EntitiesWaitForTheSceneTheServerLoads) {
+  auto& peer = AddClient();
+  std::string loading;
+  peer.Runtime.SetSceneLoader([&](const std::string& scene) { loading = scene; });
+  peer.Connect(Server.Endpoint(), "Ragnar");
+  ASSERT_TRUE(StepUntil([&] { return !loading.empty(); }));
+  EXPECT_EQ(loading, "Valhalla");
+  StepFrames(20);
+  EXPECT_TRUE(peer.Log.Has("SceneBegin=Valhalla"));
+  EXPECT_FALSE(peer.Log.Has("Attached")) << "nothing is made before the scene is in place";
+  peer.Runtime.SceneLoadDone();
+  EXPECT_TRUE(peer.Log.Has("SceneDone=Valhalla"));
+  EXPECT_TRUE(StepUntil([&] { return peer.Log.Has("Attached"); }));
+}
+
+TEST_F(Session, DisconnectDetachesAndDestroysThroughThePool) {
+  auto& leaving = Join("Leif");
+  auto& staying = Join("Freya");
+  ASSERT_TRUE(StepUntil([&] { return staying.Runtime.Entities().size() == 2; }));
+  EXPECT_EQ(staying.Pool->Made, 2);
+
+  leaving.Runtime.Disconnect();
+  EXPECT_TRUE(leaving.Log.Has("Detached"));
+  EXPECT_TRUE(leaving.Log.Has("Disconnected"));
+  EXPECT_EQ(leaving.Pool->Destroyed, leaving.Pool->Made);
+  EXPECT_TRUE(leaving.Runtime.Entities().empty());
+
+  // The server destroys the leaver's player; the other client lets it go through its pool.
+  EXPECT_TRUE(StepUntil([&] { return staying.Runtime.Entities().size() == 1; }));
+  EXPECT_EQ(staying.Pool->Destroyed, 1);
+  EXPECT_EQ(Server.Runtime().Entities().size(), 1U);
+}
+
+TEST_F(Session, ControlIsGivenAndTakenByTheServer) {
+  auto& peer = Join("Ragnar");
+  ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("ControlGained"); }));
+  EXPECT_TRUE(peer.PlayerEntity()->HasControl());
+  auto* connection = Server.Connections().at(0);
+  Server.TakeControl(*connection);
+  EXPECT_TRUE(StepUntil([&] { return peer.Log.Has("ControlLost"); }));
+  EXPECT_FALSE(peer.PlayerEntity()->HasControl());
+  Server.GiveControl(*connection);
+  EXPECT_TRUE(StepUntil([&] { return peer.PlayerEntity()->HasControl(); }));
+}
+
+// A bare ENet peer that speaks the protocol by hand.
+class RawPeer {
+ public:
+  RawPeer() {
+    enet_initialize();
+    host_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+  }
+  ~RawPeer() {
+    enet_host_destroy(host_);
+    enet_deinitialize();
+  }
+  void Connect(uint16_t port) {
+    ENetAddress address{};
+    enet_address_set_host_ip(&address, "127.0.0.1");
+    address.port = port;
+    peer_ = enet_host_connect(host_, &address, kChannelCount, 0);
+  }
+  void Send(Channel channel, const std::vector<uint8_t>& bytes) {
+    auto* packet = enet_packet_create(bytes.data(), bytes.size(),
+                                      channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
+    enet_peer_send(peer_, static_cast<uint8_t>(channel), packet);
+    enet_host_flush(host_);
+  }
+  // Services once; the first byte of each packet received on the reliable channel.
+  void Service(std::vector<uint8_t>& reliableTypes) {
+    ENetEvent e{};
+    while (enet_host_service(host_, &e, 0) > 0) {
+      if (e.type == ENET_EVENT_TYPE_CONNECT) {
+        connected = true;
+      } else if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+        if (e.channelID == 0 && e.packet->dataLength > 0) {
+          reliableTypes.push_back(e.packet->data[0]);
+        }
+        enet_packet_destroy(e.packet);
+      }
+    }
+  }
+  bool connected = false;
+
+ private:
+  ENetHost* host_;
+  ENetPeer* peer_ = nullptr;
+};
+
+TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
+  RawPeer raw;
+  raw.Connect(Server.Port());
+  std::vector<uint8_t> received;
+  ASSERT_TRUE(StepUntil([&] {
+    raw.Service(received);
+    return raw.connected;
+  }));
+  // Connect with no token: magic, version 1, de-jitter 1, empty class name, empty token.
+  raw.Send(Channel::Reliable, {0x01, 0x56, 0x47, 0x52, 0x50, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00});
+  ASSERT_TRUE(StepUntil([&] {
+    raw.Service(received);
+    return std::find(received.begin(), received.end(), static_cast<uint8_t>(MessageType::CreateEntity)) !=
+           received.end();
+  }));
+  ASSERT_EQ(received.front(), static_cast<uint8_t>(MessageType::Accept));
+  const size_t entities = Server.Runtime().Entities().size();
+  // A global event, an entity creation and a state packet from a client: all ignored.
+  raw.Send(Channel::Reliable, {0x09, 0x02, 0x00, 0x03, 0x00, 0x00, 0x00, 0x00});
+  raw.Send(Channel::Reliable, {0x05, 0x07, 0x00, 0x05, 0x00, 0x00, 0x00, 0x06, 0x00});
+  raw.Send(Channel::State, {0x14, 0x01, 0x00, 0x00, 0x00, 0x05, 0x00, 0x00, 0x00, 0x00});
+  raw.Send(Channel::State, {0x15, 0xFF});  // a truncated command packet
+  StepFrames(20);
+  raw.Service(received);
+  EXPECT_EQ(Server.Runtime().Entities().size(), entities);
+  EXPECT_EQ(Server.Connections().size(), 1U);
+}
+
+}  // namespace
+}  // namespace replication::testing
