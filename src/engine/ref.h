@@ -48,6 +48,8 @@ class Ref {
     return slot_ == other.slot_ && generation_ == other.generation_;
   }
   bool operator==(std::nullptr_t) const { return Get() == nullptr; }
+  // Whether this names that live object.
+  bool operator==(const T* object) const { return object != nullptr && Get() == object; }
   template <class U>
   bool operator<(const Ref<U>& other) const {
     return slot_ != other.slot_ ? slot_ < other.slot_ : generation_ < other.generation_;

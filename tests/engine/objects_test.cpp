@@ -105,6 +105,8 @@ TEST_F(Objects, RefStaysNullWhenItsSlotIsReused) {
   EXPECT_EQ(old.Get(), nullptr);
   EXPECT_EQ(fresh.Get(), &second);
   EXPECT_FALSE(old == fresh);
+  EXPECT_TRUE(fresh == &second);
+  EXPECT_FALSE(old == &second);
   std::unordered_set<Ref<GameObject>> set{old, fresh, Ref<GameObject>(second)};
   EXPECT_EQ(set.size(), 2u);
 }
