@@ -17,10 +17,10 @@ class ConsoleCapture {
   };
 
   ConsoleCapture() {
-    previous_ = engine::Console::SetSink([this](engine::Console::Kind kind, std::string_view text,
-                                                std::string_view context) {
-      lines.push_back({kind, std::string(text), std::string(context)});
-    });
+    previous_ = engine::Console::SetSink(
+        [this](engine::Console::Kind kind, std::string_view text, std::string_view context) {
+          lines.push_back({kind, std::string(text), std::string(context)});
+        });
   }
   ~ConsoleCapture() { engine::Console::SetSink(std::move(previous_)); }
   ConsoleCapture(const ConsoleCapture&) = delete;

@@ -39,7 +39,7 @@ class ILog {
     Log(LogLevel::WARN, msg, category, context, entity, scope, ex.Get(), tags);
   }
 
-#define VELLGARD_ILOG_LEVEL(Name, Level)                                                                 \
+#define VELLGARD_ILOG_LEVEL(Name, Level)                                                               \
   void Name(std::string_view msg, LogCategory category = LogCategory::UNSPEC, LogContext context = {}, \
             int entity = -1, int scope = -1, const LogTags& tags = {}) {                               \
     Log(LogLevel::Level, msg, category, context, entity, scope, nullptr, tags);                        \

@@ -20,7 +20,9 @@ bool LEP_FilterByCategory::ProcessIt(Logger&, const LogEntry& entry) {
   return *filter_[*slot] >= entry.level;
 }
 
-void LEP_FilterByCategory::SetFilter(bool acceptAll) { SetFilter(acceptAll ? LogLevel::ALL : LogLevel::NONE); }
+void LEP_FilterByCategory::SetFilter(bool acceptAll) {
+  SetFilter(acceptAll ? LogLevel::ALL : LogLevel::NONE);
+}
 
 void LEP_FilterByCategory::SetFilter(LogLevel acceptAllCategoriesUpToThisLogLevel) {
   for (const auto& [name, category] : EnumNameTable<LogCategory>::kNames) {

@@ -18,23 +18,26 @@ class Log {
     INSTANCE().Log(level, msg, category, context, entity, scope, std::move(ex), tags);
   }
 
-  static void Fatal(std::string_view msg, const LoggedException& ex, LogCategory category = LogCategory::UNSPEC,
-                    LogContext context = {}, const LogTags& tags = {}) {
+  static void Fatal(std::string_view msg, const LoggedException& ex,
+                    LogCategory category = LogCategory::UNSPEC, LogContext context = {},
+                    const LogTags& tags = {}) {
     LogIt(LogLevel::FATAL, msg, category, context, -1, -1, ex.Get(), tags);
   }
-  static void Error(std::string_view msg, const LoggedException& ex, LogCategory category = LogCategory::UNSPEC,
-                    LogContext context = {}, const LogTags& tags = {}) {
+  static void Error(std::string_view msg, const LoggedException& ex,
+                    LogCategory category = LogCategory::UNSPEC, LogContext context = {},
+                    const LogTags& tags = {}) {
     LogIt(LogLevel::ERROR, msg, category, context, -1, -1, ex.Get(), tags);
   }
-  static void Warn(std::string_view msg, const LoggedException& ex, LogCategory category = LogCategory::UNSPEC,
-                   LogContext context = {}, const LogTags& tags = {}) {
+  static void Warn(std::string_view msg, const LoggedException& ex,
+                   LogCategory category = LogCategory::UNSPEC, LogContext context = {},
+                   const LogTags& tags = {}) {
     LogIt(LogLevel::WARN, msg, category, context, -1, -1, ex.Get(), tags);
   }
 
-#define VELLGARD_LOG_LEVEL(Name, Level)                                                                      \
-  static void Name(std::string_view msg, LogCategory category = LogCategory::UNSPEC, LogContext context = {}, \
-                   const LogTags& tags = {}) {                                                               \
-    LogIt(LogLevel::Level, msg, category, context, -1, -1, nullptr, tags);                                   \
+#define VELLGARD_LOG_LEVEL(Name, Level)                                              \
+  static void Name(std::string_view msg, LogCategory category = LogCategory::UNSPEC, \
+                   LogContext context = {}, const LogTags& tags = {}) {              \
+    LogIt(LogLevel::Level, msg, category, context, -1, -1, nullptr, tags);           \
   }
   VELLGARD_LOG_LEVEL(Fatal, FATAL)
   VELLGARD_LOG_LEVEL(Error, ERROR)

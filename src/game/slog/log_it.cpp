@@ -4,8 +4,8 @@
 
 namespace Vellgard {
 
-void LogIt::Log(LogLevel level, std::string_view msg, LogCategory category, LogContext context, int entity, int scope,
-                std::shared_ptr<const engine::Exception> ex, const LogTags& tags) {
+void LogIt::Log(LogLevel level, std::string_view msg, LogCategory category, LogContext context, int entity,
+                int scope, std::shared_ptr<const engine::Exception> ex, const LogTags& tags) {
   LogTags defaultTags;
   {
     // Only the defaults are read under the lock, so a console sink may log again.
@@ -16,7 +16,8 @@ void LogIt::Log(LogLevel level, std::string_view msg, LogCategory category, LogC
     if (scope == -1) scope = scope_;
     if (tags.empty()) defaultTags = tags_;
   }
-  Logger::INSTANCE().Log(level, msg, category, context, entity, scope, std::move(ex), tags.empty() ? defaultTags : tags);
+  Logger::INSTANCE().Log(level, msg, category, context, entity, scope, std::move(ex),
+                         tags.empty() ? defaultTags : tags);
 }
 
 void LogIt::SetCategory(LogCategory category) {

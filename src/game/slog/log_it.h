@@ -12,9 +12,9 @@ class LogIt : public ILog {
  public:
   using ILog::Log;
 
-  void Log(LogLevel level, std::string_view msg, LogCategory category = LogCategory::UNSPEC, LogContext context = {},
-           int entity = -1, int scope = -1, std::shared_ptr<const engine::Exception> ex = nullptr,
-           const LogTags& tags = {}) override;
+  void Log(LogLevel level, std::string_view msg, LogCategory category = LogCategory::UNSPEC,
+           LogContext context = {}, int entity = -1, int scope = -1,
+           std::shared_ptr<const engine::Exception> ex = nullptr, const LogTags& tags = {}) override;
 
   void SetCategory(LogCategory category = LogCategory::NONE) override;
   void SetScope(int scope = -1) override;

@@ -13,8 +13,8 @@ namespace Vellgard {
 class LoggedException {
  public:
   template <class E>
-    requires std::derived_from<E, engine::Exception>
-  LoggedException(std::shared_ptr<E> e) : ex_(std::move(e)) {}  // NOLINT
+  requires std::derived_from<E, engine::Exception> LoggedException(std::shared_ptr<E> e)
+      : ex_(std::move(e)) {}                                                     // NOLINT
   LoggedException(const std::exception& e) : ex_(engine::Exception::From(e)) {}  // NOLINT
 
   const std::shared_ptr<const engine::Exception>& Get() const { return ex_; }

@@ -106,10 +106,11 @@ void Logger::SetFilters(const std::vector<std::string>& args) {
       ApplyFilterArgument(arg);
     } catch (const std::exception& e) {
       auto ex = engine::Exception::From(e);
-      engine::Console::Error(ExFormat::Format(ex.get(),
-                                              "Failed to Logger.SetFilters(" + arg +
-                                                  "), arg has either invalid syntax or invalid enum name inside.",
-                                              ""));
+      engine::Console::Error(
+          ExFormat::Format(ex.get(),
+                           "Failed to Logger.SetFilters(" + arg +
+                               "), arg has either invalid syntax or invalid enum name inside.",
+                           ""));
     }
   }
 }
@@ -179,7 +180,8 @@ void Logger::SetFilter(LogCategory logCat, LogLevel level) {
 
 void Logger::SetFilter(std::string_view processorName, LogLevel level) {
   std::lock_guard<std::recursive_mutex> guard(mutex_);
-  if (auto* filter = dynamic_cast<LEP_FilterByCategory*>(GetProcessor(processorName))) filter->SetFilter(level);
+  if (auto* filter = dynamic_cast<LEP_FilterByCategory*>(GetProcessor(processorName)))
+    filter->SetFilter(level);
 }
 
 void Logger::SetFilter(std::string_view processorName, LogCategory logCat, LogLevel level) {

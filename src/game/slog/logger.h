@@ -25,9 +25,9 @@ class Logger {
   Logger();
   static Logger& INSTANCE();
 
-  void Log(LogLevel level, std::string_view msg, LogCategory category = LogCategory::UNSPEC, LogContext context = {},
-           int entity = -1, int scope = -1, std::shared_ptr<const engine::Exception> ex = nullptr,
-           std::span<const std::string> tags = {});
+  void Log(LogLevel level, std::string_view msg, LogCategory category = LogCategory::UNSPEC,
+           LogContext context = {}, int entity = -1, int scope = -1,
+           std::shared_ptr<const engine::Exception> ex = nullptr, std::span<const std::string> tags = {});
 
   int GetProcessorId(std::string_view processorName, bool createNewIdIfNameMissing = false);
   ILogEntryProcessor* GetProcessor(std::string_view processorName, bool createNewIdIfNameMissing = false);

@@ -33,8 +33,8 @@ class EnumExt {
     const auto& cache = GetEnumCache<E>();
     auto it = cache.find(name);
     if (it == cache.end()) {
-      throw engine::Exception("Enum value " + std::string(EnumNameTable<E>::kTypeName) + "." + std::string(name) +
-                              " does not exist!");
+      throw engine::Exception("Enum value " + std::string(EnumNameTable<E>::kTypeName) + "." +
+                              std::string(name) + " does not exist!");
     }
     return it->second;
   }

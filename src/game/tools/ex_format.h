@@ -11,7 +11,8 @@ namespace Vellgard {
 // stack trace, the innermost exception it is based on and every nested exception.
 class ExFormat {
  public:
-  static std::string Format(const engine::Exception* e, std::string_view message = "", std::string_view indent = "");
+  static std::string Format(const engine::Exception* e, std::string_view message = "",
+                            std::string_view indent = "");
   static std::string Format(const engine::Exception& e, std::string_view message = "",
                             std::string_view indent = "") {
     return Format(&e, message, indent);

@@ -14,6 +14,8 @@ Logging::VxLogger& GenericLogger() {
 
 void Logs::Error(const std::exception& e) { Log(Logging::LogLevel::Error, engine::Exception::From(e)); }
 
-void Logs::Log(Logging::LogLevel level, const Logging::LogMessage& message) { GenericLogger().Log(level, message); }
+void Logs::Log(Logging::LogLevel level, const Logging::LogMessage& message) {
+  GenericLogger().Log(level, message);
+}
 
 }  // namespace Tessel

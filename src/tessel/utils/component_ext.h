@@ -22,8 +22,8 @@ class ComponentExt {
 
   // The same for work that hands back a result through the Yield it is given.
   template <class T>
-  static std::shared_ptr<SafeTask<T>> StartSafeTask(engine::Behaviour& component,
-                                                    const std::function<engine::Task(typename SafeTask<T>::Yield)>& work) {
+  static std::shared_ptr<SafeTask<T>> StartSafeTask(
+      engine::Behaviour& component, const std::function<engine::Task(typename SafeTask<T>::Yield)>& work) {
     auto safe = std::make_shared<SafeTask<T>>();
     safe->TaskHandle = component.StartTask(SafeTask<T>::Run(safe, work(typename SafeTask<T>::Yield(safe))));
     return safe;

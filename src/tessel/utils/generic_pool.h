@@ -15,7 +15,8 @@ template <class T>
 class GenericPool {
  public:
   explicit GenericPool(T* templateObject, bool dontUseOriginal = false) {
-    if (templateObject == nullptr) throw engine::NullReferenceException("Generic pool received a null as a template");
+    if (templateObject == nullptr)
+      throw engine::NullReferenceException("Generic pool received a null as a template");
     templateObject->gameObject().SetActive(false);
     template_ = engine::Ref<T>(templateObject);
     if (!dontUseOriginal) freeObjects_.push_back(template_);

@@ -31,7 +31,8 @@ std::vector<GUIConsole::Line> GUIConsole::Lines() const {
   for (size_t i = 0; i < entries_.size(); ++i) {
     int duplicates = 0;
     if (CollapseDuplicates) {
-      while (i + 1 + duplicates < entries_.size() && entries_[i + 1 + duplicates].Message == entries_[i].Message) {
+      while (i + 1 + duplicates < entries_.size() &&
+             entries_[i + 1 + duplicates].Message == entries_[i].Message) {
         ++duplicates;
       }
     }

@@ -15,14 +15,16 @@ class SafeTaskRunner : public engine::Behaviour {
   // Called with the task's exception, or null when it ended normally.
   using InvokeCallbackHandler = std::function<void(std::exception_ptr)>;
 
-  static void WaitAndCatchException(engine::Task task, InvokeCallbackHandler callback, bool usePermanentRunner = false);
+  static void WaitAndCatchException(engine::Task task, InvokeCallbackHandler callback,
+                                    bool usePermanentRunner = false);
 
   // Made on first use (and again once destroyed) on a new object "Task runner"; the
   // permanent one, on "Permanent Task runner", is kept across scene loads.
   static SafeTaskRunner& Runner();
   static SafeTaskRunner& PermanentRunner();
 
-  static engine::Task WaitTask(engine::Task task, InvokeCallbackHandler callback, engine::Ref<SafeTaskRunner> runner);
+  static engine::Task WaitTask(engine::Task task, InvokeCallbackHandler callback,
+                               engine::Ref<SafeTaskRunner> runner);
 
  private:
   static inline engine::Ref<SafeTaskRunner> runner_;

@@ -12,7 +12,8 @@ namespace Tessel::Utils {
 // Activates its objects when it first wakes up.
 class VxAutoEnabler : public engine::Behaviour {
  public:
-  explicit VxAutoEnabler(std::vector<engine::Ref<engine::GameObject>> objects = {}) : Objects(std::move(objects)) {}
+  explicit VxAutoEnabler(std::vector<engine::Ref<engine::GameObject>> objects = {})
+      : Objects(std::move(objects)) {}
 
   std::vector<engine::Ref<engine::GameObject>> Objects;
 

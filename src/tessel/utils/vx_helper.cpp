@@ -62,7 +62,8 @@ ui::Color VxHelper::HexToColor(std::string_view hex) {
 }
 
 std::string VxHelper::CreateRandomString(int length) {
-  if (length < 0) throw engine::ArgumentOutOfRangeException("length cannot be less than zero.\nParameter name: length");
+  if (length < 0)
+    throw engine::ArgumentOutOfRangeException("length cannot be less than zero.\nParameter name: length");
   std::string guid = NewGuidText();
   if (static_cast<size_t>(length) > guid.size()) {
     throw engine::ArgumentOutOfRangeException(

@@ -53,7 +53,8 @@ TEST(LEP_ConsoleLog, LineWithExceptionIsTheExceptionTextHeadedByTheLine) {
   entry.category = LogCategory::NETWORK;
   entry.ex = ex.Clone();
   entry.engineFrame = 3;
-  EXPECT_EQ(LEP_ConsoleLog::Format(entry), Vellgard::ExFormat::Format(entry.ex.get(), "[3] [NETWORK] parse", ""));
+  EXPECT_EQ(LEP_ConsoleLog::Format(entry),
+            Vellgard::ExFormat::Format(entry.ex.get(), "[3] [NETWORK] parse", ""));
   EXPECT_TRUE(LEP_ConsoleLog::Format(entry).starts_with("[3] [NETWORK] parse ...\nCAUSE:\nEx: bad value"));
 }
 
@@ -61,8 +62,8 @@ TEST(LEP_ConsoleLog, GetLevelNamesOrDistanceToNextNamedLevel) {
   struct Case {
     int level;
     const char* text;
-  } cases[] = {{1000, "ERROR"}, {1500, "WARN+500"}, {-5, "NONE+5"}, {1, "FATAL"},
-               {6500, "TRACE+500"}, {10000, "ALL"}, {20000, "ALL"}};
+  } cases[] = {{1000, "ERROR"},     {1500, "WARN+500"}, {-5, "NONE+5"}, {1, "FATAL"},
+               {6500, "TRACE+500"}, {10000, "ALL"},     {20000, "ALL"}};
   for (const auto& c : cases) EXPECT_EQ(LEP_ConsoleLog::GetLevel(c.level), c.text) << c.level;
 }
 
@@ -70,7 +71,7 @@ TEST(LEP_ConsoleLog, SeverityFollowsLevel) {
   struct Case {
     int level;
     Console::Kind kind;
-  } cases[] = {{0, Console::Kind::Error},     {1, Console::Kind::Error},    {1000, Console::Kind::Error},
+  } cases[] = {{0, Console::Kind::Error},      {1, Console::Kind::Error},      {1000, Console::Kind::Error},
                {1001, Console::Kind::Warning}, {2000, Console::Kind::Warning}, {2001, Console::Kind::Info},
                {7000, Console::Kind::Info}};
   for (const auto& c : cases) {
@@ -92,12 +93,11 @@ TEST(LEP_ConsoleLog, NestedExceptionsFollowTheLineThroughTheExceptionOutput) {
 
   ASSERT_EQ(console.lines.size(), 6u);
   EXPECT_EQ(console.lines[0].kind, Console::Kind::Warning);
-  EXPECT_TRUE(console.lines[0].text.find(" failed ...\nCAUSE:\nEx: outer [System.Exception]") != std::string::npos);
+  EXPECT_TRUE(console.lines[0].text.find(" failed ...\nCAUSE:\nEx: outer [System.Exception]") !=
+              std::string::npos);
   const std::pair<Console::Kind, std::string> rest[] = {
-      {Console::Kind::Exception, "outer"},
-      {Console::Kind::Warning, "NESTED EXCEPTION:"},
-      {Console::Kind::Exception, "middle"},
-      {Console::Kind::Warning, "NESTED EXCEPTION:"},
+      {Console::Kind::Exception, "outer"},     {Console::Kind::Warning, "NESTED EXCEPTION:"},
+      {Console::Kind::Exception, "middle"},    {Console::Kind::Warning, "NESTED EXCEPTION:"},
       {Console::Kind::Exception, "innermost"},
   };
   for (size_t i = 0; i < std::size(rest); ++i) {

@@ -53,9 +53,11 @@ TEST(Log, SharedOrAnyStdExceptionIsLoggedWithItsText) {
   Log::Error("failed", std::runtime_error("disk full"), LogCategory::LOCAL_DATA);
   Log::Warn("odd", std::make_shared<engine::FormatException>("bad digit"));
   ASSERT_EQ(console.lines.size(), 4u);
-  EXPECT_TRUE(console.lines[0].text.starts_with(Frame() + " [LOCAL_DATA] failed ...\nCAUSE:\nEx: disk full ["));
+  EXPECT_TRUE(
+      console.lines[0].text.starts_with(Frame() + " [LOCAL_DATA] failed ...\nCAUSE:\nEx: disk full ["));
   EXPECT_EQ(console.lines[1].kind, Console::Kind::Exception);
-  EXPECT_TRUE(console.lines[2].text.starts_with(Frame() + " odd ...\nCAUSE:\nEx: bad digit [System.FormatException]"));
+  EXPECT_TRUE(console.lines[2].text.starts_with(Frame() +
+                                                " odd ...\nCAUSE:\nEx: bad digit [System.FormatException]"));
 }
 
 TEST(Log, ContextNamesTheObjectUntilItIsDestroyed) {

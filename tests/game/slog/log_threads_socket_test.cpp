@@ -34,7 +34,8 @@ TEST(LogThreads, CallsFromSeveralThreadsWriteWholeLines) {
   Vellgard::Logger::INSTANCE().SetFilters(std::vector<std::string>{"+Log:ALL"});
 
   ASSERT_EQ(console.lines.size(), size_t{kThreads * kLines});
-  std::string head = "[" + std::to_string(engine::Time::FrameCount()) + "] [MASTER_SERVER] Connection status change. Connected: ";
+  std::string head = "[" + std::to_string(engine::Time::FrameCount()) +
+                     "] [MASTER_SERVER] Connection status change. Connected: ";
   for (const auto& line : console.lines) {
     ASSERT_EQ(line.text.substr(0, head.size()), head);
     EXPECT_EQ(line.text.size(), head.size() + 1);

@@ -14,8 +14,8 @@ namespace {
 using engine::Console;
 using Vellgard::LEP_FilterByCategory;
 using Vellgard::LogCategory;
-using Vellgard::LogLevel;
 using Vellgard::Logger;
+using Vellgard::LogLevel;
 
 constexpr const char* kFailed = "Failed to Logger.SetFilters(";
 
@@ -38,16 +38,22 @@ const LEP_FilterByCategory& Root(Logger& logger) {
 TEST(LoggerSetFilters, SyntaxTable) {
   const FilterCase cases[] = {
       {{"-Log:ALL", "+Log:MASTER_SERVER", "+Log:UI:WARN"},
-       {{LogCategory::MASTER_SERVER, LogLevel::ALL}, {LogCategory::UI, LogLevel::WARN},
+       {{LogCategory::MASTER_SERVER, LogLevel::ALL},
+        {LogCategory::UI, LogLevel::WARN},
         {LogCategory::NETWORK, LogLevel::NONE}},
        {}},
-      {{"-Log:ALL", "+Log:DEBUG"}, {{LogCategory::DEBUG, LogLevel::ALL}, {LogCategory::AI, LogLevel::NONE}}, {}},
-      {{"+Log:NETWORK:DEBUG"}, {{LogCategory::NETWORK, LogLevel::DEBUG}, {LogCategory::UI, LogLevel::ALL}}, {}},
+      {{"-Log:ALL", "+Log:DEBUG"},
+       {{LogCategory::DEBUG, LogLevel::ALL}, {LogCategory::AI, LogLevel::NONE}},
+       {}},
+      {{"+Log:NETWORK:DEBUG"},
+       {{LogCategory::NETWORK, LogLevel::DEBUG}, {LogCategory::UI, LogLevel::ALL}},
+       {}},
       // DEBUG reads as a level, so Root has to be a category.
       {{"+Log:Root:DEBUG"},
        {{LogCategory::DEBUG, LogLevel::ALL}},
        {{Console::Kind::Error,
-         "Failed to Logger.SetFilters(+Log:Root:DEBUG), arg has either invalid syntax or invalid enum name inside. "
+         "Failed to Logger.SetFilters(+Log:Root:DEBUG), arg has either invalid syntax or invalid enum name "
+         "inside. "
          "...\nCAUSE:\n",
          "Ex: Enum value LogCategory.Root does not exist! [System.Exception]"}}},
       {{"-Log:ALL", "+Log:Root:DEBUG:ALL"},
@@ -55,8 +61,12 @@ TEST(LoggerSetFilters, SyntaxTable) {
        {}},
       // 3000 is no level name: NETWORK is taken as a processor, and there is none.
       {{"+Log:NETWORK:3000"}, {{LogCategory::NETWORK, LogLevel::ALL}}, {}},
-      {{"+Log:"}, {}, {{Console::Kind::Error, std::string(kFailed) + "+Log:)", "LogCategory. does not exist!"}}},
-      {{"-Log:"}, {}, {{Console::Kind::Error, std::string(kFailed) + "-Log:)", "LogCategory. does not exist!"}}},
+      {{"+Log:"},
+       {},
+       {{Console::Kind::Error, std::string(kFailed) + "+Log:)", "LogCategory. does not exist!"}}},
+      {{"-Log:"},
+       {},
+       {{Console::Kind::Error, std::string(kFailed) + "-Log:)", "LogCategory. does not exist!"}}},
       {{"+Log:a:b:BAD"}, {}, {{Console::Kind::Error, kFailed, "Enum value LogLevel.BAD does not exist!"}}},
       {{"+Log:a:b:c:d", "+Log:a:b:c:d:e", "-Log:a:b:c", "-Log:UI"},
        {{LogCategory::UI, LogLevel::NONE}},
@@ -85,7 +95,8 @@ TEST(LoggerSetFilters, SyntaxTable) {
     ASSERT_EQ(console.lines.size(), c.console.size()) << label;
     for (size_t i = 0; i < c.console.size(); ++i) {
       EXPECT_EQ(console.lines[i].kind, c.console[i].kind) << label;
-      EXPECT_TRUE(console.lines[i].text.starts_with(c.console[i].startsWith)) << label << "\n" << console.lines[i].text;
+      EXPECT_TRUE(console.lines[i].text.starts_with(c.console[i].startsWith)) << label << "\n"
+                                                                              << console.lines[i].text;
       EXPECT_NE(console.lines[i].text.find(c.console[i].contains), std::string::npos) << label;
     }
   }
@@ -125,7 +136,8 @@ TEST(LoggerFilter, SevereLevelsAlwaysPassOthersUpToTheLimit) {
     logger.SetFilters(c.filters);
     vellgard_test::ConsoleCapture console;
     logger.Log(static_cast<LogLevel>(c.level), "m", c.category);
-    EXPECT_EQ(console.lines.size(), c.printed ? 1u : 0u) << ::testing::PrintToString(c.filters) << " " << c.level;
+    EXPECT_EQ(console.lines.size(), c.printed ? 1u : 0u)
+        << ::testing::PrintToString(c.filters) << " " << c.level;
   }
 }
 

@@ -51,7 +51,8 @@ TEST(ExFormat, SingleExceptionWithMessageHasCauseHeadAndIndentedBody) {
   EXPECT_EQ(lines[2], "Ex: bad value [Core.FormatError]");
   EXPECT_EQ(lines[3], "  in core site " + e.TargetSite());
   EXPECT_EQ(lines[4], "  STACKTRACE:");
-  EXPECT_EQ(text.substr(text.find("STACKTRACE:\n") + 12), "  " + ExFormat::IndentStacktrace(e.StackTrace(), "  "));
+  EXPECT_EQ(text.substr(text.find("STACKTRACE:\n") + 12),
+            "  " + ExFormat::IndentStacktrace(e.StackTrace(), "  "));
   EXPECT_EQ(text.find("BASED ON:"), std::string::npos);
   EXPECT_EQ(text.find("NESTED EXCEPTION:"), std::string::npos);
 }
@@ -64,11 +65,10 @@ TEST(ExFormat, ThreeLevelsNestBasedOnAndIndentEachLevelByTwo) {
 
   // Outer part and its base; the middle one nested by two spaces with its own base; the
   // innermost nested once more (the nesting head's trailing indent adds to its own).
-  std::vector<std::string> markers = {"Ex: outer [Core.FormatError]",
-                                      "\nBASED ON:\nEx: innermost [Core.FormatError]",
-                                      "\nNESTED EXCEPTION:\n  Ex: middle [Core.FormatError]",
-                                      "\n  BASED ON:\n  Ex: innermost",
-                                      "\n  NESTED EXCEPTION:\n      Ex: innermost"};
+  std::vector<std::string> markers = {
+      "Ex: outer [Core.FormatError]", "\nBASED ON:\nEx: innermost [Core.FormatError]",
+      "\nNESTED EXCEPTION:\n  Ex: middle [Core.FormatError]", "\n  BASED ON:\n  Ex: innermost",
+      "\n  NESTED EXCEPTION:\n      Ex: innermost"};
   size_t at = 0;
   for (const auto& marker : markers) {
     size_t found = text.find(marker, at);
@@ -77,7 +77,8 @@ TEST(ExFormat, ThreeLevelsNestBasedOnAndIndentEachLevelByTwo) {
   }
   // The innermost exception is its own base: no third BASED ON.
   size_t basedOn = 0;
-  for (size_t p = text.find("BASED ON:"); p != std::string::npos; p = text.find("BASED ON:", p + 1)) ++basedOn;
+  for (size_t p = text.find("BASED ON:"); p != std::string::npos; p = text.find("BASED ON:", p + 1))
+    ++basedOn;
   EXPECT_EQ(basedOn, 2u);
   EXPECT_EQ(text.find("\n    BASED ON:"), std::string::npos);
 }

@@ -17,7 +17,8 @@ TEST(LogsThreads, PoolTakesMessagesFromSeveralThreads) {
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([t] {
-      for (int i = 0; i < kMessages; ++i) Tessel::Logs::Error("socket " + std::to_string(t) + "/" + std::to_string(i));
+      for (int i = 0; i < kMessages; ++i)
+        Tessel::Logs::Error("socket " + std::to_string(t) + "/" + std::to_string(i));
     });
   }
   for (int i = 0; i < 10; ++i) Tessel::Logging::LogManager::GetLogger("main " + std::to_string(i), false);
@@ -29,7 +30,8 @@ TEST(LogsThreads, PoolTakesMessagesFromSeveralThreads) {
     if (const auto* text = std::get_if<std::string>(&entry.Message)) texts.insert(*text);
   }
   for (int t = 0; t < kThreads; ++t) {
-    for (int i = 0; i < kMessages; ++i) EXPECT_TRUE(texts.contains("socket " + std::to_string(t) + "/" + std::to_string(i)));
+    for (int i = 0; i < kMessages; ++i)
+      EXPECT_TRUE(texts.contains("socket " + std::to_string(t) + "/" + std::to_string(i)));
   }
 }
 

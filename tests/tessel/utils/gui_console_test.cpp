@@ -11,8 +11,8 @@ using Tessel::Utils::GUIConsole;
 using Type = GUIConsole::LogType;
 
 GUIConsole::LogEntry At(std::string message, Type type = Type::Log, std::string stack = "") {
-  return {DateTime(2026, 3, 4, 9, 5, 7).Add(Tessel::Utils::Ticks(420'000)), std::move(message), std::move(stack),
-          type};
+  return {DateTime(2026, 3, 4, 9, 5, 7).Add(Tessel::Utils::Ticks(420'000)), std::move(message),
+          std::move(stack), type};
 }
 
 TEST(GUIConsole, EntryText) {

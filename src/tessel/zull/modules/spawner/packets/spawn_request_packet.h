@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/serialization_extensions.h"
+
+namespace Tessel::MasterServer {
+
+// The master's order to a spawner to start a process.
+class SpawnRequestPacket final : public Networking::SerializablePacket {
+ public:
+  int32_t SpawnerId = 0;
+  int32_t SpawnId = 0;
+  std::string SpawnCode;
+  std::string CustomArgs;
+  std::string OverrideExePath;
+  std::optional<Networking::StringDictionary> Properties;
+
+  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Tessel::MasterServer

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/serialization_extensions.h"
+
+namespace Tessel::MasterServer {
+
+// What a spawner tells the master about itself.
+class SpawnerOptions final : public Networking::SerializablePacket {
+ public:
+  std::string MachineIp = "xxx.xxx.xxx.xxx";
+  // 0: no limit.
+  int32_t MaxProcesses = 0;
+  std::optional<Networking::StringDictionary> Properties;
+  std::string Region = "International";
+
+  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  std::string ToString() const;
+};
+
+}  // namespace Tessel::MasterServer
