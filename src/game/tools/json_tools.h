@@ -1,7 +1,8 @@
 #pragma once
 
-#include <concepts>
 #include <nlohmann/json.hpp>
+
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +28,7 @@ class JSONTools {
 
   // Empty for a missing object.
   template <class T>
-  static std::string ToJson(const T* obj,
-                            const std::optional<JsonSerializerSettings>& settings = std::nullopt);
+  static std::string ToJson(const T* obj, const std::optional<JsonSerializerSettings>& settings = std::nullopt);
 
   template <class T>
   static std::optional<T> JsonToObject(std::string_view json,
@@ -44,9 +44,7 @@ class JSONTools {
  private:
   template <class T>
   static std::string TextForm(const T& obj) {
-    if constexpr (requires {
-                    { obj.ToString() } -> std::convertible_to<std::string>;
-                  }) {
+    if constexpr (requires { { obj.ToString() } -> std::convertible_to<std::string>; }) {
       return obj.ToString();
     } else {
       return typeid(T).name();
@@ -72,13 +70,12 @@ std::string JSONTools::ToJson(const T* obj, const std::optional<JsonSerializerSe
 }
 
 template <class T>
-std::optional<T> JSONTools::JsonToObject(std::string_view json,
-                                         const std::optional<JsonSerializerSettings>&) {
+std::optional<T> JSONTools::JsonToObject(std::string_view json, const std::optional<JsonSerializerSettings>&) {
   try {
     return nlohmann::json::parse(json).get<T>();
   } catch (const std::exception& e) {
-    engine::Console::Error("InvalidJSON " + DescribeReadError(e) + " (text of " +
-                           std::to_string(json.size()) + " bytes)");
+    engine::Console::Error("InvalidJSON " + DescribeReadError(e) + " (text of " + std::to_string(json.size()) +
+                           " bytes)");
     return std::nullopt;
   }
 }
