@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/game_object.h"
+#include "engine/ref.h"
+#include "game/ui/confirmation_delete_pop_up.h"
+#include "game/ui/confirmation_pop_up.h"
+#include "game/ui/exit_manager.h"
+#include "game/ui/loading_manager.h"
+#include "game/ui/network_error_ui.h"
+#include "game/ui/pop_up_message.h"
+#include "game/ui/text_manager.h"
+#include "ui/canvas.h"
+
+namespace Vellgard {
+
+// The templates of the shared screens, built in code: the exit dialog, the popups, the
+// toast banner, the network-error indicator and the loading overlay, in that drawing order
+// on one canvas above the screens. Each panel's object is built inactive and switched on
+// once its references are set, so its start-up hooks see them.
+struct SharedPanels {
+  static constexpr int kSortingOrder = 100;
+
+  engine::Ref<ui::Canvas> canvas;
+  engine::Ref<ExitManager> exitDialog;
+  engine::Ref<PopUpMessage> popUp;
+  engine::Ref<ConfirmationPopUp> confirmation;
+  engine::Ref<ConfirmationDeletePopUp> deleteConfirmation;
+  engine::Ref<TextManager> toast;
+  engine::Ref<NetworkErrorUI> networkError;
+  engine::Ref<LoadingManager> loading;
+
+  // A new canvas at the scene's root (or under `parent`) holding every shared panel.
+  static SharedPanels Build(engine::GameObject* parent = nullptr);
+};
+
+}  // namespace Vellgard
