@@ -5,8 +5,9 @@
 namespace Vellgard {
 
 ILog& Log::INSTANCE() {
-  static Vellgard::LogIt instance;
-  return instance;
+  // Never destroyed: transport threads may still log while the program exits.
+  static auto* instance = new Vellgard::LogIt();
+  return *instance;
 }
 
 }  // namespace Vellgard

@@ -33,8 +33,9 @@ Logger::Logger() {
 }
 
 Logger& Logger::INSTANCE() {
-  static Logger logger;
-  return logger;
+  // Never destroyed: transport threads may still log while the program exits.
+  static auto* logger = new Logger();
+  return *logger;
 }
 
 void Logger::Log(LogLevel level, std::string_view msg, LogCategory category, LogContext context, int entity,

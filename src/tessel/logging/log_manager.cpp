@@ -9,15 +9,16 @@ struct Tables {
 };
 
 Tables& State() {
-  static Tables tables;
-  return tables;
+  // Never destroyed, like the lock: socket threads may still log while the program exits.
+  static auto* tables = new Tables();
+  return *tables;
 }
 
 }  // namespace
 
 std::recursive_mutex& LogManager::Mutex() {
-  static std::recursive_mutex mutex;
-  return mutex;
+  static auto* mutex = new std::recursive_mutex();
+  return *mutex;
 }
 
 std::unique_ptr<VxLogger> LogManager::CreateLogger(const std::string& name) {
