@@ -58,6 +58,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, std::
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::string artFolder, bool software)
     : renderer_(renderer), target_(target), artFolder_(std::move(artFolder)), software_(software) {
+  // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -198,6 +200,16 @@ SizeI SdlRenderer::MeasureText(std::string_view text, const FontStyle& style) {
 int SdlRenderer::LineHeight(const FontStyle& style) {
   TTF_Font* font = fonts_.Get(style);
   return font != nullptr ? TTF_FontLineSkip(font) : style.size;
+}
+
+void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                   static_cast<int>(std::ceil(clip->w)), static_cast<int>(std::ceil(clip->h))};
+  SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }

@@ -54,6 +54,9 @@ class SdlRenderer {
   // Height of one line of the face at that size.
   int LineHeight(const FontStyle& style);
 
+  // Limits drawing to the rectangle; none draws everywhere.
+  void SetClip(const std::optional<RectF>& clip);
+
   void Present();
   // The current output as RGBA bytes, row by row.
   std::vector<std::uint8_t> ReadPixels();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "ui/graphics.h"
+
+namespace ui {
+
+// Canvas drawing through the SDL backend's renderer.
+class SdlGraphics : public Graphics {
+ public:
+  explicit SdlGraphics(engine::sdl::SdlRenderer& renderer) : renderer_(renderer) {}
+
+  Vector2 ScreenSize() const override;
+  void FillRect(const Rect& rect, Color color) override;
+  void DrawImage(const std::string& sprite, const Rect& rect, Color color, const ImageDraw& how) override;
+  void DrawText(std::string_view text, const TextStyle& style, Vector2 topLeft) override;
+  Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
+  float LineHeight(const TextStyle& style) override;
+  Vector2 SpriteSize(const std::string& sprite) override;
+  void PushClip(const Rect& rect) override;
+  void PopClip() override;
+
+ private:
+  void ApplyClip();
+  engine::sdl::SdlRenderer& renderer_;
+  std::vector<Rect> clips_;
+};
+
+}  // namespace ui
