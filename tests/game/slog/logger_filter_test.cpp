@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -102,7 +103,17 @@ TEST(LoggerSetFilters, SyntaxTable) {
   }
 }
 
-TEST(LoggerSetFilters, ChainIdsFollowFirstMention) {
+class Recorder : public Vellgard::ILogEntryProcessor {
+ public:
+  explicit Recorder(int* seen) : seen_(seen) {}
+  void Init(Logger&) override {}
+  void Process(Logger&, Vellgard::LogEntry&) override { ++*seen_; }
+
+ private:
+  int* seen_;
+};
+
+TEST(LoggerChain, IdsFollowFirstMentionAndTargetsMayBeRegisteredLater) {
   Logger logger;
   EXPECT_EQ(logger.GetProcessorId("Root"), 0);
   EXPECT_EQ(logger.GetProcessorId("Console.DebugLog"), 1);
@@ -110,6 +121,23 @@ TEST(LoggerSetFilters, ChainIdsFollowFirstMention) {
   EXPECT_EQ(logger.GetProcessorId("later", true), 2);
   EXPECT_EQ(logger.GetProcessor("later"), nullptr);
   EXPECT_THROW(logger.GetProcessor(2), engine::KeyNotFoundException);
+
+  // A filter passing to a name nobody has registered yet: its id is taken now.
+  logger.Register("Extra", std::make_unique<LEP_FilterByCategory>("Tail"));
+  EXPECT_EQ(logger.GetProcessorId("Extra"), 3);
+  EXPECT_EQ(logger.GetProcessorId("Tail"), 4);
+  int seen = 0;
+  logger.Register("Tail", std::make_unique<Recorder>(&seen));
+  Vellgard::LogEntry entry;
+  logger.Pass(3, entry);
+  EXPECT_EQ(seen, 1);
+
+  // Category settings reach every category filter, the new one too.
+  logger.SetFilters(std::vector<std::string>{"-Log:UI"});
+  entry.level = LogLevel::INFO;
+  entry.category = LogCategory::UI;
+  logger.Pass(3, entry);
+  EXPECT_EQ(seen, 1);
 }
 
 // The decision on an entry's level against its category's limit.
