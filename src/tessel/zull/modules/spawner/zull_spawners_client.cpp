@@ -40,14 +40,17 @@ void ZullSpawnersClient::RequestSpawn(StringDictionary options, std::string regi
   packet.Region = std::move(region);
   packet.Options = options;
   std::weak_ptr<ZullSpawnersClient> self = weak_from_this();
+  std::weak_ptr<Networking::IClientSocket> weakConnection = connection;
   connection->SendMessage(
       ZullOpCodes::ClientsSpawnRequest, packet,
-      [self, connection, options = std::move(options), callback = std::move(callback)](
+      [self, weakConnection, options = std::move(options), callback = std::move(callback)](
           ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
           callback(nullptr, ReplyText(response));
           return;
         }
+        auto connection = weakConnection.lock();
+        if (!connection) return;  // the socket is gone with its handlers
         auto controller = std::make_shared<SpawnRequestController>(response->AsInt(), connection, options, self);
         if (auto client = self.lock()) client->localSpawnRequests_[controller->SpawnId()] = controller;
         callback(controller, std::nullopt);
