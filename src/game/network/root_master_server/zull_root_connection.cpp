@@ -1,0 +1,33 @@
+#include "game/network/root_master_server/zull_root_connection.h"
+
+#include "engine/exception.h"
+
+namespace Vellgard {
+
+ZullRootConnection::ZullRootConnection(std::shared_ptr<Tessel::Networking::IClientSocket> connection,
+                                       std::shared_ptr<Tessel::MasterServer::ZullSecurity> security)
+    : connection_(std::move(connection)), security_(std::move(security)) {
+  if (!connection_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: connection");
+  if (!security_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: security");
+}
+
+void ZullRootConnection::GetAesKey(KeyCallback callback) { security_->GetAesKey(std::move(callback), connection_); }
+
+std::vector<std::uint8_t> ZullRootConnection::EncryptAES(std::span<const std::uint8_t> data, const std::string& key) {
+  return security_->EncryptAES(data, key);
+}
+
+std::vector<std::uint8_t> ZullRootConnection::DecryptAES(std::span<const std::uint8_t> data, const std::string& key) {
+  return security_->DecryptAES(data, key);
+}
+
+void ZullRootConnection::SendMessage(std::int16_t opCode, std::optional<std::vector<std::uint8_t>> data,
+                                     Tessel::Networking::ResponseCallback callback) {
+  if (data) {
+    connection_->SendMessage(opCode, std::move(*data), std::move(callback));
+  } else {
+    connection_->SendMessage(opCode, std::move(callback));
+  }
+}
+
+}  // namespace Vellgard
