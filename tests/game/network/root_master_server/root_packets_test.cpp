@@ -8,6 +8,7 @@
 #include "game/network/root_master_server/inventory_change_packet.h"
 #include "game/network/root_master_server/player_progress_change_packet.h"
 #include "game/network/root_master_server/ranking_packet.h"
+#include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 
 namespace Vellgard {
@@ -22,6 +23,33 @@ TreasureItemLootResult Item(std::int32_t id, std::int32_t category, std::int32_t
   item.ItemCategory = category;
   item.ItemCount = count;
   return item;
+}
+
+TEST(ServerProtocolCodes, WireValues) {
+  using Op = ServerProtocolCodes;
+  const std::pair<Op, std::int16_t> values[] = {
+      {Op::ROOT_CLIENT_CHANGES_INVENTORY, 0},
+      {Op::ROOT_CLIENT_REQUESTS_GAME_SERVER, 2},
+      {Op::ROOT_CLIENT_STARTS_QUEST, 4},
+      {Op::ROOT_CLIENT_RATES_GAME, 8},
+      {Op::ROOT_CLIENT_CREATES_CLICK_LOG, 10},
+      {Op::ROOT_CLIENT_BUYS_TREASURE, 11},
+      {Op::ROOT_CLIENT_DELETES_ACCOUNT, 18},
+      {Op::ROOT_ADMIN_CLIENT_REQUESTS_LOGIN_LOGS, 1000},
+      {Op::ROOT_ADMIN_CLIENT_REQUESTS_PLAYER_LIST, 1008},
+      {Op::ROOT_GAMESERVER_REQUESTS_GAME_CHARACTER, 3000},
+      {Op::ROOT_GAMESERVER_ADDS_GAME_LOG, 3003},
+  };
+  for (const auto& [op, value] : values) EXPECT_EQ(static_cast<std::int16_t>(op), value);
+  // Every code is consecutive within its range except the unused 3.
+  const auto& names = EnumNameTable<Op>::kNames;
+  for (std::size_t i = 1; i < names.size(); ++i) {
+    const int gap = static_cast<int>(names[i].second) - static_cast<int>(names[i - 1].second);
+    const bool rangeStart = names[i].second == Op::ROOT_ADMIN_CLIENT_REQUESTS_LOGIN_LOGS ||
+                            names[i].second == Op::ROOT_GAMESERVER_REQUESTS_GAME_CHARACTER;
+    EXPECT_TRUE(rangeStart || gap == 1 || (names[i].second == Op::ROOT_CLIENT_STARTS_QUEST && gap == 2))
+        << names[i].first;
+  }
 }
 
 TEST(RootPackets, FixedBytes) {
