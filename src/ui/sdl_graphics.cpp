@@ -1,5 +1,8 @@
 #include "ui/sdl_graphics.h"
 
+#include "engine/backends/sdl/sdl_backend.h"
+#include "ui/canvas.h"
+
 namespace ui {
 
 namespace {
@@ -67,6 +70,17 @@ void SdlGraphics::ApplyClip() {
   } else {
     renderer_.SetClip(ToRectF(clips_.back()));
   }
+}
+
+}  // namespace ui
+
+namespace ui {
+
+void DrawCanvasesOn(engine::sdl::SdlBackend& backend) {
+  backend.onRender.Add([](engine::sdl::SdlRenderer& renderer) {
+    SdlGraphics graphics(renderer);
+    Canvas::RenderAll(graphics);
+  });
 }
 
 }  // namespace ui

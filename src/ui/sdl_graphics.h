@@ -29,3 +29,12 @@ class SdlGraphics : public Graphics {
 };
 
 }  // namespace ui
+
+namespace engine::sdl {
+class SdlBackend;
+}
+
+namespace ui {
+// Draws every enabled canvas in each frame the backend renders.
+void DrawCanvasesOn(engine::sdl::SdlBackend& backend);
+}  // namespace ui

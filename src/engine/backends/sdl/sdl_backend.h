@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/backend.h"
+#include "engine/backends/sdl/sdl_audio.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/event.h"
+
+namespace engine::sdl {
+
+// The desktop backend: a window with its renderer, keyboard, mouse and touch input, and
+// the sound device. Drawing is done by whoever listens to onRender (the sprites, the
+// canvases), between clearing and presenting the frame.
+class SdlBackend final : public Backend {
+ public:
+  explicit SdlBackend(const WindowSettings& settings = {}, std::string soundFolder = "content/sounds");
+
+  std::string Name() const override { return "sdl"; }
+  void PollEvents() override;
+  void Render() override;
+
+  SdlWindow& window() const { return *window_; }
+  SdlRenderer& renderer() const { return window_->renderer(); }
+  SdlAudio& audio() const { return *audio_; }
+
+  // Raised once a frame with the renderer; drawing only, no game state changes.
+  Event<SdlRenderer&> onRender;
+
+ private:
+  void UpdateScreenSize();
+
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<SdlAudio> audio_;
+};
+
+}  // namespace engine::sdl
