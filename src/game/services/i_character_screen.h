@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/services/service_slot.h"
+
+namespace Vellgard {
+
+// The character hub (CharacterUI), the menu's base screen.
+class ICharacterScreen {
+ public:
+  virtual ~ICharacterScreen() = default;
+  // With true refreshes the hub's widgets from the held player document; false does nothing.
+  virtual void Show(bool show) = 0;
+};
+
+class NullCharacterScreen final : public ICharacterScreen {
+ public:
+  void Show(bool) override {}
+};
+
+using CharacterScreen = ServiceSlot<ICharacterScreen, NullCharacterScreen>;
+
+}  // namespace Vellgard
