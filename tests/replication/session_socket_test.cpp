@@ -177,5 +177,37 @@ TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
   EXPECT_EQ(Server.Connections().size(), 1U);
 }
 
+TEST_F(Session, ConnectRequestCarriesTheTokenAsWritten) {
+  enet_initialize();
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = 0;
+  ENetHost* host = enet_host_create(&address, 1, kChannelCount, 0, 0);
+  ASSERT_NE(host, nullptr);
+  ENetAddress bound{};
+  enet_socket_get_address(host->socket, &bound);
+  auto& peer = AddClient();
+  peer.Runtime.Start();
+  peer.Runtime.Connect({"127.0.0.1", bound.port}, std::make_unique<testsupport::TestPlayerToken>("A", "B", "C"));
+  std::vector<uint8_t> request;
+  for (int i = 0; i < 500 && request.empty(); ++i) {
+    peer.Runtime.Step();
+    ENetEvent e{};
+    while (enet_host_service(host, &e, 1) > 0) {
+      if (e.type == ENET_EVENT_TYPE_RECEIVE) {
+        request.assign(e.packet->data, e.packet->data + e.packet->dataLength);
+        enet_packet_destroy(e.packet);
+      }
+    }
+  }
+  enet_host_destroy(host);
+  enet_deinitialize();
+  const std::vector<uint8_t> expected{0x01, 0x56, 0x47, 0x52, 0x50, 0x01, 0x01,                      // type, magic, version, delay
+                                      0x0F, 0x00, 'P', 'l', 'a', 'y', 'e', 'r', 'D', 'a', 't', 'a',  // class name
+                                      'T', 'o', 'k', 'e', 'n', 0x09, 0x00, 0x00, 0x00,               // token length
+                                      0x01, 0x00, 'A', 0x01, 0x00, 'B', 0x01, 0x00, 'C'};
+  EXPECT_EQ(request, expected);
+}
+
 }  // namespace
 }  // namespace replication::testing
