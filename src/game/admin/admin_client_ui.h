@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // The administrator client's root panel.
-class AdminClientUI final : public PanelSingleton<AdminClientUI> {
-};
+class AdminClientUI final : public PanelSingleton<AdminClientUI> {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // A row of an administrator table.
-class AdminTableEntry final : public engine::Behaviour {
-};
+class AdminTableEntry final : public engine::Behaviour {};
 
 }  // namespace Vellgard

@@ -17,7 +17,8 @@ struct KillReward {
 class KillRewardRegistry {
  public:
   static constexpr std::array<std::int32_t, 21> REQUIRED_KILLS = {
-      3, 7, 12, 20, 40, 80, 130, 220, 350, 500, 1000, 1600, 2600, 4200, 6800, 10900, 17700, 28600, 46400, 75000, 125000};
+      3,    7,    12,   20,   40,    80,    130,   220,   350,   500,   1000,
+      1600, 2600, 4200, 6800, 10900, 17700, 28600, 46400, 75000, 125000};
   static constexpr std::int32_t NORMAL_CHEST_ID = 1;
   static constexpr std::int32_t BETTER_CHEST_ID = 2;
 

@@ -33,7 +33,9 @@ platform::StoredSettings& PlayerAccount::Settings() const {
 
 std::string PlayerAccount::PlayerID() const { return Settings().GetString(PLAYER_ID_PREF_KEY, ""); }
 
-void PlayerAccount::SetPlayerID(std::string_view playerId) { Settings().SetString(PLAYER_ID_PREF_KEY, playerId); }
+void PlayerAccount::SetPlayerID(std::string_view playerId) {
+  Settings().SetString(PLAYER_ID_PREF_KEY, playerId);
+}
 
 void PlayerAccount::SetPlayer(std::shared_ptr<PlayerDbEntry> player) {
   playerData_ = std::move(player);

@@ -12,7 +12,8 @@ namespace Vellgard {
 class ILoadingOverlay {
  public:
   virtual ~ILoadingOverlay() = default;
-  virtual void Show(const std::string& text, const std::string& retryLabel, std::function<void()> retryAction) = 0;
+  virtual void Show(const std::string& text, const std::string& retryLabel,
+                    std::function<void()> retryAction) = 0;
   virtual void Hide() = 0;
 };
 

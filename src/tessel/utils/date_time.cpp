@@ -58,8 +58,9 @@ std::int64_t Clamp(std::int64_t ticks) { return std::clamp<std::int64_t>(ticks, 
 // The device's offset from UTC, in ticks, at a UTC instant.
 std::int64_t LocalOffsetAtUtc(std::int64_t utcTicks) {
   tzset();
-  const std::time_t seconds = static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / DateTime::TicksPerSecond -
-                                                       ((utcTicks - kUnixEpochTicks) % DateTime::TicksPerSecond < 0));
+  const std::time_t seconds =
+      static_cast<std::time_t>((utcTicks - kUnixEpochTicks) / DateTime::TicksPerSecond -
+                               ((utcTicks - kUnixEpochTicks) % DateTime::TicksPerSecond < 0));
   std::tm local{};
   if (localtime_r(&seconds, &local) == nullptr) return 0;
   return static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::TicksPerSecond;
@@ -75,7 +76,8 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
 
 std::int64_t RequireTicks(std::int64_t ticks) {
   if (ticks < 0 || ticks > DateTime::MaxTicks) {
-    throw engine::ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+    throw engine::ArgumentOutOfRangeException(
+        "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
   }
   return ticks;
 }
@@ -113,13 +115,16 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     : kind_(kind) {
   if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
       hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) {
-    throw engine::ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+    throw engine::ArgumentOutOfRangeException(
+        "Year, Month, and Day parameters describe an un-representable DateTime.");
   }
   ticks_ = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kTicksPerDay +
            hour * kTicksPerHour + minute * kTicksPerMinute + second * TicksPerSecond;
 }
 
-DateTime DateTime::UtcNow() { return DateTime(FromSystemClock(std::chrono::system_clock::now()), DateTimeKind::Utc); }
+DateTime DateTime::UtcNow() {
+  return DateTime(FromSystemClock(std::chrono::system_clock::now()), DateTimeKind::Utc);
+}
 
 DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
 
@@ -131,7 +136,9 @@ int DateTime::Minute() const { return static_cast<int>(ticks_ % kTicksPerHour / 
 int DateTime::Second() const { return static_cast<int>(ticks_ % kTicksPerMinute / TicksPerSecond); }
 int DateTime::FractionTicks() const { return static_cast<int>(ticks_ % TicksPerSecond); }
 
-std::int64_t DateTime::UtcTicks() const { return kind_ == DateTimeKind::Utc ? ticks_ : LocalToUtcTicks(ticks_); }
+std::int64_t DateTime::UtcTicks() const {
+  return kind_ == DateTimeKind::Utc ? ticks_ : LocalToUtcTicks(ticks_);
+}
 
 DateTime DateTime::ToUniversalTime() const {
   if (kind_ == DateTimeKind::Utc) return *this;
@@ -154,14 +161,17 @@ DateTime DateTime::Add(Ticks span) const {
   const std::int64_t magnitude = span.count() == std::numeric_limits<std::int64_t>::min()
                                      ? std::numeric_limits<std::int64_t>::max()
                                      : std::llabs(span.count());
-  if (magnitude > room) throw engine::ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+  if (magnitude > room)
+    throw engine::ArgumentOutOfRangeException(
+        "The added or subtracted value results in an un-representable DateTime.");
   return DateTime(ticks_ + span.count(), kind_);
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
   const double ticks = std::round(seconds * static_cast<double>(TicksPerSecond));
   if (!(std::fabs(ticks) <= static_cast<double>(MaxTicks))) {
-    throw engine::ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+    throw engine::ArgumentOutOfRangeException(
+        "The added or subtracted value results in an un-representable DateTime.");
   }
   return Add(Ticks(static_cast<std::int64_t>(ticks)));
 }
@@ -170,7 +180,9 @@ DateTime DateTime::AddHours(double hours) const { return AddSeconds(hours * 3600
 
 Ticks DateTime::operator-(const DateTime& other) const { return Ticks(UtcTicks() - other.UtcTicks()); }
 
-std::strong_ordering DateTime::operator<=>(const DateTime& other) const { return UtcTicks() <=> other.UtcTicks(); }
+std::strong_ordering DateTime::operator<=>(const DateTime& other) const {
+  return UtcTicks() <=> other.UtcTicks();
+}
 
 bool DateTime::operator==(const DateTime& other) const { return UtcTicks() == other.UtcTicks(); }
 
@@ -208,21 +220,23 @@ std::optional<DateTime> DateTime::TryParseRoundTrip(std::string_view text) {
   // yyyy-MM-ddTHH:mm:ss.fffffff is 27 characters; then nothing, Z, or +hh:mm / -hh:mm.
   constexpr std::size_t kBase = 27;
   if (text.size() != kBase && text.size() != kBase + 1 && text.size() != kBase + 6) return std::nullopt;
-  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' || text[19] != '.') {
+  if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+      text[19] != '.') {
     return std::nullopt;
   }
   int year, month, day, hour, minute, second, fraction;
   if (!ReadDigits(text, 0, 4, year) || !ReadDigits(text, 5, 2, month) || !ReadDigits(text, 8, 2, day) ||
-      !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second) ||
-      !ReadDigits(text, 20, 7, fraction)) {
+      !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) ||
+      !ReadDigits(text, 17, 2, second) || !ReadDigits(text, 20, 7, fraction)) {
     return std::nullopt;
   }
-  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 || minute > 59 ||
-      second > 59) {
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
+      minute > 59 || second > 59) {
     return std::nullopt;
   }
-  const std::int64_t wall = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kTicksPerDay +
-                            hour * kTicksPerHour + minute * kTicksPerMinute + second * TicksPerSecond + fraction;
+  const std::int64_t wall =
+      DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * kTicksPerDay +
+      hour * kTicksPerHour + minute * kTicksPerMinute + second * TicksPerSecond + fraction;
   if (text.size() == kBase) return DateTime(wall, DateTimeKind::Unspecified);
 
   std::int64_t offset = 0;
@@ -231,9 +245,9 @@ std::optional<DateTime> DateTime::TryParseRoundTrip(std::string_view text) {
   } else {
     const char sign = text[kBase];
     int offsetHours, offsetMinutes;
-    if ((sign != '+' && sign != '-') || text[kBase + 3] != ':' || !ReadDigits(text, kBase + 1, 2, offsetHours) ||
-        !ReadDigits(text, kBase + 4, 2, offsetMinutes) || offsetMinutes > 59 ||
-        offsetHours * 60 + offsetMinutes > 14 * 60) {
+    if ((sign != '+' && sign != '-') || text[kBase + 3] != ':' ||
+        !ReadDigits(text, kBase + 1, 2, offsetHours) || !ReadDigits(text, kBase + 4, 2, offsetMinutes) ||
+        offsetMinutes > 59 || offsetHours * 60 + offsetMinutes > 14 * 60) {
       return std::nullopt;
     }
     offset = (offsetHours * kTicksPerHour + offsetMinutes * kTicksPerMinute) * (sign == '-' ? -1 : 1);

@@ -27,7 +27,8 @@ DateTime ReadDate(Networking::EndianBinaryReader& reader);
 // A nested record must be present to be written.
 template <typename T>
 void WriteNested(Networking::EndianBinaryWriter& writer, const std::optional<T>& record, const char* name) {
-  if (!record) throw engine::ArgumentNullException(std::string("Value cannot be null.\nParameter name: ") + name);
+  if (!record)
+    throw engine::ArgumentNullException(std::string("Value cannot be null.\nParameter name: ") + name);
   record->ToBinaryWriter(writer);
 }
 

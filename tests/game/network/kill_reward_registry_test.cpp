@@ -31,10 +31,20 @@ TEST(KillRewardRegistry, NewRewardsForEveryMilestonePassed) {
     std::vector<std::int32_t> chests;
   };
   const Case cases[] = {
-      {495, 10, {1}},       {495, 600, {1, 2}},   {3, 0, {}},          {2, 1, {1}},      {3, 3, {}},
-      {499, 1, {1}},        {500, 500, {2}},      {0, 12, {1, 1, 1}},  {5, -3, {}},      {124999, 1, {2}},
-      {125000, 1000, {}},   {std::numeric_limits<std::int32_t>::max() - 1, 10, {}},
-      {0, std::numeric_limits<std::int32_t>::max(), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+      {495, 10, {1}},
+      {495, 600, {1, 2}},
+      {3, 0, {}},
+      {2, 1, {1}},
+      {3, 3, {}},
+      {499, 1, {1}},
+      {500, 500, {2}},
+      {0, 12, {1, 1, 1}},
+      {5, -3, {}},
+      {124999, 1, {2}},
+      {125000, 1000, {}},
+      {std::numeric_limits<std::int32_t>::max() - 1, 10, {}},
+      {0, std::numeric_limits<std::int32_t>::max(), {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2,
+                                                     2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(KillRewardRegistry::GetNewRewards(c.before, c.added), c.chests) << c.before << " + " << c.added;

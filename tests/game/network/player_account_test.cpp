@@ -16,8 +16,13 @@ namespace {
 using Calls = std::vector<std::string>;
 
 // Every service the account calls, writing each call into one list.
-struct Recorder final : ILoadingOverlay, IMatchWorld, IMatchInterface, IMenuScreens, IItemCatalogue,
-                        IProgressAnalytics, IMatchExit {
+struct Recorder final : ILoadingOverlay,
+                        IMatchWorld,
+                        IMatchInterface,
+                        IMenuScreens,
+                        IItemCatalogue,
+                        IProgressAnalytics,
+                        IMatchExit {
   Calls calls;
   void Show(const std::string& text, const std::string& label, std::function<void()> retry) override {
     calls.push_back("loading " + text + " / " + label + (retry ? " +retry" : ""));
@@ -47,7 +52,9 @@ struct Recorder final : ILoadingOverlay, IMatchWorld, IMatchInterface, IMenuScre
     calls.push_back("kill progress " + std::to_string(total) + " " + std::to_string(old));
   }
   void LogNewKills(std::int32_t kills) override { calls.push_back("new kills " + std::to_string(kills)); }
-  void LogNewCoinsCollected(std::int32_t coins) override { calls.push_back("new coins " + std::to_string(coins)); }
+  void LogNewCoinsCollected(std::int32_t coins) override {
+    calls.push_back("new coins " + std::to_string(coins));
+  }
   void LeaveGame() override { calls.push_back("leave game"); }
   void PlayMainMenuAudio() override { calls.push_back("menu music"); }
 };
@@ -109,9 +116,10 @@ TEST_F(PlayerAccountTest, RestartGameRunsItsStepsInOrder) {
   ASSERT_TRUE(account.IsInGame());
   account.RestartGame();
   EXPECT_FALSE(account.IsInGame());
-  EXPECT_EQ(recorder->calls, (Calls{"loading Loading menu / Retry", "zoom 0 0.000000 30", "sectors", "collectables",
-                                    "corpses", "leaderboard", "game log", "quest helper", "status text", "leave game",
-                                    "death screen hide", "scene Client", "loading hide", "menu music"}));
+  EXPECT_EQ(recorder->calls,
+            (Calls{"loading Loading menu / Retry", "zoom 0 0.000000 30", "sectors", "collectables", "corpses",
+                   "leaderboard", "game log", "quest helper", "status text", "leave game",
+                   "death screen hide", "scene Client", "loading hide", "menu music"}));
 }
 
 TEST_F(PlayerAccountTest, SetPlayerStoresTheIdAndAnnouncesTheDocument) {
@@ -182,7 +190,8 @@ TEST_F(PlayerAccountTest, SaveProgressAddsKillsAndReportsThem) {
   account.SaveProgress(4, 10, 30);
   EXPECT_EQ(account.PlayerData()->Kills, 505);
   EXPECT_EQ(account.PlayerData()->Funds->Coins, 100);  // coins are credited elsewhere
-  EXPECT_EQ(recorder->calls, (Calls{"funds", "kills", "kill progress 505 495", "new kills 10", "new coins 30"}));
+  EXPECT_EQ(recorder->calls,
+            (Calls{"funds", "kills", "kill progress 505 495", "new kills 10", "new coins 30"}));
 
   recorder->calls.clear();
   account.SaveProgress(0, 0, 0);

@@ -13,8 +13,8 @@ namespace {
 
 using vellgard_test::ScopedTimeZone;
 
-constexpr const char* kPlusTwo = "XXX-2";                     // fixed +02:00
-constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";    // -05:00, summer -04:00
+constexpr const char* kPlusTwo = "XXX-2";                   // fixed +02:00
+constexpr const char* kNewYork = "EST5EDT,M3.2.0,M11.1.0";  // -05:00, summer -04:00
 
 DateTime At(int y, int mo, int d, int h, int mi, int s, int fraction, DateTimeKind kind) {
   return DateTime(DateTime(y, mo, d, h, mi, s).GetTicks() + fraction, kind);
@@ -48,11 +48,15 @@ TEST_P(RoundTripText, WritesSevenFractionDigitsAndZone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundTripText,
-    ::testing::Values(TextCase{kPlusTwo, At(2024, 5, 1, 12, 30, 45, 1234567, DateTimeKind::Utc), "2024-05-01T12:30:45.1234567Z"},
+    ::testing::Values(TextCase{kPlusTwo, At(2024, 5, 1, 12, 30, 45, 1234567, DateTimeKind::Utc),
+                               "2024-05-01T12:30:45.1234567Z"},
                       TextCase{kPlusTwo, DateTime::MinValue(), "0001-01-01T00:00:00.0000000"},
-                      TextCase{kPlusTwo, At(2024, 5, 1, 14, 30, 45, 1, DateTimeKind::Local), "2024-05-01T14:30:45.0000001+02:00"},
-                      TextCase{kNewYork, At(2024, 1, 15, 8, 0, 0, 0, DateTimeKind::Local), "2024-01-15T08:00:00.0000000-05:00"},
-                      TextCase{kNewYork, At(2024, 7, 15, 8, 0, 0, 0, DateTimeKind::Local), "2024-07-15T08:00:00.0000000-04:00"},
+                      TextCase{kPlusTwo, At(2024, 5, 1, 14, 30, 45, 1, DateTimeKind::Local),
+                               "2024-05-01T14:30:45.0000001+02:00"},
+                      TextCase{kNewYork, At(2024, 1, 15, 8, 0, 0, 0, DateTimeKind::Local),
+                               "2024-01-15T08:00:00.0000000-05:00"},
+                      TextCase{kNewYork, At(2024, 7, 15, 8, 0, 0, 0, DateTimeKind::Local),
+                               "2024-07-15T08:00:00.0000000-04:00"},
                       TextCase{"UTC0", DateTime::MaxValue(), "9999-12-31T23:59:59.9999999"}));
 
 TEST(DateConverter, ZoneTextsReadBackAsLocalInstants) {
@@ -76,7 +80,8 @@ TEST(DateConverter, ZoneTextsReadBackAsLocalInstants) {
 
 TEST(DateConverter, EmptyTextIsTheMinimumDate) {
   EXPECT_EQ(DateConverter::StringToDateTime("").GetTicks(), 0);
-  EXPECT_EQ(DateConverter::DateTimeToString(DateConverter::StringToDateTime("")), "0001-01-01T00:00:00.0000000");
+  EXPECT_EQ(DateConverter::DateTimeToString(DateConverter::StringToDateTime("")),
+            "0001-01-01T00:00:00.0000000");
 }
 
 TEST(DateConverter, InstantsPastTheCalendarEndsAreHeldAtThem) {
@@ -99,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedDateText,
                                            "2024-05-01 12:30:45.1234567Z", "2024-13-01T12:30:45.1234567Z",
                                            "2023-02-29T12:30:45.1234567Z", "2024-05-01T24:00:00.0000000Z",
                                            "2024-05-01T12:60:45.1234567Z", "2024-05-01T12:30:45.1234567z",
-                                           "2024-05-01T12:30:45.1234567+15:00", "2024-05-01T12:30:45.1234567+0200",
-                                           "0000-01-01T00:00:00.0000000", "2024-05-01T12:30:4a.1234567Z",
-                                           "5/1/2024 12:30:45 PM"));
+                                           "2024-05-01T12:30:45.1234567+15:00",
+                                           "2024-05-01T12:30:45.1234567+0200", "0000-01-01T00:00:00.0000000",
+                                           "2024-05-01T12:30:4a.1234567Z", "5/1/2024 12:30:45 PM"));
 
 TEST(DateTime, DifferencesAndComparisonsAreBetweenUtcInstants) {
   ScopedTimeZone zone(kPlusTwo);
@@ -129,14 +134,16 @@ TEST(SaturatingConversions, HoldAtTheInt32Range) {
     double value;
     std::int32_t expected;
   };
-  for (const Case& c : {Case{1.9, 1}, Case{-1.9, -1}, Case{3e9, std::numeric_limits<std::int32_t>::max()},
-                        Case{-3e9, std::numeric_limits<std::int32_t>::min()},
-                        Case{std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::max()},
-                        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
+  for (const Case& c :
+       {Case{1.9, 1}, Case{-1.9, -1}, Case{3e9, std::numeric_limits<std::int32_t>::max()},
+        Case{-3e9, std::numeric_limits<std::int32_t>::min()},
+        Case{std::numeric_limits<double>::infinity(), std::numeric_limits<std::int32_t>::max()},
+        Case{std::numeric_limits<double>::quiet_NaN(), 0}}) {
     EXPECT_EQ(SaturateToInt32(c.value), c.expected) << c.value;
   }
   EXPECT_EQ(WholeSecondsSaturated(Ticks(-15'000'000)), -1);
-  EXPECT_EQ(WholeSecondsSaturated(DateTime::MaxValue() - DateTime::MinValue()), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(WholeSecondsSaturated(DateTime::MaxValue() - DateTime::MinValue()),
+            std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ TEST(DocumentId, TextIsTwentyFourLowercaseHexDigits) {
 }
 
 TEST(DocumentId, RejectsTextsThatAreNotTwentyFourHexDigits) {
-  for (const char* text : {"", "65a1f0c2b3d4e5f60123456", "65a1f0c2b3d4e5f6012345678", "65a1f0c2b3d4e5f60123456g",
-                           " 5a1f0c2b3d4e5f601234567"}) {
+  for (const char* text : {"", "65a1f0c2b3d4e5f60123456", "65a1f0c2b3d4e5f6012345678",
+                           "65a1f0c2b3d4e5f60123456g", " 5a1f0c2b3d4e5f601234567"}) {
     EXPECT_FALSE(DocumentId::TryParse(text)) << text;
     EXPECT_THROW(DocumentId::Parse(text), engine::FormatException) << text;
   }

@@ -47,8 +47,8 @@ bool ChallengeManager::IsConditionMet(const InventoryDbEntry& inventory, CHALLEN
   return true;
 }
 
-bool ChallengeManager::CheckIfEquiped(ITEM_TYPE itemCategory, std::int32_t condition, std::int32_t actualValue,
-                                      std::vector<ChallengeActionNeeded>& actions) {
+bool ChallengeManager::CheckIfEquiped(ITEM_TYPE itemCategory, std::int32_t condition,
+                                      std::int32_t actualValue, std::vector<ChallengeActionNeeded>& actions) {
   if (actualValue == condition) return true;
   actions.push_back({CHALLENGE_ACTION::MustEquip, itemCategory, condition, std::nullopt});
   return false;

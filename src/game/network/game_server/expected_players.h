@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // The players a game server is told to accept.
-class ExpectedPlayers final : public Singleton<ExpectedPlayers> {
-};
+class ExpectedPlayers final : public Singleton<ExpectedPlayers> {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Builds players' characters on the game server.
-class GameCharacterCreator final : public engine::Behaviour {
-};
+class GameCharacterCreator final : public engine::Behaviour {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Starts a game server; its behaviour runs only on the game servers.
-class GameServerStarter final : public replication::GlobalListener {
-};
+class GameServerStarter final : public replication::GlobalListener {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Debug aids of the game server.
-class GSDebug final : public engine::Behaviour {
-};
+class GSDebug final : public engine::Behaviour {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Sends the game server's entity events.
-class GSEntityEventSender final : public Singleton<GSEntityEventSender> {
-};
+class GSEntityEventSender final : public Singleton<GSEntityEventSender> {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // The game server's view of its master server.
-class MasterServerSettings final : public Singleton<MasterServerSettings> {
-};
+class MasterServerSettings final : public Singleton<MasterServerSettings> {};
 
 }  // namespace Vellgard

@@ -3,7 +3,6 @@
 namespace Vellgard {
 
 // A player's items on the game server.
-class PlayerInventory final {
-};
+class PlayerInventory final {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Spawns non-player characters on the game server.
-class SpawnerBehaviour final : public engine::Behaviour {
-};
+class SpawnerBehaviour final : public engine::Behaviour {};
 
 }  // namespace Vellgard

@@ -5,7 +5,6 @@
 namespace Vellgard {
 
 // Which players see each other, kept by the game server.
-class VisiblePlayerRegistry final : public engine::Behaviour {
-};
+class VisiblePlayerRegistry final : public engine::Behaviour {};
 
 }  // namespace Vellgard

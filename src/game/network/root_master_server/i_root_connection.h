@@ -20,8 +20,10 @@ class IRootConnection {
   virtual ~IRootConnection() = default;
   // Nothing when no key could be obtained. May call back at once.
   virtual void GetAesKey(KeyCallback callback) = 0;
-  virtual std::vector<std::uint8_t> EncryptAES(std::span<const std::uint8_t> data, const std::string& key) = 0;
-  virtual std::vector<std::uint8_t> DecryptAES(std::span<const std::uint8_t> data, const std::string& key) = 0;
+  virtual std::vector<std::uint8_t> EncryptAES(std::span<const std::uint8_t> data,
+                                               const std::string& key) = 0;
+  virtual std::vector<std::uint8_t> DecryptAES(std::span<const std::uint8_t> data,
+                                               const std::string& key) = 0;
   // Sends with an acknowledgement id and the default time-out; the callback runs exactly once.
   virtual void SendMessage(std::int16_t opCode, std::optional<std::vector<std::uint8_t>> data,
                            Tessel::Networking::ResponseCallback callback) = 0;

@@ -5,12 +5,8 @@
 
 namespace Vellgard {
 
-void IDPacket::ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const {
-  writer.Write(ID);
-}
+void IDPacket::ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const { writer.Write(ID); }
 
-void IDPacket::FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) {
-  ID = reader.ReadInt32();
-}
+void IDPacket::FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) { ID = reader.ReadInt32(); }
 
 }  // namespace Vellgard

@@ -51,7 +51,8 @@ RootRequest::RootRequest(std::shared_ptr<IRootConnection> connection) : connecti
 void RootRequest::Send(ServerProtocolCodes opCode, Data data, std::function<void()> onSuccess,
                        Failure onFailure) const {
   SendWithReader(
-      opCode, std::move(data), [onSuccess = std::move(onSuccess)](std::span<const std::uint8_t>) { return onSuccess; },
+      opCode, std::move(data),
+      [onSuccess = std::move(onSuccess)](std::span<const std::uint8_t>) { return onSuccess; },
       std::move(onFailure), false);
 }
 
@@ -62,7 +63,8 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
   if (spec == nullptr) throw engine::ArgumentException(name + " is not a request the client sends");
   if (!DataMatches(spec->body, data)) throw engine::ArgumentException("Wrong request data for " + name);
   if (readsPacket != (spec->reply != RootReplyBody::None)) {
-    throw engine::ArgumentException(readsPacket ? name + " answers with no packet" : name + " answers with a packet");
+    throw engine::ArgumentException(readsPacket ? name + " answers with no packet"
+                                                : name + " answers with a packet");
   }
 
   const bool overlayShown = spec->loadingText.has_value();
@@ -75,59 +77,60 @@ void RootRequest::SendWithReader(ServerProtocolCodes opCode, Data data, Reader r
     onFailure(status, text);
   };
 
-  connection_->GetAesKey([=, data = std::move(data), reader = std::move(reader)](const std::optional<std::string>& key) {
-    auto connection = weakConnection.lock();
-    if (!connection || !key) {
-      Log::Error("No AES key for " + name + "; the request is not sent", LogCategory::NETWORK_DATA);
-      fail(ResponseStatus::Failed, std::string(spec->noKeyText));
-      return;
-    }
-    std::optional<std::vector<std::uint8_t>> body;
-    try {
-      body = MakeBody(*spec, data, *connection, *key);
-    } catch (const std::exception& e) {
-      Log::Error("Could not encrypt " + name, e, LogCategory::NETWORK_DATA);
-      fail(ResponseStatus::Failed, std::string(spec->noKeyText));
-      return;
-    }
+  connection_->GetAesKey(
+      [=, data = std::move(data), reader = std::move(reader)](const std::optional<std::string>& key) {
+        auto connection = weakConnection.lock();
+        if (!connection || !key) {
+          Log::Error("No AES key for " + name + "; the request is not sent", LogCategory::NETWORK_DATA);
+          fail(ResponseStatus::Failed, std::string(spec->noKeyText));
+          return;
+        }
+        std::optional<std::vector<std::uint8_t>> body;
+        try {
+          body = MakeBody(*spec, data, *connection, *key);
+        } catch (const std::exception& e) {
+          Log::Error("Could not encrypt " + name, e, LogCategory::NETWORK_DATA);
+          fail(ResponseStatus::Failed, std::string(spec->noKeyText));
+          return;
+        }
 
-    connection->SendMessage(
-        static_cast<std::int16_t>(opCode), std::move(body),
-        [=, key = *key](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& reply) {
-          Log::Info("Received response from the Root master server: " + name + ", status " +
-                        std::to_string(static_cast<int>(status)),
-                    LogCategory::NETWORK_DATA);
-          if (overlayShown) LoadingOverlay::Get().Hide();
-          if (status != ResponseStatus::Success) {
-            // A request that was never sent, or timed out locally, may come without a reply.
-            const std::string text = reply ? reply->AsString() : std::string();
-            Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
-            onFailure(status, text);
-            return;
-          }
-          std::function<void()> deliver;
-          try {
-            if (spec->reply == RootReplyBody::None) {
-              deliver = reader({});
-            } else {
-              if (!reply) throw engine::InvalidOperationException("The reply carries no data");
-              if (spec->reply == RootReplyBody::EncryptedPacket) {
-                auto current = weakConnection.lock();
-                if (!current) throw engine::ObjectDisposedException("The root connection is gone");
-                deliver = reader(current->DecryptAES(reply->AsBytes(), key));
-              } else {
-                deliver = reader(reply->AsBytes());
+        connection->SendMessage(
+            static_cast<std::int16_t>(opCode), std::move(body),
+            [=, key = *key](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& reply) {
+              Log::Info("Received response from the Root master server: " + name + ", status " +
+                            std::to_string(static_cast<int>(status)),
+                        LogCategory::NETWORK_DATA);
+              if (overlayShown) LoadingOverlay::Get().Hide();
+              if (status != ResponseStatus::Success) {
+                // A request that was never sent, or timed out locally, may come without a reply.
+                const std::string text = reply ? reply->AsString() : std::string();
+                Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
+                onFailure(status, text);
+                return;
               }
-            }
-          } catch (const std::exception& e) {
-            Log::Error("Unreadable reply to " + name, e, LogCategory::NETWORK_DATA);
-            onFailure(ResponseStatus::Invalid, kInvalidReplyText);
-            return;
-          }
-          Log::Info(name + " succeeded", LogCategory::NETWORK_DATA);
-          deliver();
-        });
-  });
+              std::function<void()> deliver;
+              try {
+                if (spec->reply == RootReplyBody::None) {
+                  deliver = reader({});
+                } else {
+                  if (!reply) throw engine::InvalidOperationException("The reply carries no data");
+                  if (spec->reply == RootReplyBody::EncryptedPacket) {
+                    auto current = weakConnection.lock();
+                    if (!current) throw engine::ObjectDisposedException("The root connection is gone");
+                    deliver = reader(current->DecryptAES(reply->AsBytes(), key));
+                  } else {
+                    deliver = reader(reply->AsBytes());
+                  }
+                }
+              } catch (const std::exception& e) {
+                Log::Error("Unreadable reply to " + name, e, LogCategory::NETWORK_DATA);
+                onFailure(ResponseStatus::Invalid, kInvalidReplyText);
+                return;
+              }
+              Log::Info(name + " succeeded", LogCategory::NETWORK_DATA);
+              deliver();
+            });
+      });
 }
 
 }  // namespace Vellgard

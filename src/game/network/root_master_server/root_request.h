@@ -40,7 +40,8 @@ class RootRequest {
 
   // For requests whose success reply carries a packet, read into a new Reply.
   template <typename Reply>
-  void Send(ServerProtocolCodes opCode, Data data, std::function<void(Reply&)> onSuccess, Failure onFailure) const {
+  void Send(ServerProtocolCodes opCode, Data data, std::function<void(Reply&)> onSuccess,
+            Failure onFailure) const {
     SendWithReader(
         opCode, std::move(data),
         [onSuccess = std::move(onSuccess)](std::span<const std::uint8_t> bytes) -> std::function<void()> {

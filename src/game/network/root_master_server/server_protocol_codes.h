@@ -45,7 +45,8 @@ enum class ServerProtocolCodes : std::int16_t {
   ROOT_GAMESERVER_ADDS_GAME_LOG = 3003,
 };
 
-#define VELLGARD_CODE(Name) {#Name, ServerProtocolCodes::Name}
+#define VELLGARD_CODE(Name) \
+  { #Name, ServerProtocolCodes::Name }
 template <>
 struct EnumNameTable<ServerProtocolCodes> {
   static constexpr std::string_view kTypeName = "ServerProtocolCodes";

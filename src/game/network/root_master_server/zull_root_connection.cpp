@@ -11,13 +11,17 @@ ZullRootConnection::ZullRootConnection(std::shared_ptr<Tessel::Networking::IClie
   if (!security_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: security");
 }
 
-void ZullRootConnection::GetAesKey(KeyCallback callback) { security_->GetAesKey(std::move(callback), connection_); }
+void ZullRootConnection::GetAesKey(KeyCallback callback) {
+  security_->GetAesKey(std::move(callback), connection_);
+}
 
-std::vector<std::uint8_t> ZullRootConnection::EncryptAES(std::span<const std::uint8_t> data, const std::string& key) {
+std::vector<std::uint8_t> ZullRootConnection::EncryptAES(std::span<const std::uint8_t> data,
+                                                         const std::string& key) {
   return security_->EncryptAES(data, key);
 }
 
-std::vector<std::uint8_t> ZullRootConnection::DecryptAES(std::span<const std::uint8_t> data, const std::string& key) {
+std::vector<std::uint8_t> ZullRootConnection::DecryptAES(std::span<const std::uint8_t> data,
+                                                         const std::string& key) {
   return security_->DecryptAES(data, key);
 }
 

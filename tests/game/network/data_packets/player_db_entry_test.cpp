@@ -30,6 +30,7 @@ Bytes Text(const std::string& text) {
 }
 
 // The smallest document: one-letter name, every list empty, every date an empty text.
+// clang-format off
 const Bytes kMinimalDocument = {
     0x00, 0x18, '6', '5', 'A', '1', 'F', '0', 'C', '2', 'B', '3', 'D', '4', 'E', '5', 'F', '6',  // _id
     '0', '1', '2', '3', '4', '5', '6', '7',                                                     //
@@ -53,10 +54,11 @@ const Bytes kMinimalDocument = {
     0x00, 0x00, 0x00, 0x00,                                                                      // Offers
     0x00, 0x00, 0x00, 0x03,                                                                      // DailyReward...
 };
+// clang-format on
 
 // Where fields of the minimal document start.
-constexpr std::ptrdiff_t kUnlockedAt = 61, kFundsAt = 65, kExpirationAt = 81, kCreatedAt = 96, kTimeSpentAt = 98,
-                         kNextDailyAt = 150;
+constexpr std::ptrdiff_t kUnlockedAt = 61, kFundsAt = 65, kExpirationAt = 81, kCreatedAt = 96,
+                         kTimeSpentAt = 98, kNextDailyAt = 150;
 
 Bytes Slice(std::ptrdiff_t from, std::ptrdiff_t to) {
   return Bytes(kMinimalDocument.begin() + from, kMinimalDocument.begin() + to);
@@ -149,12 +151,22 @@ TEST(PlayerDbEntry, ReadsListsAndZonedDatesInWireOrder) {
   const Bytes products = Concat({{0, 0, 0, 1}, Text("gems_100")});
   const Bytes offers = Concat({{0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 50, 0, 0, 0, 0},  // type, coins, gems
                                {0, 0, 0, 12, 0, 0, 0, 7, 0, 0, 0, 2},              // item: id first
-                               Text("2024-05-02T00:00:00.0000000Z"), {1}});
-  const Bytes bytes =
-      Concat({Slice(0, kUnlockedAt), unlocked, Slice(kFundsAt, kFundsAt + 8),
-              {0, 0, 0, 5, 0, 0, 0, 8}, Text("2024-05-01T12:30:45.1234567+05:00"), {1},  // ActiveQuest
-              quests, products, {0, 0, 0, 0}, Text("2024-05-01T12:30:45.1234567Z"),
-              Slice(kTimeSpentAt, kNextDailyAt), {0, 0}, offers, {0, 0, 0, 3}});
+                               Text("2024-05-02T00:00:00.0000000Z"),
+                               {1}});
+  const Bytes bytes = Concat({Slice(0, kUnlockedAt),
+                              unlocked,
+                              Slice(kFundsAt, kFundsAt + 8),
+                              {0, 0, 0, 5, 0, 0, 0, 8},
+                              Text("2024-05-01T12:30:45.1234567+05:00"),
+                              {1},  // ActiveQuest
+                              quests,
+                              products,
+                              {0, 0, 0, 0},
+                              Text("2024-05-01T12:30:45.1234567Z"),
+                              Slice(kTimeSpentAt, kNextDailyAt),
+                              {0, 0},
+                              offers,
+                              {0, 0, 0, 3}});
   const PlayerDbEntry document = Read(bytes);
   ASSERT_EQ(document.UnlockedItems.size(), 1u);
   EXPECT_EQ(document.UnlockedItems[0].ItemType, 7);
@@ -164,7 +176,8 @@ TEST(PlayerDbEntry, ReadsListsAndZonedDatesInWireOrder) {
   EXPECT_EQ(document.ActiveQuest->QuestID, 5);
   EXPECT_EQ(document.ActiveQuest->Progress, 8);
   EXPECT_TRUE(document.ActiveQuest->Fulfilled);
-  EXPECT_EQ(DateConverter::DateTimeToString(document.ActiveQuest->Expiration), "2024-05-01T09:30:45.1234567+02:00");
+  EXPECT_EQ(DateConverter::DateTimeToString(document.ActiveQuest->Expiration),
+            "2024-05-01T09:30:45.1234567+02:00");
   EXPECT_EQ(document.CompletedQuests, (std::vector<std::int32_t>{4, 9}));
   EXPECT_EQ(document.BoughtProducts, (std::vector<std::string>{"gems_100"}));
   EXPECT_EQ(document.Created.Kind(), DateTimeKind::Local);
@@ -176,8 +189,9 @@ TEST(PlayerDbEntry, ReadsListsAndZonedDatesInWireOrder) {
   EXPECT_EQ(document.Offers[0].Item->ItemCategory, 7);
   EXPECT_TRUE(document.Offers[0].Used);
   // An offer sent back carries its expiration in local form.
-  EXPECT_EQ(document.Offers[0].ToBytes(),
-            Concat({Bytes(offers.begin() + 4, offers.begin() + 28), Text("2024-05-02T02:00:00.0000000+02:00"), {1}}));
+  EXPECT_EQ(document.Offers[0].ToBytes(), Concat({Bytes(offers.begin() + 4, offers.begin() + 28),
+                                                  Text("2024-05-02T02:00:00.0000000+02:00"),
+                                                  {1}}));
 }
 
 TEST(PlayerDbEntry, ConstructionDefaults) {

@@ -69,7 +69,8 @@ TEST(RootPackets, FixedBytes) {
 }
 
 TEST(RootPackets, ReadingCreatesNestedRecordsAndAppends) {
-  const Bytes treasure = {0, 0, 0, 2, 0, 0, 0, 120, 0, 0, 0, 50, 0, 0, 0, 1, 0, 0, 0, 12, 0, 0, 0, 7, 0, 0, 0, 2};
+  const Bytes treasure = {0, 0, 0, 2, 0, 0,  0, 120, 0, 0, 0, 50, 0, 0,
+                          0, 1, 0, 0, 0, 12, 0, 0,   0, 7, 0, 0,  0, 2};
   TreasureLootResultPacket result;
   SerializablePacket::FromBytes(treasure, result);
   EXPECT_EQ(result.TreasureID, 2);

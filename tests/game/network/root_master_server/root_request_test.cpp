@@ -26,8 +26,8 @@ using Tessel::Networking::ResponseCallback;
 using Tessel::Networking::ResponseStatus;
 
 const Tessel::MasterServer::AesPayloadCipher& Cipher() {
-  static const Tessel::MasterServer::AesPayloadCipher cipher(Bytes{'T', 'e', 's', 't', 'S', 'a', 'l', 't', '1', '2',
-                                                                   '3', '4', '5', '6'});
+  static const Tessel::MasterServer::AesPayloadCipher cipher(
+      Bytes{'T', 'e', 's', 't', 'S', 'a', 'l', 't', '1', '2', '3', '4', '5', '6'});
   return cipher;
 }
 
@@ -62,8 +62,8 @@ class FakeRootConnection final : public IRootConnection {
   void Answer(std::size_t index, ResponseStatus status, std::optional<Bytes> body) {
     std::shared_ptr<IIncommingMessage> reply;
     if (body) {
-      auto message = std::make_shared<IncommingMessage>(sent[index].opCode, 0, std::move(*body),
-                                                        Tessel::Networking::DeliveryMethod::Reliable, nullptr);
+      auto message = std::make_shared<IncommingMessage>(
+          sent[index].opCode, 0, std::move(*body), Tessel::Networking::DeliveryMethod::Reliable, nullptr);
       message->SetStatus(status);
       reply = message;
     }
@@ -132,10 +132,11 @@ struct Fixture {
     if (c.body == Body::Packet) data = kRequestPacket;
     if (c.body == Body::PlainInt) data = std::int32_t{258};
     if (c.reply == Reply::None) {
-      request.Send(c.op, data, [this] { ++successes; }, OnFailure());
+      request.Send(
+          c.op, data, [this] { ++successes; }, OnFailure());
     } else {
-      request.Send<TreasureLootResultPacket>(c.op, data, [this](TreasureLootResultPacket&) { ++successes; },
-                                             OnFailure());
+      request.Send<TreasureLootResultPacket>(
+          c.op, data, [this](TreasureLootResultPacket&) { ++successes; }, OnFailure());
     }
   }
 };
@@ -175,7 +176,8 @@ TEST_P(RootRequestTableTest, SendsTheBodyAndReadsTheReplyTheServerExpects) {
   EXPECT_EQ(f.successes, 1);
   EXPECT_TRUE(f.failures.empty());
   if (c.overlay) {
-    EXPECT_EQ(f.overlay->events, (std::vector<std::string>{std::string("show ") + c.overlay + " / Retry", "hide"}));
+    EXPECT_EQ(f.overlay->events,
+              (std::vector<std::string>{std::string("show ") + c.overlay + " / Retry", "hide"}));
   } else {
     EXPECT_TRUE(f.overlay->events.empty());
   }
@@ -208,25 +210,32 @@ std::vector<RequestCase> RequestsWithReplyPackets() {
   return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<RequestCase>& info) { return EnumExt::NameOf(info.param.op); }
+std::string CaseName(const ::testing::TestParamInfo<RequestCase>& info) {
+  return EnumExt::NameOf(info.param.op);
+}
 
 INSTANTIATE_TEST_SUITE_P(ClientRequests, RootRequestTableTest, ::testing::ValuesIn(kRequests), CaseName);
-INSTANTIATE_TEST_SUITE_P(ClientRequests, RootReplyTest, ::testing::ValuesIn(RequestsWithReplyPackets()), CaseName);
+INSTANTIATE_TEST_SUITE_P(ClientRequests, RootReplyTest, ::testing::ValuesIn(RequestsWithReplyPackets()),
+                         CaseName);
 
 TEST(RootRequest, TableCoversExactlyTheClientRequests) {
   EXPECT_EQ(RootRequestTable::All().size(), std::size(kRequests));
   for (Op unsent : {Op::ROOT_CLIENT_UPDATES_TIME_SPENT, Op::ROOT_CLIENT_CREATES_CLICK_LOG,
                     Op::ROOT_ADMIN_CLIENT_REQUESTS_PLAYER_LIST, Op::ROOT_GAMESERVER_ADDS_GAME_LOG}) {
     Fixture f;
-    EXPECT_THROW(f.request.Send(unsent, {}, [] {}, f.OnFailure()), engine::ArgumentException);
+    EXPECT_THROW(f.request.Send(
+                     unsent, {}, [] {}, f.OnFailure()),
+                 engine::ArgumentException);
   }
 }
 
 TEST(RootRequest, MismatchedDataOrReplyTypeIsRefusedBeforeAnythingHappens) {
   Fixture f;
-  EXPECT_THROW(f.request.Send(Op::ROOT_CLIENT_BUYS_GOLD, std::int32_t{3}, [] {}, f.OnFailure()),
+  EXPECT_THROW(f.request.Send(
+                   Op::ROOT_CLIENT_BUYS_GOLD, std::int32_t{3}, [] {}, f.OnFailure()),
                engine::ArgumentException);
-  EXPECT_THROW(f.request.Send(Op::ROOT_CLIENT_BUYS_TREASURE, kRequestPacket, [] {}, f.OnFailure()),
+  EXPECT_THROW(f.request.Send(
+                   Op::ROOT_CLIENT_BUYS_TREASURE, kRequestPacket, [] {}, f.OnFailure()),
                engine::ArgumentException);
   EXPECT_TRUE(f.connection->sent.empty());
   EXPECT_TRUE(f.overlay->events.empty());
@@ -243,8 +252,8 @@ TEST(RootRequest, FailureStatusesShowTheReplyTextOrNothing) {
                         Case{ResponseStatus::NotConnected, std::nullopt, ""},
                         Case{ResponseStatus::Timeout, std::nullopt, ""}}) {
     Fixture f;
-    f.request.Send(Op::ROOT_CLIENT_BUYS_GOLD, RootRequest::Packet(IDPacket()), [&] { ++f.successes; },
-                   f.OnFailure());
+    f.request.Send(
+        Op::ROOT_CLIENT_BUYS_GOLD, RootRequest::Packet(IDPacket()), [&] { ++f.successes; }, f.OnFailure());
     std::optional<Bytes> body;
     if (c.body) body = Bytes(c.body->begin(), c.body->end());
     f.connection->Answer(0, c.status, body);
@@ -260,11 +269,14 @@ TEST(RootRequest, NoKeyEndsTheRequestAsAFailureWithoutSending) {
   for (Op op : {Op::ROOT_CLIENT_BUYS_OFFER, Op::ROOT_CLIENT_REQUESTS_GAME_SERVER}) {
     Fixture f;
     f.connection->key.reset();
-    RootRequest::Data data = op == Op::ROOT_CLIENT_BUYS_OFFER ? RootRequest::Data(kRequestPacket) : std::int32_t{1};
+    RootRequest::Data data =
+        op == Op::ROOT_CLIENT_BUYS_OFFER ? RootRequest::Data(kRequestPacket) : std::int32_t{1};
     if (op == Op::ROOT_CLIENT_BUYS_OFFER) {
-      f.request.Send(op, data, [&] { ++f.successes; }, f.OnFailure());
+      f.request.Send(
+          op, data, [&] { ++f.successes; }, f.OnFailure());
     } else {
-      f.request.Send<TreasureLootResultPacket>(op, data, [&](auto&) { ++f.successes; }, f.OnFailure());
+      f.request.Send<TreasureLootResultPacket>(
+          op, data, [&](auto&) { ++f.successes; }, f.OnFailure());
     }
     EXPECT_TRUE(f.connection->sent.empty());
     ASSERT_EQ(f.failures.size(), 1u);
@@ -296,8 +308,8 @@ TEST(RootRequest, RepliesReachTheirOwnRequests) {
 TEST(RootRequest, PurchaseReplyIsReadWithoutDecryption) {
   Fixture f;
   std::optional<FundsDbEntry> funds;
-  f.request.Send<FundsDbEntry>(Op::ROOT_CLIENT_BUYS_GOOGLE, kRequestPacket, [&](FundsDbEntry& r) { funds = r; },
-                               f.OnFailure());
+  f.request.Send<FundsDbEntry>(
+      Op::ROOT_CLIENT_BUYS_GOOGLE, kRequestPacket, [&](FundsDbEntry& r) { funds = r; }, f.OnFailure());
   f.connection->Answer(0, ResponseStatus::Success, Bytes{0, 0, 0, 10, 0, 0, 0, 20});
   ASSERT_TRUE(funds);
   EXPECT_EQ(funds->Coins, 10);

@@ -1,5 +1,3 @@
-#include "game/network/root_master_server/zull_root_connection.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,6 +6,7 @@
 #include "game/network/data_packets/active_quest_db_entry.h"
 #include "game/network/root_master_server/id_packet.h"
 #include "game/network/root_master_server/root_request.h"
+#include "game/network/root_master_server/zull_root_connection.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
@@ -33,7 +32,8 @@ class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixtu
   void SetUp() override {
     SocketFixture::SetUp();
     server->Connected().Add([this](IPeer& peer) {
-      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(*m); });
+      peer.MessageReceived().Add(
+          [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(*m); });
     });
     client = Connected();
     security = std::make_shared<Tessel::MasterServer::ZullSecurity>(client, kSalt);
@@ -43,8 +43,9 @@ class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixtu
   void OnServerMessage(IIncommingMessage& m) {
     if (m.OpCode() == Tessel::Networking::ZullOpCodes::AesKeyRequest) {
       ++keyRequests;
-      m.Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(Tessel::MasterServer::RSAParameters::FromXml(m.AsString()),
-                                                          Tessel::MasterServer::Utf16Le::Encode(kKey)),
+      m.Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
+                    Tessel::MasterServer::RSAParameters::FromXml(m.AsString()),
+                    Tessel::MasterServer::Utf16Le::Encode(kKey)),
                 ResponseStatus::Success);
       return;
     }
@@ -65,7 +66,9 @@ class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixtu
     request->Send<ActiveQuestDbEntry>(
         ServerProtocolCodes::ROOT_CLIENT_STARTS_QUEST, RootRequest::Packet(packet),
         [this](ActiveQuestDbEntry& quest) { started = quest; },
-        [this](ResponseStatus status, const std::string& text) { failure = {status, text}; });
+        [this](ResponseStatus status, const std::string& text) {
+          failure = {status, text};
+        });
   }
 
   AesPayloadCipher cipher{std::vector<std::uint8_t>(kSalt, kSalt + 14)};

@@ -2,7 +2,8 @@
 
 namespace Tessel::MasterServer {
 
-NPCComplete::NPCComplete(const NPCDbEntry& entry) : NPCDbEntry(entry), Inventory(std::vector<NPCInventoryDbEntry>()) {}
+NPCComplete::NPCComplete(const NPCDbEntry& entry)
+    : NPCDbEntry(entry), Inventory(std::vector<NPCInventoryDbEntry>()) {}
 
 std::string NPCComplete::ToString() const {
   std::string inventory = "Inventory[";

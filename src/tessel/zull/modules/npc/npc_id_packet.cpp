@@ -5,12 +5,8 @@
 
 namespace Tessel::MasterServer {
 
-void NPCIDPacket::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(ObjectID);
-}
+void NPCIDPacket::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const { writer.Write(ObjectID); }
 
-void NPCIDPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  ObjectID = reader.ReadInt32();
-}
+void NPCIDPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) { ObjectID = reader.ReadInt32(); }
 
 }  // namespace Tessel::MasterServer

@@ -23,8 +23,9 @@ void NPCInventoryDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reade
 }
 
 std::string NPCInventoryDbEntry::ToString() const {
-  return "NPCInventoryDbEntry[InventoryID=" + std::to_string(InventoryID) + ",ItemID=" + std::to_string(ItemID) +
-         ",SlotID = " + std::to_string(SlotID) + ",NPCID=" + std::to_string(NPCID) + "]";
+  return "NPCInventoryDbEntry[InventoryID=" + std::to_string(InventoryID) +
+         ",ItemID=" + std::to_string(ItemID) + ",SlotID = " + std::to_string(SlotID) +
+         ",NPCID=" + std::to_string(NPCID) + "]";
 }
 
 }  // namespace Tessel::MasterServer

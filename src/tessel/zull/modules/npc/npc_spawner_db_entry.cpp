@@ -35,11 +35,11 @@ void NPCSpawnerDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader)
 }
 
 std::string NPCSpawnerDbEntry::ToString() const {
-  return "NPCSpawnerDbEntry[SpawnerID=" + std::to_string(SpawnerID) + ",SpawnerType=" + std::to_string(SpawnerType) +
-         ",NPCID = " + std::to_string(NPCID) + ",SpawnerName=" + SpawnerName.value_or("") +
-         ",IsActive=" + NpcText::Bool(IsActive) + ",SpawnerConfig=" + SpawnerConfig.value_or("") +
-         ",Scene=" + std::to_string(Scene) + ",Position=[" + NpcText::Number(PositionX) + "," +
-         NpcText::Number(PositionY) + "," + NpcText::Number(PositionZ) +
+  return "NPCSpawnerDbEntry[SpawnerID=" + std::to_string(SpawnerID) +
+         ",SpawnerType=" + std::to_string(SpawnerType) + ",NPCID = " + std::to_string(NPCID) +
+         ",SpawnerName=" + SpawnerName.value_or("") + ",IsActive=" + NpcText::Bool(IsActive) +
+         ",SpawnerConfig=" + SpawnerConfig.value_or("") + ",Scene=" + std::to_string(Scene) + ",Position=[" +
+         NpcText::Number(PositionX) + "," + NpcText::Number(PositionY) + "," + NpcText::Number(PositionZ) +
          "],SpawnerConfig=" + NpcText::Shorten(SpawnerConfig) + "]";
 }
 

@@ -9,7 +9,8 @@ std::string Shorten(const std::optional<std::string>& text) {
   // Counted in characters, so a multi-byte UTF-8 sequence is never cut in half.
   std::size_t characters = 0;
   for (std::size_t i = 0; i < text->size(); ++i) {
-    if ((static_cast<unsigned char>((*text)[i]) & 0xC0) != 0x80 && characters++ == 10) return text->substr(0, i);
+    if ((static_cast<unsigned char>((*text)[i]) & 0xC0) != 0x80 && characters++ == 10)
+      return text->substr(0, i);
   }
   return *text;
 }

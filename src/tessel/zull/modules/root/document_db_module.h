@@ -1,9 +1,9 @@
 #pragma once
 
+#include <mongoc/mongoc.h>
+
 #include <memory>
 #include <string>
-
-#include <mongoc/mongoc.h>
 
 namespace Tessel::MasterServer {
 
