@@ -2,7 +2,12 @@
 
 #include <deque>
 #include <exception>
+#include <mutex>
 
+#include "engine/game_object.h"
+#include "engine/objects.h"
+#include "engine/ref.h"
+#include "engine/time.h"
 #include "tessel/logging/logs.h"
 
 namespace Tessel::Networking {
@@ -10,6 +15,7 @@ namespace Tessel::Networking {
 namespace {
 
 int64_t currentTick = 0;
+engine::Ref<BTimer> instance;
 
 std::mutex& MainThreadLock() {
   static std::mutex lock;
@@ -21,13 +27,61 @@ std::deque<std::function<void()>>& MainThreadActions() {
   return actions;
 }
 
+engine::Task Ticker() {
+  BTimer::SetCurrentTick(0);
+  for (;;) {
+    co_await engine::WaitSeconds{1.0};
+    BTimer::Tick();
+  }
+}
+
+engine::Task AfterSecondsTask(float time, std::function<void()> action) {
+  co_await engine::WaitSeconds{time};
+  action();
+}
+
+engine::Task WaitTask(std::function<bool()> holdsBack, BTimer::DoneHandler done, float remaining) {
+  while (remaining > 0 && holdsBack()) {
+    remaining -= engine::Time::deltaTime();
+    co_await engine::NextFrame{};
+  }
+  done(remaining > 0);
+}
+
 }  // namespace
+
+BTimer& BTimer::Instance() {
+  if (BTimer* live = instance.Get()) return *live;
+  auto& object = engine::GameObject::Create("BTimer");
+  auto& timer = object.AddComponent<BTimer>();  // registers itself in Awake
+  return timer;
+}
+
+void BTimer::Awake() {
+  if (instance.Get() != nullptr && instance.Get() != this) return;
+  instance = this;
+  engine::KeepAcrossScenes(gameObject());
+  StartTask(Ticker());
+}
+
+void BTimer::Update() { RunMainThreadActions(); }
+
+void BTimer::OnApplicationQuit() { ApplicationQuit().Invoke(); }
+
+void BTimer::OnDestroy() {
+  if (instance.Get() == this) instance = nullptr;
+}
 
 int64_t BTimer::CurrentTick() { return currentTick; }
 void BTimer::SetCurrentTick(int64_t tick) { currentTick = tick; }
 
 engine::Event<int64_t>& BTimer::OnTick() {
   static engine::Event<int64_t> event;
+  return event;
+}
+
+engine::Event<>& BTimer::ApplicationQuit() {
+  static engine::Event<> event;
   return event;
 }
 
@@ -65,6 +119,19 @@ void BTimer::RunMainThreadActions() {
       throw;
     }
   }
+}
+
+engine::TaskHandle BTimer::Run(engine::Task task) { return Instance().StartTask(std::move(task)); }
+
+void BTimer::AfterSeconds(float time, std::function<void()> action) { Run(AfterSecondsTask(time, std::move(action))); }
+
+void BTimer::WaitUntil(std::function<bool()> condition, DoneHandler doneCallback, float timeoutSeconds) {
+  Run(WaitTask([condition = std::move(condition)] { return !condition(); }, std::move(doneCallback),
+               timeoutSeconds));
+}
+
+void BTimer::WaitWhile(std::function<bool()> condition, DoneHandler doneCallback, float timeoutSeconds) {
+  Run(WaitTask(std::move(condition), std::move(doneCallback), timeoutSeconds));
 }
 
 }  // namespace Tessel::Networking

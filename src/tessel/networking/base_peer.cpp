@@ -40,7 +40,8 @@ int32_t BasePeer::Id() {
 
 int32_t BasePeer::SendMessage(IMessage& message, ResponseCallback responseCallback, int32_t timeoutSecs,
                               DeliveryMethod deliveryMethod) {
-  if (!IsConnected()) {
+  // A disposed peer would never answer: it counts as not connected.
+  if (disposed_ || !IsConnected()) {
     responseCallback(ResponseStatus::NotConnected, nullptr);
     return -1;
   }

@@ -19,7 +19,7 @@ class IncommingMessage;
 // One end of a connection, less the transport: numbers requests from 1, keeps their
 // callbacks until the reply, the time-out tick or Dispose, and hands other messages to
 // MessageReceived. Made with std::make_shared (messages refer back to it weakly).
-class BasePeer : public IPeer, public IMsgDispatcher, public std::enable_shared_from_this<BasePeer> {
+class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable_shared_from_this<BasePeer> {
  public:
   static constexpr int32_t DefaultTimeoutSecs = IMsgDispatcher::DefaultTimeoutSecs;
 

@@ -1,0 +1,371 @@
+#include "tessel/networking/server_socket_ws.h"
+
+#include <algorithm>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ip/v6_only.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <optional>
+#include <unordered_map>
+#include <thread>
+
+#include "engine/exception.h"
+#include "tessel/logging/logs.h"
+#include "tessel/networking/b_timer.h"
+#include "tessel/networking/peer_ws_server.h"
+#include "tessel/networking/vx_update_runner.h"
+#include "tessel/networking/ws_service.h"
+
+namespace Tessel::Networking {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using tcp = asio::ip::tcp;
+
+namespace {
+class BeastSession;
+class ServerSession;
+}  // namespace
+
+struct ServerSocketWs::Server {
+  Server(ServerSocketWs& owner, std::size_t maxFrameBytes) : owner(owner), maxFrameBytes(maxFrameBytes) {}
+
+  void Accept();
+  void SessionEnded();
+
+  ServerSocketWs& owner;
+  std::size_t maxFrameBytes;
+  std::weak_ptr<Server> self;
+  asio::io_context ioc;
+  tcp::acceptor acceptor{ioc};
+  asio::steady_timer stopTimer{ioc};
+  std::thread thread;
+  int32_t port = 0;
+  // Accepted on the library's thread, not yet given a peer on the main thread.
+  std::mutex pendingLock;
+  std::vector<std::shared_ptr<WsService>> pending;
+  // The library's thread only. The sessions belong to their pending operations.
+  std::unordered_map<uint64_t, std::weak_ptr<BeastSession>> live;
+  uint64_t nextId = 1;
+  bool stopping = false;
+};
+
+namespace {
+
+bool IsNormalEnd(const beast::error_code& ec) {
+  return ec == websocket::error::closed || ec == asio::error::operation_aborted || ec == asio::error::eof ||
+         ec == beast::error::timeout;
+}
+
+// The main thread's side of a session: it never holds the library's objects, only asks
+// the library's thread to act on the session of its id.
+class ServerSession final : public WsService {
+ public:
+  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id) : server_(std::move(server)), id_(id) {}
+  void SendData(std::vector<uint8_t> bytes) override;
+  void Disconnect() override;
+
+ private:
+  std::weak_ptr<ServerSocketWs::Server> server_;
+  uint64_t id_;
+};
+
+// A session over Beast; everything here runs on the library's thread.
+class BeastSession final : public std::enable_shared_from_this<BeastSession> {
+ public:
+  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer, tcp::socket socket)
+      : server_(server), ws_(std::move(socket)), id_(server.nextId++) {
+    service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
+  }
+
+  bool Ended() const { return service_->Ended(); }
+
+  void Run() {
+    beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
+    http::async_read(ws_.next_layer(), buffer_, request_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Close();
+      self->Upgrade();
+    });
+  }
+
+  void Write(std::vector<uint8_t> bytes) {
+    if (!open_) return;
+    writeQueue_.push_back(std::move(bytes));
+    if (!writing_) WriteNext();
+  }
+
+  void CloseWith(websocket::close_code code, const char* reason) {
+    if (!open_ || closing_) return;
+    closing_ = true;
+    ws_.async_close(websocket::close_reason(code, reason), [self = shared_from_this()](beast::error_code) {});
+  }
+
+ private:
+  void Upgrade() {
+    if (!websocket::is_upgrade(request_) || request_.target() != "/w") {
+      auto response = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
+      response->set(http::field::content_type, "text/plain");
+      response->body() = "Not found";
+      response->prepare_payload();
+      http::async_write(ws_.next_layer(), *response, [self = shared_from_this(), response](beast::error_code, std::size_t) {
+        self->Close();
+      });
+      return;
+    }
+    beast::get_lowest_layer(ws_).expires_never();
+    ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    websocket::permessage_deflate noExtensions;
+    noExtensions.server_enable = false;
+    ws_.set_option(noExtensions);
+    ws_.read_message_max(server_.maxFrameBytes);
+    ws_.binary(true);
+    ws_.async_accept(request_, [self = shared_from_this()](beast::error_code ec) {
+      if (ec) return self->Close();
+      self->Opened();
+    });
+  }
+
+  void Opened() {
+    open_ = true;
+    buffer_.consume(buffer_.size());
+    server_.live[id_] = weak_from_this();
+    {
+      std::lock_guard<std::mutex> guard(server_.pendingLock);
+      server_.pending.push_back(service_);
+    }
+    std::weak_ptr<WsService> weak = service_;
+    server_.owner.ExecuteOnUpdate([weak] {
+      if (auto service = weak.lock()) service->OnOpenEvent.Invoke();
+    });
+    if (server_.stopping) return CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
+    Read();
+  }
+
+  void Read() {
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Finish(ec);
+      auto data = self->buffer_.data();
+      const auto* begin = static_cast<const uint8_t*>(data.data());
+      self->service_->Enqueue(std::vector<uint8_t>(begin, begin + data.size()));
+      self->buffer_.consume(self->buffer_.size());
+      self->Read();
+    });
+  }
+
+  void WriteNext() {
+    writing_ = true;
+    ws_.async_write(asio::buffer(writeQueue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->writing_ = false;
+      if (ec) return;
+      self->writeQueue_.pop_front();
+      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
+    });
+  }
+
+  void Finish(const beast::error_code& ec) {
+    open_ = false;
+    service_->MarkEnded();  // queued frames are no longer handed over
+    bool normal = IsNormalEnd(ec);
+    std::string text = normal ? ws_.reason().reason.c_str() : ec.message();
+    if (ec == websocket::error::message_too_big) {
+      Tessel::Logs::Error("WS session closed: a frame was larger than " + std::to_string(server_.maxFrameBytes) +
+                          " bytes");
+    }
+    std::weak_ptr<WsService> weak = service_;
+    server_.owner.ExecuteOnUpdate([weak, normal, text] {
+      auto service = weak.lock();
+      if (!service) return;
+      if (normal) {
+        service->OnCloseEvent.Invoke(text);
+      } else {
+        service->OnErrorEvent.Invoke(text);
+      }
+    });
+    Close();
+  }
+
+  void Close() {
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+    if (!counted_) {
+      counted_ = true;
+      server_.live.erase(id_);
+      server_.SessionEnded();
+    }
+  }
+
+  ServerSocketWs::Server& server_;
+  websocket::stream<beast::tcp_stream> ws_;
+  uint64_t id_;
+  std::shared_ptr<ServerSession> service_;
+  beast::flat_buffer buffer_;
+  http::request<http::string_body> request_;
+  std::deque<std::vector<uint8_t>> writeQueue_;
+  bool open_ = false;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool counted_ = false;
+};
+
+template <typename F>
+void OnSession(const std::weak_ptr<ServerSocketWs::Server>& weak, uint64_t id, F action) {
+  auto server = weak.lock();
+  if (!server) return;
+  asio::post(server->ioc, [raw = server.get(), id, action = std::move(action)]() mutable {
+    auto it = raw->live.find(id);
+    if (it == raw->live.end()) return;
+    if (auto session = it->second.lock()) action(*session);
+  });
+}
+
+void ServerSession::SendData(std::vector<uint8_t> bytes) {
+  OnSession(server_, id_, [bytes = std::move(bytes)](BeastSession& s) mutable { s.Write(std::move(bytes)); });
+}
+
+void ServerSession::Disconnect() {
+  OnSession(server_, id_, [](BeastSession& s) { s.CloseWith(websocket::close_code::normal, ""); });
+}
+
+}  // namespace
+
+void ServerSocketWs::Server::Accept() {
+  acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+    if (ec) return;  // closed by Stop
+    std::make_shared<BeastSession>(*this, self, std::move(socket))->Run();
+    Accept();
+  });
+}
+
+void ServerSocketWs::Server::SessionEnded() {
+  if (stopping && live.empty()) stopTimer.cancel();
+}
+
+ServerSocketWs::ServerSocketWs(std::size_t maxFrameBytes) : maxFrameBytes_(maxFrameBytes) {}
+
+ServerSocketWs::~ServerSocketWs() { Stop(); }
+
+void ServerSocketWs::Listen(int32_t port) {
+  Stop();
+  quitToken_ = BTimer::ApplicationQuit().Add([this] { Stop(); });
+  server_ = std::make_shared<Server>(*this, maxFrameBytes_);
+  server_->self = server_;
+  tcp::endpoint endpoint(asio::ip::address_v6::any(), static_cast<uint16_t>(port));
+  beast::error_code ec;
+  server_->acceptor.open(endpoint.protocol(), ec);
+  if (!ec) server_->acceptor.set_option(asio::ip::v6_only(false), ec);
+  if (ec) {  // no IPv6 here: all IPv4 addresses
+    server_->acceptor.close(ec);
+    endpoint = tcp::endpoint(asio::ip::address_v4::any(), static_cast<uint16_t>(port));
+    server_->acceptor.open(endpoint.protocol());
+  }
+  server_->acceptor.set_option(asio::socket_base::reuse_address(true));
+  try {
+    server_->acceptor.bind(endpoint);
+    server_->acceptor.listen();
+  } catch (const boost::system::system_error& e) {
+    server_.reset();
+    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " + e.what());
+  }
+  server_->port = server_->acceptor.local_endpoint().port();
+  server_->Accept();
+  server_->thread = std::thread([server = server_.get()] { server->ioc.run(); });
+  BTimer::Instance();  // the peers' flushes and time-outs run there
+  VxUpdateRunner::Instance().Add(shared_from_this());
+}
+
+void ServerSocketWs::Stop() {
+  if (!server_) return;
+  BTimer::ApplicationQuit().Remove(quitToken_);
+  if (auto self = weak_from_this().lock()) VxUpdateRunner::Instance().Remove(self);
+  Server* server = server_.get();
+  // Give the sessions a moment to finish their closing handshakes, no more.
+  server->stopTimer.expires_after(std::chrono::seconds(2));
+  server->stopTimer.async_wait([server](beast::error_code ec) {
+    if (!ec) server->ioc.stop();
+  });
+  asio::post(server->ioc, [server] {
+    server->stopping = true;
+    beast::error_code ignored;
+    server->acceptor.close(ignored);
+    for (auto& [id, weak] : server->live) {
+      if (auto session = weak.lock()) session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
+    }
+    if (server->live.empty()) server->stopTimer.cancel();
+  });
+  server->thread.join();
+  server_.reset();
+  peers_.clear();
+  onUpdate_.Clear();
+}
+
+int32_t ServerSocketWs::LocalPort() const { return server_ ? server_->port : 0; }
+
+void ServerSocketWs::ExecuteOnUpdate(std::function<void()> action) {
+  std::lock_guard<std::mutex> guard(executeLock_);
+  executeOnUpdate_.push_back(std::move(action));
+}
+
+void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
+  auto peer = std::make_shared<PeerWsServer>(session);
+  std::weak_ptr<PeerWsServer> weak = peer;
+  session->OnOpenEvent.Add([weak] {
+    if (auto p = weak.lock()) p->SetConnected(true);
+  });
+  session->OnMessageEvent.Add([weak](const std::vector<uint8_t>& frame) {
+    if (auto p = weak.lock()) p->HandleDataReceived(frame, 0);
+  });
+  // Handlers added to the server's Disconnected later do not reach this peer.
+  peer->Disconnected() = disconnected_;
+  auto updateToken = onUpdate_.Add([session] { session->Update(); });
+  auto ended = [this, weak, updateToken](const std::string&) {
+    auto p = weak.lock();
+    if (!p) return;
+    onUpdate_.Remove(updateToken);
+    p->SetConnected(false);
+    p->Disconnected().Invoke(*p);
+    std::erase(peers_, p);
+  };
+  session->OnCloseEvent.Add(ended);
+  session->OnErrorEvent.Add(ended);
+  peers_.push_back(peer);
+  ExecuteOnUpdate([this, weak] {
+    auto p = weak.lock();
+    if (!p) return;
+    BTimer::Run(PeerWsServer::SendDelayedMessages(p, 0.2f));
+    connected_.Invoke(*p);
+  });
+}
+
+void ServerSocketWs::Update() {
+  if (!server_) return;
+  std::vector<std::shared_ptr<WsService>> pending;
+  {
+    std::lock_guard<std::mutex> guard(server_->pendingLock);
+    pending.swap(server_->pending);
+  }
+  for (const auto& session : pending) Adopt(session);
+  onUpdate_.Invoke();
+  for (;;) {
+    std::function<void()> action;
+    {
+      std::lock_guard<std::mutex> guard(executeLock_);
+      if (executeOnUpdate_.empty()) break;
+      action = std::move(executeOnUpdate_.front());
+      executeOnUpdate_.pop_front();
+    }
+    try {
+      action();
+    } catch (const std::exception& e) {
+      Tessel::Logs::Error(e);
+    }
+  }
+}
+
+}  // namespace Tessel::Networking

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/event.h"
+
+namespace Tessel::Networking {
+
+// One client session of the server socket. The library's threads only append received
+// frames to its locked queue and post its open, close and error reports to the server's
+// main-thread actions; its events are raised on the main thread.
+class WsService {
+ public:
+  engine::Event<> OnOpenEvent;
+  engine::Event<const std::string&> OnCloseEvent;
+  engine::Event<const std::string&> OnErrorEvent;
+  engine::Event<const std::vector<uint8_t>&> OnMessageEvent;
+
+  virtual ~WsService() = default;
+
+  // Main thread: hands every queued frame, oldest first, to OnMessageEvent. Does nothing
+  // once the session has ended.
+  void Update();
+  // One binary message; queued to the session's thread, never blocks.
+  virtual void SendData(std::vector<uint8_t> bytes) = 0;
+  // Closes this session (close code 1000).
+  virtual void Disconnect() = 0;
+
+  bool Ended() const { return ended_; }
+
+  // The library side: a received frame, and the end of the session.
+  void Enqueue(std::vector<uint8_t> frame);
+  void MarkEnded() { ended_ = true; }
+
+ private:
+  std::mutex queueLock_;
+  std::deque<std::vector<uint8_t>> messageQueue_;
+  std::atomic<bool> ended_{false};
+};
+
+}  // namespace Tessel::Networking
