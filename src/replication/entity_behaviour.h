@@ -11,6 +11,11 @@ class Entity;
 // from the runtime's step.
 class EntityBehaviour : public EventTarget {
  public:
+  EntityBehaviour() = default;
+  // A copy (an instantiated template) belongs to no entity yet.
+  EntityBehaviour(const EntityBehaviour&) : EventTarget() {}
+  EntityBehaviour& operator=(const EntityBehaviour&) { return *this; }
+
   // After the entity's object is made, before it is attached.
   virtual void Initialized() {}
   // Before the first received values are applied: callbacks registered here fire for
