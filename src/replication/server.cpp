@@ -329,7 +329,8 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
       }
       command->SetQueued(commandSequence, commandFrame);
       entity->lastReceived_ = commandSequence;
-      entity->commands_.push_back(Entity::QueuedCommand{std::move(command), frame_});
+      // Received while frame_ + 1 begins; it may run delay frames after that.
+      entity->commands_.push_back(Entity::QueuedCommand{std::move(command), frame_ + 1});
     }
   }
 }
