@@ -95,13 +95,15 @@ void EventSystem::PointerMove(engine::Vector2 position, int pointerId) {
   auto it = Pointers().find(pointerId);
   if (it == Pointers().end()) return;
   auto& state = it->second;
+  if (position == state.data.position) return;
   state.data.delta = position - state.data.position;
   state.data.position = position;
   if (!state.data.dragging && state.dragTarget != nullptr &&
       (position - state.data.pressPosition).magnitude() >= kDragThreshold) {
     state.data.dragging = true;
     // A drag taken by another widget (a scroll view around a button) cancels the press.
-    if (state.dragTarget != state.clickTarget) {
+    const auto& pressTarget = state.downTarget != nullptr ? state.downTarget : state.clickTarget;
+    if (state.dragTarget != pressTarget) {
       state.eligibleForClick = false;
       Send<PointerUpHandler>(state.downTarget.Get(), [&](PointerUpHandler& h) { h.OnPointerUp(state.data); });
       state.downTarget = nullptr;
@@ -114,9 +116,10 @@ void EventSystem::PointerMove(engine::Vector2 position, int pointerId) {
 }
 
 void EventSystem::PointerUp(engine::Vector2 position, int pointerId) {
-  if (Pointers().find(pointerId) == Pointers().end()) return;
-  PointerMove(position, pointerId);
   auto it = Pointers().find(pointerId);
+  if (it == Pointers().end()) return;
+  PointerMove(position, pointerId);
+  it = Pointers().find(pointerId);
   if (it == Pointers().end()) return;
   PointerState state = it->second;
   Pointers().erase(it);

@@ -79,6 +79,38 @@ TEST_F(CanvasRender, GroupAlphaMultipliesAndHiddenObjectsDrawNothing) {
   EXPECT_FLOAT_EQ(graphics.calls()[1].color.a, 0.25f);
 }
 
+TEST_F(CanvasRender, FilledImageShowsItsShareFromTheOrigin) {
+  struct Case {
+    Image::FillMethod method;
+    Image::FillOrigin origin;
+    float amount;
+    Rect drawn;  // the image is 200 x 100 at the canvas's bottom left: screen y 1180 to 1280
+  };
+  const Case cases[] = {
+      {Image::FillMethod::Horizontal, Image::FillOrigin::Start, 0.25f, {0, 1180, 50, 100}},
+      {Image::FillMethod::Horizontal, Image::FillOrigin::End, 0.25f, {150, 1180, 50, 100}},
+      {Image::FillMethod::Vertical, Image::FillOrigin::Start, 0.5f, {0, 1230, 200, 50}},
+      {Image::FillMethod::Vertical, Image::FillOrigin::End, 0.5f, {0, 1180, 200, 50}},
+      {Image::FillMethod::Horizontal, Image::FillOrigin::Start, 7.0f, {0, 1180, 200, 100}},  // clamped to 1
+  };
+  auto& image = *world.Box("Bar", world.canvasObject, {0, 0}, {200, 100}).GetComponent<Image>();
+  image.sprite = "button";
+  image.type = Image::Type::Filled;
+  for (const auto& c : cases) {
+    image.fillMethod = c.method;
+    image.fillOrigin = c.origin;
+    image.SetFillAmount(c.amount);
+    graphics.Clear();
+    world.canvas.Render(graphics);
+    ASSERT_EQ(graphics.calls().size(), 1u);
+    EXPECT_EQ(graphics.calls()[0].rect, c.drawn) << c.amount;
+  }
+  image.SetFillAmount(0);
+  graphics.Clear();
+  world.canvas.Render(graphics);
+  EXPECT_TRUE(graphics.calls().empty());
+}
+
 TEST_F(CanvasRender, MaskClipsChildrenForDrawingAndHits) {
   auto& view = world.Box("View", world.canvasObject, {0, 0}, {100, 100});
   view.AddComponent<RectMask>();

@@ -71,6 +71,8 @@ void ExitManager::Start() {
 }
 
 void ExitManager::Update() {
+  // One reader of the back key, even when a second dialog exists for a moment.
+  if (Instance().Get() != this) return;
   if (ui::Keys::BackReleased()) OnBackKey();
 }
 
