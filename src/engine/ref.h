@@ -18,11 +18,12 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}               // NOLINT
-  Ref(T* object) { Assign(object); }   // NOLINT
-  Ref(T& object) { Assign(&object); }  // NOLINT
+  // Implicit from the object, so a Ref is taken wherever an object is passed.
+  Ref(std::nullptr_t) {}
+  Ref(T* object) { Assign(object); }
+  Ref(T& object) { Assign(&object); }
   template <class U>
-  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) {  // NOLINT
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) {
     slot_ = other.slot_;
     generation_ = other.generation_;
   }
