@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/zull/modules/profiles/observable_base_dictionary.h"
+
+namespace Tessel::MasterServer {
+
+class ObservableDictionary final : public ObservableBaseDictionary<std::string, std::string> {
+ public:
+  using ObservableBaseDictionary::ObservableBaseDictionary;
+  // A missing value removes the key.
+  void SetValue(const std::string& key, const std::optional<std::string>& value);
+
+  // A JSON object with one field per pair.
+  std::string SerializeToString() const override;
+  // Fields that do not fit the key or value type are skipped; text that is not a JSON
+  // object changes nothing.
+  void DeserializeFromString(const std::string& value) override;
+
+ protected:
+  void WriteValue(const std::string& value, Networking::EndianBinaryWriter& writer) const override { writer.Write(value); }
+  std::string ReadValue(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
+  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override { writer.Write(key); }
+  std::string ReadKey(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
+};
+
+}  // namespace Tessel::MasterServer
