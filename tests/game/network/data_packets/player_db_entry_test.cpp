@@ -126,6 +126,21 @@ TEST(PlayerDbEntry, EveryTruncationFailsWithEndOfStream) {
   }
 }
 
+TEST(PlayerDbEntry, CorruptedBytesReadOrFailCleanly) {
+  // Every byte set to each of a few values: counts turn huge or negative, texts run past
+  // the end. Each read either succeeds or fails with one of the system's errors.
+  for (std::size_t at = 0; at < kMinimalDocument.size(); ++at) {
+    for (std::uint8_t value : {0x00, 0x7F, 0x80, 0xFF}) {
+      Bytes bytes = kMinimalDocument;
+      bytes[at] = value;
+      try {
+        Read(bytes);
+      } catch (const engine::Exception&) {
+      }
+    }
+  }
+}
+
 TEST(PlayerDbEntry, MalformedIdOrDateFailsWithFormatError) {
   Bytes badId = kMinimalDocument;
   badId[5] = 'X';
