@@ -159,11 +159,12 @@ struct ClientPeer {
     return list.empty() ? nullptr : list.front();
   }
 
-  Client Runtime;
+  // The runtime goes first: shutting down raises callbacks into the members above it.
   Recording Log;
   std::shared_ptr<ClientCallbacks> Callbacks;
   std::shared_ptr<CountingPool> Pool;
   std::vector<ClientPlayer*> Players;
+  Client Runtime;
 };
 
 // A game server and clients stepped together over loopback UDP.
