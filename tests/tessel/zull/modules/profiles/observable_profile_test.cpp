@@ -39,8 +39,9 @@ struct ProfileFixture : ::testing::Test {
 };
 
 TEST_F(ProfileFixture, FullFormSetsKnownPropertiesAndSkipsTheRest) {
-  profile.FromBytes(
-      Wire().I32(3).Raw({0, 1}).I32(4).I32(7).Raw({0, 9}).I32(2).Raw({'x', 'y'}).Raw({0, 2}).I32(2).Raw({'a', 'b'}));
+  Bytes full =
+      Wire().I32(3).Raw({0, 1}).I32(4).I32(7).Raw({0, 9}).I32(2).Raw({'x', 'y'}).Raw({0, 2}).I32(2).Raw({'a', 'b'});
+  profile.FromBytes(full);
   EXPECT_EQ(number->Value(), 7);
   EXPECT_EQ(text->Value(), "ab");
   // Only the text marks itself when read in full.
@@ -62,13 +63,15 @@ TEST_F(ProfileFixture, ChangeFormCarriesOnlyChangedPropertiesUntilCleared) {
 }
 
 TEST_F(ProfileFixture, ChangeFormAppliesTheFirstEntryOfAKeyOnly) {
-  profile.ApplyUpdates(Wire().I32(3).Raw({0, 1}).I32(4).I32(11).Raw({0, 1}).I32(4).I32(12).Raw({0, 8}).I32(0));
+  Bytes twice = Wire().I32(3).Raw({0, 1}).I32(4).I32(11).Raw({0, 1}).I32(4).I32(12).Raw({0, 8}).I32(0);
+  profile.ApplyUpdates(twice);
   EXPECT_EQ(number->Value(), 11);
   EXPECT_EQ(updatedKeys, std::vector<int16_t>{1});
 }
 
 TEST_F(ProfileFixture, DamagedDataFailsAndKeepsWhatWasRead) {
-  EXPECT_THROW(profile.FromBytes(Wire().I32(2).Raw({0, 1}).I32(4).I32(8).Raw({0, 2}).I32(50)),
+  Bytes cut = Wire().I32(2).Raw({0, 1}).I32(4).I32(8).Raw({0, 2}).I32(50);
+  EXPECT_THROW(profile.FromBytes(cut),
                engine::EndOfStreamException);
   EXPECT_EQ(number->Value(), 8);
   EXPECT_THROW(profile.AddProperty(std::make_shared<ObservableInt>(1)), engine::ArgumentException);
@@ -130,7 +133,8 @@ TEST(ObservableDictionaries, AppliedChangesMarkOnce) {
   ObservableDictStringInt dictionary(3, {{"b", 1}});
   int marks = 0;
   dictionary.OnDirty().Add([&](IObservableProperty&) { ++marks; });
-  dictionary.ApplyUpdates(Wire().I32(2).Byte(0).Str("a").I32(3).Byte(1).Str("b"));
+  Bytes changes = Wire().I32(2).Byte(0).Str("a").I32(3).Byte(1).Str("b");
+  dictionary.ApplyUpdates(changes);
   EXPECT_EQ(dictionary.GetValue("a"), 3);
   EXPECT_FALSE(dictionary.Values().ContainsKey("b"));
   EXPECT_EQ(marks, 1);
@@ -140,7 +144,8 @@ TEST(ObservableDictionaries, FullFormAddsToWhatIsThere) {
   ObservableDictionary dictionary(4, {{"k", "old"}});
   int marks = 0;
   dictionary.OnDirty().Add([&](IObservableProperty&) { ++marks; });
-  dictionary.FromBytes(Wire().I32(1).Str("n").Str("v"));
+  Bytes full = Wire().I32(1).Str("n").Str("v");
+  dictionary.FromBytes(full);
   EXPECT_EQ(dictionary.GetValue("k"), "old");
   EXPECT_EQ(dictionary.GetValue("n"), "v");
   EXPECT_EQ(marks, 0);
