@@ -43,7 +43,8 @@ class ILobby {
   virtual bool SetPlayerProperty(const std::shared_ptr<LobbyMember>& player, const std::string& key,
                                  const std::string& value) = 0;
   virtual bool TryJoinTeam(const std::string& teamName, const std::shared_ptr<LobbyMember>& member) = 0;
-  virtual std::shared_ptr<LobbyDataPacket> GenerateLobbyData(const std::shared_ptr<LobbyUserExtension>& user) = 0;
+  virtual std::shared_ptr<LobbyDataPacket> GenerateLobbyData(
+      const std::shared_ptr<LobbyUserExtension>& user) = 0;
   virtual std::shared_ptr<LobbyDataPacket> GenerateLobbyData() = 0;
   virtual bool StartGameManually(const std::shared_ptr<LobbyUserExtension>& user) = 0;
   virtual void HandleChatMessage(const std::shared_ptr<LobbyMember>& member,

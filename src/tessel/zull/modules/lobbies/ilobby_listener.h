@@ -17,8 +17,8 @@ class ILobbyListener {
  public:
   virtual ~ILobbyListener() = default;
   virtual void Initialize(const std::shared_ptr<JoinedLobby>& lobby) = 0;
-  virtual void OnMemberPropertyChanged(const std::shared_ptr<LobbyMemberData>& member, const std::string& property,
-                                       const std::string& value) = 0;
+  virtual void OnMemberPropertyChanged(const std::shared_ptr<LobbyMemberData>& member,
+                                       const std::string& property, const std::string& value) = 0;
   virtual void OnMemberJoined(const std::shared_ptr<LobbyMemberData>& member) = 0;
   virtual void OnMemberLeft(const std::shared_ptr<LobbyMemberData>& member) = 0;
   virtual void OnLobbyLeft() = 0;

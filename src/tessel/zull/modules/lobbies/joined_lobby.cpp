@@ -18,7 +18,8 @@ namespace {
 // "True" or "False", any letter case, blanks around ignored.
 bool ParseBoolean(const std::string& text) {
   auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  auto end = std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
+  auto end =
+      std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
   std::string word = begin < end ? std::string(begin, end) : std::string();
   std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
   if (word == "true") return true;
@@ -28,7 +29,8 @@ bool ParseBoolean(const std::string& text) {
 
 }  // namespace
 
-JoinedLobby::JoinedLobby(std::shared_ptr<LobbyDataPacket> data, std::shared_ptr<Networking::IClientSocket> connection,
+JoinedLobby::JoinedLobby(std::shared_ptr<LobbyDataPacket> data,
+                         std::shared_ptr<Networking::IClientSocket> connection,
                          std::weak_ptr<ZullLobbiesClient> lobbies)
     : data_(std::move(data)), connection_(std::move(connection)), lobbies_(std::move(lobbies)) {
   if (!data_->LobbyProperties) data_->LobbyProperties.emplace();
@@ -57,12 +59,14 @@ void JoinedLobby::SetLobbyProperty(const std::string& key, const std::string& va
   SetLobbyProperty(key, value, [](bool, const std::optional<std::string>&) {});
 }
 
-void JoinedLobby::SetLobbyProperty(const std::string& key, const std::string& value, SuccessCallback callback) {
+void JoinedLobby::SetLobbyProperty(const std::string& key, const std::string& value,
+                                   SuccessCallback callback) {
   SetLobbyProperties(StringDictionary{{key, value}}, std::move(callback));
 }
 
 void JoinedLobby::SetLobbyProperties(StringDictionary properties, SuccessCallback callback) {
-  if (auto lobbies = Lobbies(callback)) lobbies->SetLobbyProperties(Id(), properties, std::move(callback), connection_);
+  if (auto lobbies = Lobbies(callback))
+    lobbies->SetLobbyProperties(Id(), properties, std::move(callback), connection_);
 }
 
 void JoinedLobby::SetMyProperty(const std::string& key, const std::string& value) {
@@ -74,7 +78,8 @@ void JoinedLobby::SetMyProperty(const std::string& key, const std::string& value
 }
 
 void JoinedLobby::SetMyProperties(StringDictionary properties, SuccessCallback callback) {
-  if (auto lobbies = Lobbies(callback)) lobbies->SetMyProperties(properties, std::move(callback), connection_);
+  if (auto lobbies = Lobbies(callback))
+    lobbies->SetMyProperties(properties, std::move(callback), connection_);
 }
 
 void JoinedLobby::SetReadyStatus(bool isReady) {

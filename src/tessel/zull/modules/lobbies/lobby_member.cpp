@@ -7,7 +7,9 @@ namespace Tessel::MasterServer {
 LobbyMember::LobbyMember(std::string username, std::shared_ptr<LobbyUserExtension> extension)
     : Username(std::move(username)), Extension(std::move(extension)) {}
 
-void LobbyMember::SetProperty(const std::string& key, const std::string& value) { Properties.Set(key, value); }
+void LobbyMember::SetProperty(const std::string& key, const std::string& value) {
+  Properties.Set(key, value);
+}
 
 std::optional<std::string> LobbyMember::GetProperty(const std::string& key) const {
   const auto* value = Properties.Find(key);

@@ -55,30 +55,32 @@ void ZullLobbiesClient::CreateAndJoin(const std::string& factory, StringDictiona
 void ZullLobbiesClient::CreateAndJoin(const std::string& factory, StringDictionary& properties,
                                       JoinLobbyCallback callback, const ConnectionPtr& connection) {
   std::weak_ptr<ZullLobbiesClient> self = weak_from_this();
-  CreateLobby(factory, properties,
-              [self, connection, callback = std::move(callback)](std::optional<int32_t> id,
-                                                                  const std::optional<std::string>& error) {
-                if (!id) {
-                  callback(nullptr, "Failed to create lobby: " + error.value_or(""));
-                  return;
-                }
-                auto owner = self.lock();
-                if (!owner) {
-                  callback(nullptr, "Failed to join the lobby: Not connected");
-                  return;
-                }
-                owner->JoinLobby(*id,
-                                 [callback](const std::shared_ptr<JoinedLobby>& lobby,
-                                            const std::optional<std::string>& joinError) {
-                                   if (!lobby) {
-                                     callback(nullptr, "Failed to join the lobby: " + joinError.value_or(""));
-                                     return;
-                                   }
-                                   callback(lobby, std::nullopt);
-                                 },
-                                 connection);
-              },
-              connection);
+  CreateLobby(
+      factory, properties,
+      [self, connection, callback = std::move(callback)](std::optional<int32_t> id,
+                                                         const std::optional<std::string>& error) {
+        if (!id) {
+          callback(nullptr, "Failed to create lobby: " + error.value_or(""));
+          return;
+        }
+        auto owner = self.lock();
+        if (!owner) {
+          callback(nullptr, "Failed to join the lobby: Not connected");
+          return;
+        }
+        owner->JoinLobby(
+            *id,
+            [callback](const std::shared_ptr<JoinedLobby>& lobby,
+                       const std::optional<std::string>& joinError) {
+              if (!lobby) {
+                callback(nullptr, "Failed to join the lobby: " + joinError.value_or(""));
+                return;
+              }
+              callback(lobby, std::nullopt);
+            },
+            connection);
+      },
+      connection);
 }
 
 void ZullLobbiesClient::CreateLobby(const std::string& factory, StringDictionary& properties,
@@ -93,22 +95,23 @@ void ZullLobbiesClient::CreateLobby(const std::string& factory, StringDictionary
     return;
   }
   properties.Set(std::string(ZullDictKeys::LobbyFactoryId), factory);
-  connection->SendMessage(
-      ZullOpCodes::CreateLobby, SerializationExtensions::ToBytes(properties),
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(std::nullopt, ErrorText(response, "Unknown error"));
-          return;
-        }
-        callback(response->AsInt(), std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::CreateLobby, SerializationExtensions::ToBytes(properties),
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(std::nullopt, ErrorText(response, "Unknown error"));
+                              return;
+                            }
+                            callback(response->AsInt(), std::nullopt);
+                          });
 }
 
 void ZullLobbiesClient::JoinLobby(int32_t lobbyId, JoinLobbyCallback callback) {
   JoinLobby(lobbyId, std::move(callback), connection_);
 }
 
-void ZullLobbiesClient::JoinLobby(int32_t lobbyId, JoinLobbyCallback callback, const ConnectionPtr& connection) {
+void ZullLobbiesClient::JoinLobby(int32_t lobbyId, JoinLobbyCallback callback,
+                                  const ConnectionPtr& connection) {
   std::weak_ptr<ZullLobbiesClient> self = weak_from_this();
   connection->SendMessage(ZullOpCodes::JoinLobby, lobbyId,
                           [self, connection, callback = std::move(callback)](
@@ -153,17 +156,20 @@ void ZullLobbiesClient::Joined(const std::shared_ptr<LobbyDataPacket>& data, con
 }
 
 void ZullLobbiesClient::LeaveLobby(int32_t lobbyId) {
-  LeaveLobby(lobbyId, [] {}, connection_);
+  LeaveLobby(
+      lobbyId, [] {}, connection_);
 }
 
 void ZullLobbiesClient::LeaveLobby(int32_t lobbyId, std::function<void()> callback) {
   LeaveLobby(lobbyId, std::move(callback), connection_);
 }
 
-void ZullLobbiesClient::LeaveLobby(int32_t lobbyId, std::function<void()> callback, const ConnectionPtr& connection) {
+void ZullLobbiesClient::LeaveLobby(int32_t lobbyId, std::function<void()> callback,
+                                   const ConnectionPtr& connection) {
   connection->SendMessage(
       ZullOpCodes::LeaveLobby, lobbyId,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+      [callback = std::move(callback)](ResponseStatus status,
+                                       const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
           Logs::Error(ErrorText(response, "Something went wrong when trying to leave a lobby"));
         }
@@ -181,7 +187,8 @@ void ZullLobbiesClient::SetLobbyProperties(int32_t lobbyId, const StringDictiona
   LobbyPropertiesSetPacket packet;
   packet.LobbyId = lobbyId;
   packet.Properties = properties;
-  connection->SendMessage(ZullOpCodes::SetLobbyProperties, packet, StatusOnly(std::move(callback), "Unknown error"));
+  connection->SendMessage(ZullOpCodes::SetLobbyProperties, packet,
+                          StatusOnly(std::move(callback), "Unknown error"));
 }
 
 void ZullLobbiesClient::SetMyProperties(const StringDictionary& properties, SuccessCallback callback) {
@@ -198,7 +205,8 @@ void ZullLobbiesClient::SetReadyStatus(bool isReady, SuccessCallback callback) {
   SetReadyStatus(isReady, std::move(callback), connection_);
 }
 
-void ZullLobbiesClient::SetReadyStatus(bool isReady, SuccessCallback callback, const ConnectionPtr& connection) {
+void ZullLobbiesClient::SetReadyStatus(bool isReady, SuccessCallback callback,
+                                       const ConnectionPtr& connection) {
   if (!IsConnected(connection)) {
     callback(false, "Not connected");
     return;
@@ -216,7 +224,8 @@ void ZullLobbiesClient::JoinTeam(int32_t lobbyId, const std::string& teamName, S
   LobbyJoinTeamPacket packet;
   packet.LobbyId = lobbyId;
   packet.TeamName = teamName;
-  connection->SendMessage(ZullOpCodes::JoinLobbyTeam, packet, StatusOnly(std::move(callback), "Unknown Error"));
+  connection->SendMessage(ZullOpCodes::JoinLobbyTeam, packet,
+                          StatusOnly(std::move(callback), "Unknown Error"));
 }
 
 void ZullLobbiesClient::SendChatMessage(const std::string& message) { SendChatMessage(message, connection_); }
@@ -241,8 +250,8 @@ void ZullLobbiesClient::GetLobbyRoomAccess(const StringDictionary& properties, R
   }
   std::weak_ptr<ZullRoomsClient> rooms = rooms_;
   connection->SendMessage(ZullOpCodes::GetLobbyRoomAccess, SerializationExtensions::ToBytes(properties),
-                          [rooms, callback = std::move(callback)](ResponseStatus status,
-                                                                  const std::shared_ptr<IIncommingMessage>& response) {
+                          [rooms, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
                               callback(nullptr, ErrorText(response, "Unknown Error"));
                               return;

@@ -25,7 +25,8 @@ class ZullRoomsClient;
 // The master's pushed lobby messages are routed here: a message that names its lobby goes
 // to that lobby; the others go to the lobby of the latest join on that connection that has
 // not been left since.
-class ZullLobbiesClient final : public ZullBaseClient, public std::enable_shared_from_this<ZullLobbiesClient> {
+class ZullLobbiesClient final : public ZullBaseClient,
+                                public std::enable_shared_from_this<ZullLobbiesClient> {
  public:
   using JoinLobbyCallback =
       std::function<void(const std::shared_ptr<JoinedLobby>& lobby, const std::optional<std::string>& error)>;
@@ -40,20 +41,23 @@ class ZullLobbiesClient final : public ZullBaseClient, public std::enable_shared
   const std::shared_ptr<JoinedLobby>& LastJoinedLobby() const { return lastJoinedLobby_; }
 
   // Adds the factory id to `properties` under "zull.lobbyFactory".
-  void CreateAndJoin(const std::string& factory, Networking::StringDictionary& properties, JoinLobbyCallback callback);
-  void CreateAndJoin(const std::string& factory, Networking::StringDictionary& properties, JoinLobbyCallback callback,
-                     const ConnectionPtr& connection);
-  void CreateLobby(const std::string& factory, Networking::StringDictionary& properties, CreateLobbyCallback callback);
-  void CreateLobby(const std::string& factory, Networking::StringDictionary& properties, CreateLobbyCallback callback,
-                   const ConnectionPtr& connection);
+  void CreateAndJoin(const std::string& factory, Networking::StringDictionary& properties,
+                     JoinLobbyCallback callback);
+  void CreateAndJoin(const std::string& factory, Networking::StringDictionary& properties,
+                     JoinLobbyCallback callback, const ConnectionPtr& connection);
+  void CreateLobby(const std::string& factory, Networking::StringDictionary& properties,
+                   CreateLobbyCallback callback);
+  void CreateLobby(const std::string& factory, Networking::StringDictionary& properties,
+                   CreateLobbyCallback callback, const ConnectionPtr& connection);
   void JoinLobby(int32_t lobbyId, JoinLobbyCallback callback);
   void JoinLobby(int32_t lobbyId, JoinLobbyCallback callback, const ConnectionPtr& connection);
   void LeaveLobby(int32_t lobbyId);
   void LeaveLobby(int32_t lobbyId, std::function<void()> callback);
   void LeaveLobby(int32_t lobbyId, std::function<void()> callback, const ConnectionPtr& connection);
-  void SetLobbyProperties(int32_t lobbyId, const Networking::StringDictionary& properties, SuccessCallback callback);
-  void SetLobbyProperties(int32_t lobbyId, const Networking::StringDictionary& properties, SuccessCallback callback,
-                          const ConnectionPtr& connection);
+  void SetLobbyProperties(int32_t lobbyId, const Networking::StringDictionary& properties,
+                          SuccessCallback callback);
+  void SetLobbyProperties(int32_t lobbyId, const Networking::StringDictionary& properties,
+                          SuccessCallback callback, const ConnectionPtr& connection);
   void SetMyProperties(const Networking::StringDictionary& properties, SuccessCallback callback);
   void SetMyProperties(const Networking::StringDictionary& properties, SuccessCallback callback,
                        const ConnectionPtr& connection);

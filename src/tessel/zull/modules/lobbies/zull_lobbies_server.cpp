@@ -29,35 +29,36 @@ void ZullLobbiesServer::GetMemberData(int32_t lobbyId, int32_t peerId, LobbyMemb
   IntPairPacket packet;
   packet.A = lobbyId;
   packet.B = peerId;
-  connection->SendMessage(
-      ZullOpCodes::GetLobbyMemberData, packet,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(nullptr, ErrorText(response));
-          return;
-        }
-        auto member = std::make_shared<LobbyMemberData>();
-        response->Deserialize(*member);
-        callback(member, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::GetLobbyMemberData, packet,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(nullptr, ErrorText(response));
+                              return;
+                            }
+                            auto member = std::make_shared<LobbyMemberData>();
+                            response->Deserialize(*member);
+                            callback(member, std::nullopt);
+                          });
 }
 
 void ZullLobbiesServer::GetLobbyInfo(int32_t lobbyId, LobbyInfoCallback callback) {
   GetLobbyInfo(lobbyId, std::move(callback), connection_);
 }
 
-void ZullLobbiesServer::GetLobbyInfo(int32_t lobbyId, LobbyInfoCallback callback, const ConnectionPtr& connection) {
-  connection->SendMessage(
-      ZullOpCodes::GetLobbyInfo, lobbyId,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(nullptr, ErrorText(response));
-          return;
-        }
-        auto info = std::make_shared<LobbyDataPacket>();
-        response->Deserialize(*info);
-        callback(info, std::nullopt);
-      });
+void ZullLobbiesServer::GetLobbyInfo(int32_t lobbyId, LobbyInfoCallback callback,
+                                     const ConnectionPtr& connection) {
+  connection->SendMessage(ZullOpCodes::GetLobbyInfo, lobbyId,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(nullptr, ErrorText(response));
+                              return;
+                            }
+                            auto info = std::make_shared<LobbyDataPacket>();
+                            response->Deserialize(*info);
+                            callback(info, std::nullopt);
+                          });
 }
 
 }  // namespace Tessel::MasterServer

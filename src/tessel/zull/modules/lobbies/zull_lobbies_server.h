@@ -15,10 +15,10 @@ namespace Tessel::MasterServer {
 // A game server's questions to the master about the lobby that started it.
 class ZullLobbiesServer final : public ZullBaseClient {
  public:
-  using LobbyMemberDataCallback =
-      std::function<void(const std::shared_ptr<LobbyMemberData>& memberData, const std::optional<std::string>& error)>;
-  using LobbyInfoCallback =
-      std::function<void(const std::shared_ptr<LobbyDataPacket>& info, const std::optional<std::string>& error)>;
+  using LobbyMemberDataCallback = std::function<void(const std::shared_ptr<LobbyMemberData>& memberData,
+                                                     const std::optional<std::string>& error)>;
+  using LobbyInfoCallback = std::function<void(const std::shared_ptr<LobbyDataPacket>& info,
+                                               const std::optional<std::string>& error)>;
   using ConnectionPtr = std::shared_ptr<Networking::IClientSocket>;
 
   explicit ZullLobbiesServer(ConnectionPtr connection);

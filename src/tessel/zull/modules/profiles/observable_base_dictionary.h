@@ -27,7 +27,8 @@ class ObservableBaseDictionary : public ObservableBase {
   };
 
   explicit ObservableBaseDictionary(int16_t key) : ObservableBase(key) {}
-  ObservableBaseDictionary(int16_t key, const Map& defaultValues) : ObservableBase(key), _values(defaultValues) {}
+  ObservableBaseDictionary(int16_t key, const Map& defaultValues)
+      : ObservableBase(key), _values(defaultValues) {}
 
   const Map& Values() const { return _values; }
   Map& UnderlyingDictionary() { return _values; }

@@ -19,9 +19,13 @@ class ObservableDictStringFloat final : public ObservableBaseDictionary<std::str
   void DeserializeFromString(const std::string& value) override;
 
  protected:
-  void WriteValue(const float& value, Networking::EndianBinaryWriter& writer) const override { writer.Write(value); }
+  void WriteValue(const float& value, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(value);
+  }
   float ReadValue(Networking::EndianBinaryReader& reader) const override { return reader.ReadSingle(); }
-  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override { writer.Write(key); }
+  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(key);
+  }
   std::string ReadKey(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
 };
 

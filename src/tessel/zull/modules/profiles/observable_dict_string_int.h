@@ -19,9 +19,13 @@ class ObservableDictStringInt final : public ObservableBaseDictionary<std::strin
   void DeserializeFromString(const std::string& value) override;
 
  protected:
-  void WriteValue(const int32_t& value, Networking::EndianBinaryWriter& writer) const override { writer.Write(value); }
+  void WriteValue(const int32_t& value, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(value);
+  }
   int32_t ReadValue(Networking::EndianBinaryReader& reader) const override { return reader.ReadInt32(); }
-  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override { writer.Write(key); }
+  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(key);
+  }
   std::string ReadKey(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
 };
 

@@ -21,9 +21,13 @@ class ObservableDictionary final : public ObservableBaseDictionary<std::string, 
   void DeserializeFromString(const std::string& value) override;
 
  protected:
-  void WriteValue(const std::string& value, Networking::EndianBinaryWriter& writer) const override { writer.Write(value); }
+  void WriteValue(const std::string& value, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(value);
+  }
   std::string ReadValue(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
-  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override { writer.Write(key); }
+  void WriteKey(const std::string& key, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(key);
+  }
   std::string ReadKey(Networking::EndianBinaryReader& reader) const override { return reader.ReadString(); }
 };
 

@@ -19,9 +19,13 @@ class ObservableDictionaryInt final : public ObservableBaseDictionary<int32_t, i
   void DeserializeFromString(const std::string& value) override;
 
  protected:
-  void WriteValue(const int32_t& value, Networking::EndianBinaryWriter& writer) const override { writer.Write(value); }
+  void WriteValue(const int32_t& value, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(value);
+  }
   int32_t ReadValue(Networking::EndianBinaryReader& reader) const override { return reader.ReadInt32(); }
-  void WriteKey(const int32_t& key, Networking::EndianBinaryWriter& writer) const override { writer.Write(key); }
+  void WriteKey(const int32_t& key, Networking::EndianBinaryWriter& writer) const override {
+    writer.Write(key);
+  }
   int32_t ReadKey(Networking::EndianBinaryReader& reader) const override { return reader.ReadInt32(); }
 };
 

@@ -8,7 +8,8 @@
 namespace Tessel::MasterServer {
 
 void ObservableFloat::Add(int32_t amount) {
-  if (amount < 0) throw engine::ArgumentOutOfRangeException("The amount may not be negative\nParameter name: amount");
+  if (amount < 0)
+    throw engine::ArgumentOutOfRangeException("The amount may not be negative\nParameter name: amount");
   _value += static_cast<float>(amount);
   MarkDirty();
 }

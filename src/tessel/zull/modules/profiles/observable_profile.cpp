@@ -9,7 +9,8 @@ namespace Tessel::MasterServer {
 
 namespace {
 
-void AddOnce(std::vector<ObservableProfile::PropertyPtr>& set, const ObservableProfile::PropertyPtr& property) {
+void AddOnce(std::vector<ObservableProfile::PropertyPtr>& set,
+             const ObservableProfile::PropertyPtr& property) {
   if (std::find(set.begin(), set.end(), property) == set.end()) set.push_back(property);
 }
 
@@ -36,7 +37,8 @@ void ObservableProfile::AddProperty(PropertyPtr property) {
   if (!property) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'property')");
   int16_t key = property->Key();
   if (_properties.ContainsKey(key)) {
-    throw engine::ArgumentException("An item with the same key has already been added. Key: " + std::to_string(key));
+    throw engine::ArgumentException("An item with the same key has already been added. Key: " +
+                                    std::to_string(key));
   }
   _properties.Set(key, property);
   auto token = property->OnDirty().Add([this](IObservableProperty& dirty) { OnDirtyProperty(dirty); });
@@ -72,7 +74,8 @@ std::vector<uint8_t> ObservableProfile::GetUpdates() const {
 
 void ObservableProfile::GetUpdates(Networking::EndianBinaryWriter& writer) const {
   writer.Write(static_cast<int32_t>(_notBroadcastedProperties.size()));
-  for (const auto& property : _notBroadcastedProperties) WriteBlock(writer, property->Key(), property->GetUpdates());
+  for (const auto& property : _notBroadcastedProperties)
+    WriteBlock(writer, property->Key(), property->GetUpdates());
 }
 
 void ObservableProfile::ApplyUpdates(std::span<const uint8_t> data) {

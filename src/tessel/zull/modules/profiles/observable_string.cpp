@@ -9,7 +9,9 @@ void ObservableString::Set(std::string value) {
   MarkDirty();
 }
 
-std::vector<uint8_t> ObservableString::ToBytes() const { return std::vector<uint8_t>(_value.begin(), _value.end()); }
+std::vector<uint8_t> ObservableString::ToBytes() const {
+  return std::vector<uint8_t>(_value.begin(), _value.end());
+}
 
 void ObservableString::FromBytes(std::span<const uint8_t> data) {
   _value = Networking::Encoding::UTF8().GetString(data);

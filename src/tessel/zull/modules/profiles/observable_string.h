@@ -9,7 +9,8 @@ namespace Tessel::MasterServer {
 
 class ObservableString final : public ObservableBase {
  public:
-  ObservableString(int16_t key, std::string defaultValue = "") : ObservableBase(key), _value(std::move(defaultValue)) {}
+  ObservableString(int16_t key, std::string defaultValue = "")
+      : ObservableBase(key), _value(std::move(defaultValue)) {}
 
   const std::string& Value() const { return _value; }
   void Set(std::string value);

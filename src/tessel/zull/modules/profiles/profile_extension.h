@@ -11,7 +11,8 @@ namespace Tessel::MasterServer {
 // The profile of a peer on the master. Held by the peer, so it keeps the peer weakly.
 class ProfileExtension {
  public:
-  ProfileExtension(std::shared_ptr<ObservableServerProfile> profile, const std::shared_ptr<Networking::IPeer>& peer)
+  ProfileExtension(std::shared_ptr<ObservableServerProfile> profile,
+                   const std::shared_ptr<Networking::IPeer>& peer)
       : Username(profile->Username), Profile(std::move(profile)), peer_(peer) {}
 
   const std::string Username;

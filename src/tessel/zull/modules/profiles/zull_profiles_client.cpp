@@ -36,7 +36,8 @@ void ZullProfilesClient::GetProfileValues(const std::shared_ptr<ObservableProfil
         if (auto socket = weakConnection.lock()) {
           socket->SetHandler(ZullOpCodes::UpdateClientProfile,
                              [weakProfile](const std::shared_ptr<IIncommingMessage>& message) {
-                               if (auto changed = weakProfile.lock()) changed->ApplyUpdates(message->AsBytes());
+                               if (auto changed = weakProfile.lock())
+                                 changed->ApplyUpdates(message->AsBytes());
                              });
         }
         callback(true, std::nullopt);

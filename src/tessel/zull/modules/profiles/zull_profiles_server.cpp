@@ -31,19 +31,19 @@ void ZullProfilesServer::FillProfileValues(const ProfilePtr& profile, SuccessCal
     return;
   }
   std::weak_ptr<State> state = state_;
-  connection->SendMessage(
-      ZullOpCodes::ServerProfileRequest, std::string_view(profile->Username),
-      [state, profile, connection, callback = std::move(callback)](ResponseStatus status,
-                                                                   const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(false, response ? response->AsString("Unknown error") : "Unknown error");
-          return;
-        }
-        profile->FromBytes(response->AsBytes());
-        profile->ClearUpdates();
-        if (auto owner = state.lock()) owner->Filled(profile, connection, state);
-        callback(true, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::ServerProfileRequest, std::string_view(profile->Username),
+                          [state, profile, connection, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(false,
+                                       response ? response->AsString("Unknown error") : "Unknown error");
+                              return;
+                            }
+                            profile->FromBytes(response->AsBytes());
+                            profile->ClearUpdates();
+                            if (auto owner = state.lock()) owner->Filled(profile, connection, state);
+                            callback(true, std::nullopt);
+                          });
 }
 
 void ZullProfilesServer::State::Filled(const ProfilePtr& profile, const ConnectionPtr& connection,
@@ -70,7 +70,8 @@ void ZullProfilesServer::State::Modified(ObservableServerProfile& profile, const
   auto shared = std::find_if(_profiles.begin(), _profiles.end(),
                              [&](const auto& entry) { return entry.second.get() == &profile; });
   if (shared == _profiles.end()) return;
-  if (std::find(_modifiedProfiles.begin(), _modifiedProfiles.end(), shared->second) == _modifiedProfiles.end()) {
+  if (std::find(_modifiedProfiles.begin(), _modifiedProfiles.end(), shared->second) ==
+      _modifiedProfiles.end()) {
     _modifiedProfiles.push_back(shared->second);
   }
   if (!sendTask.Running()) sendTask = Networking::BTimer::Run(SendUpdates(self, connection));

@@ -27,7 +27,8 @@ class ZullProfilesServer final : public ZullBaseClient {
   ProfilePtr GetProfile(const std::string& username) const;
 
   void FillProfileValues(const ProfilePtr& profile, SuccessCallback callback);
-  void FillProfileValues(const ProfilePtr& profile, SuccessCallback callback, const ConnectionPtr& connection);
+  void FillProfileValues(const ProfilePtr& profile, SuccessCallback callback,
+                         const ConnectionPtr& connection);
 
  private:
   // Outlives the client while replies and the sending task are on their way.
@@ -38,7 +39,8 @@ class ZullProfilesServer final : public ZullBaseClient {
     engine::TaskHandle sendTask;
 
     void Filled(const ProfilePtr& profile, const ConnectionPtr& connection, const std::weak_ptr<State>& self);
-    void Modified(ObservableServerProfile& profile, const ConnectionPtr& connection, const std::weak_ptr<State>& self);
+    void Modified(ObservableServerProfile& profile, const ConnectionPtr& connection,
+                  const std::weak_ptr<State>& self);
     void SendModified(Networking::IClientSocket& connection);
   };
   static engine::Task SendUpdates(std::weak_ptr<State> state, ConnectionPtr connection);

@@ -34,7 +34,9 @@ using MessagePtr = std::shared_ptr<IIncommingMessage>;
 // Writes every change it is told as one line.
 class Recorder final : public ILobbyListener {
  public:
-  void Initialize(const std::shared_ptr<JoinedLobby>& lobby) override { lines.push_back("init " + *lobby->LobbyName()); }
+  void Initialize(const std::shared_ptr<JoinedLobby>& lobby) override {
+    lines.push_back("init " + *lobby->LobbyName());
+  }
   void OnMemberPropertyChanged(const std::shared_ptr<LobbyMemberData>& member, const std::string& property,
                                const std::string& value) override {
     lines.push_back("member " + member->Username + " " + property + "=" + value);
@@ -52,7 +54,9 @@ class Recorder final : public ILobbyListener {
   void OnLobbyPropertyChanged(const std::string& property, const std::string& value) override {
     lines.push_back("lobby " + property + "=" + value);
   }
-  void OnMasterChanged(const std::string& masterUsername) override { lines.push_back("master " + masterUsername); }
+  void OnMasterChanged(const std::string& masterUsername) override {
+    lines.push_back("master " + masterUsername);
+  }
   void OnMemberReadyStatusChanged(const std::shared_ptr<LobbyMemberData>& member, bool isReady) override {
     lines.push_back("ready " + member->Username + (isReady ? " yes" : " no"));
   }
@@ -60,12 +64,16 @@ class Recorder final : public ILobbyListener {
                            const std::shared_ptr<LobbyTeamData>& team) override {
     lines.push_back("team " + member->Username + " " + team->Name);
   }
-  void OnLobbyStatusTextChanged(const std::string& statusText) override { lines.push_back("status " + statusText); }
+  void OnLobbyStatusTextChanged(const std::string& statusText) override {
+    lines.push_back("status " + statusText);
+  }
   void OnLobbyStateChange(LobbyState state) override {
     lines.push_back("state " + std::to_string(static_cast<int>(state)));
   }
 
-  bool Saw(const std::string& line) const { return std::find(lines.begin(), lines.end(), line) != lines.end(); }
+  bool Saw(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
   std::vector<std::string> lines;
 };
 
@@ -149,7 +157,8 @@ class LobbySockets : public Networking::Testing::SocketFixture {
         std::erase(members[id], name);
         m->Respond(ResponseStatus::Success);
         peers[name]->SendMessage(ZullOpCodes::LeftLobby, id);
-        for (const auto& other : members[id]) peers[other]->SendMessage(ZullOpCodes::LobbyMemberLeft, name.c_str());
+        for (const auto& other : members[id])
+          peers[other]->SendMessage(ZullOpCodes::LobbyMemberLeft, name.c_str());
         break;
       }
       case ZullOpCodes::SetLobbyProperties: {
@@ -259,7 +268,8 @@ TEST_F(LobbySockets, TwoMembersSeeEachOthersChanges) {
   EXPECT_EQ(properties, (StringDictionary{{"name", "fun"}, {"zull.lobbyFactory", "deathmatch"}}));
   ASSERT_EQ(createBodies.size(), 1u);
   EXPECT_EQ(createBodies[0],
-            Testing::Bytes(Testing::Wire().I32(2).Str("name").Str("fun").Str("zull.lobbyFactory").Str("deathmatch")));
+            Testing::Bytes(
+                Testing::Wire().I32(2).Str("name").Str("fun").Str("zull.lobbyFactory").Str("deathmatch")));
   EXPECT_EQ(first->LastJoinedLobby(), a.lobby);
 
   auto firstSeen = std::make_shared<Recorder>();
@@ -275,15 +285,16 @@ TEST_F(LobbySockets, TwoMembersSeeEachOthersChanges) {
   EXPECT_EQ(a.lobby->Members().size(), 2u);
 
   bool propertySet = false;
-  a.lobby->SetLobbyProperty("map", "forest", [&](bool ok, const std::optional<std::string>&) { propertySet = ok; });
+  a.lobby->SetLobbyProperty("map", "forest",
+                            [&](bool ok, const std::optional<std::string>&) { propertySet = ok; });
   b.lobby->SetReadyStatus(true);
   b.lobby->SetMyProperty("color", "red");
   b.lobby->JoinTeam("blue", [](bool, const std::optional<std::string>&) {});
   a.lobby->SendChatMessage("hi all");
   auto bothSaw = [&](const std::string& line) { return firstSeen->Saw(line) && secondSeen->Saw(line); };
   ASSERT_TRUE(Pump([&] {
-    return propertySet && bothSaw("lobby map=forest") && bothSaw("ready u2 yes") && bothSaw("member u2 color=red") &&
-           bothSaw("team u2 blue") && bothSaw("chat u1: hi all");
+    return propertySet && bothSaw("lobby map=forest") && bothSaw("ready u2 yes") &&
+           bothSaw("member u2 color=red") && bothSaw("team u2 blue") && bothSaw("chat u1: hi all");
   }));
   // One dictionary behind both views.
   EXPECT_EQ(*a.lobby->Properties().Find("map"), "forest");
@@ -369,7 +380,8 @@ TEST_F(LobbySockets, FailuresReachTheCallbacksWithTheirTexts) {
   createdId = 99;
   lobbies->CreateAndJoin("f", properties, Into(joinFails));
   std::optional<std::string> startError;
-  lobbies->StartGame([&](bool, const std::optional<std::string>& e) { startError = e; }, lobbies->Connection());
+  lobbies->StartGame([&](bool, const std::optional<std::string>& e) { startError = e; },
+                     lobbies->Connection());
   ASSERT_TRUE(Pump([&] { return joinFails.called && startError; }));
   EXPECT_EQ(unknown.error, "No such lobby");
   EXPECT_EQ(created.error, "Failed to create lobby: no factory");
@@ -383,9 +395,12 @@ TEST_F(LobbySockets, FailuresReachTheCallbacksWithTheirTexts) {
   offline->CreateLobby("f", properties, [&](std::optional<int32_t> id, const std::optional<std::string>& e) {
     texts.push_back(id ? "id" : *e);
   });
-  offline->SetReadyStatus(true, [&](bool ok, const std::optional<std::string>& e) { texts.push_back(ok ? "ok" : *e); });
-  offline->GetLobbyRoomAccess({}, [&](const std::shared_ptr<RoomAccessPacket>& access,
-                                      const std::optional<std::string>& e) { texts.push_back(access ? "access" : *e); });
+  offline->SetReadyStatus(
+      true, [&](bool ok, const std::optional<std::string>& e) { texts.push_back(ok ? "ok" : *e); });
+  offline->GetLobbyRoomAccess(
+      {}, [&](const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& e) {
+        texts.push_back(access ? "access" : *e);
+      });
   EXPECT_EQ(texts, (std::vector<std::string>{"Not connected", "Not connected", "Not connected"}));
 }
 
@@ -397,17 +412,17 @@ TEST_F(LobbySockets, RoomAccessServerQueriesAndAGoneClient) {
   ASSERT_TRUE(Pump([&] { return joined.called; }));
   ASSERT_TRUE(joined.lobby);
   std::shared_ptr<RoomAccessPacket> access;
-  joined.lobby->GetLobbyRoomAccess([&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>&) {
-    access = a;
-  });
+  joined.lobby->GetLobbyRoomAccess(
+      [&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>&) { access = a; });
   ZullLobbiesServer server(lobbies->Connection());
   std::shared_ptr<LobbyMemberData> member;
   std::shared_ptr<LobbyDataPacket> info;
   std::optional<std::string> infoError;
-  server.GetMemberData(7, 3, [&](const std::shared_ptr<LobbyMemberData>& m, const std::optional<std::string>&) {
-    member = m;
-  });
-  server.GetLobbyInfo(7, [&](const std::shared_ptr<LobbyDataPacket>& i, const std::optional<std::string>&) { info = i; });
+  server.GetMemberData(
+      7, 3,
+      [&](const std::shared_ptr<LobbyMemberData>& m, const std::optional<std::string>&) { member = m; });
+  server.GetLobbyInfo(
+      7, [&](const std::shared_ptr<LobbyDataPacket>& i, const std::optional<std::string>&) { info = i; });
   server.GetLobbyInfo(99, [&](const std::shared_ptr<LobbyDataPacket>&, const std::optional<std::string>& e) {
     infoError = e;
   });

@@ -198,7 +198,8 @@ TEST(LobbyPackets, ShortLobbyDataFailsToRead) {
   Bytes cut(kSampleLobby.begin(), kSampleLobby.end() - 2);
   LobbyDataPacket read;
   EXPECT_THROW(SerializablePacket::FromBytes(cut, read), engine::EndOfStreamException);
-  Bytes hugeExtra = Wire().I32(0).Str("").Str("").Str("").Str("").I32(1).Str("").NoDict().I32(0).I32(0x7FFFFFFF);
+  Bytes hugeExtra =
+      Wire().I32(0).Str("").Str("").Str("").Str("").I32(1).Str("").NoDict().I32(0).I32(0x7FFFFFFF);
   EXPECT_THROW(SerializablePacket::FromBytes(hugeExtra, read), engine::EndOfStreamException);
 }
 

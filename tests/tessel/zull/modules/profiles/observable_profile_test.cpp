@@ -1,3 +1,5 @@
+#include "tessel/zull/modules/profiles/observable_profile.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -12,7 +14,6 @@
 #include "tessel/zull/modules/profiles/observable_dictionary_int.h"
 #include "tessel/zull/modules/profiles/observable_float.h"
 #include "tessel/zull/modules/profiles/observable_int.h"
-#include "tessel/zull/modules/profiles/observable_profile.h"
 #include "tessel/zull/modules/profiles/observable_server_profile.h"
 #include "tessel/zull/modules/profiles/observable_string.h"
 #include "tessel/zull/modules/rooms/packet_bytes.h"
@@ -39,15 +40,25 @@ struct ProfileFixture : ::testing::Test {
 };
 
 TEST_F(ProfileFixture, FullFormSetsKnownPropertiesAndSkipsTheRest) {
-  Bytes full =
-      Wire().I32(3).Raw({0, 1}).I32(4).I32(7).Raw({0, 9}).I32(2).Raw({'x', 'y'}).Raw({0, 2}).I32(2).Raw({'a', 'b'});
+  Bytes full = Wire()
+                   .I32(3)
+                   .Raw({0, 1})
+                   .I32(4)
+                   .I32(7)
+                   .Raw({0, 9})
+                   .I32(2)
+                   .Raw({'x', 'y'})
+                   .Raw({0, 2})
+                   .I32(2)
+                   .Raw({'a', 'b'});
   profile.FromBytes(full);
   EXPECT_EQ(number->Value(), 7);
   EXPECT_EQ(text->Value(), "ab");
   // Only the text marks itself when read in full.
   EXPECT_EQ(modified, 1);
   EXPECT_EQ(updatedKeys, std::vector<int16_t>{2});
-  EXPECT_EQ(profile.ToBytes(), Bytes(Wire().I32(2).Raw({0, 1}).I32(4).I32(7).Raw({0, 2}).I32(2).Raw({'a', 'b'})));
+  EXPECT_EQ(profile.ToBytes(),
+            Bytes(Wire().I32(2).Raw({0, 1}).I32(4).I32(7).Raw({0, 2}).I32(2).Raw({'a', 'b'})));
 }
 
 TEST_F(ProfileFixture, ChangeFormCarriesOnlyChangedPropertiesUntilCleared) {
@@ -71,8 +82,7 @@ TEST_F(ProfileFixture, ChangeFormAppliesTheFirstEntryOfAKeyOnly) {
 
 TEST_F(ProfileFixture, DamagedDataFailsAndKeepsWhatWasRead) {
   Bytes cut = Wire().I32(2).Raw({0, 1}).I32(4).I32(8).Raw({0, 2}).I32(50);
-  EXPECT_THROW(profile.FromBytes(cut),
-               engine::EndOfStreamException);
+  EXPECT_THROW(profile.FromBytes(cut), engine::EndOfStreamException);
   EXPECT_EQ(number->Value(), 8);
   EXPECT_THROW(profile.AddProperty(std::make_shared<ObservableInt>(1)), engine::ArgumentException);
 }
@@ -96,7 +106,8 @@ TEST(ObservableNumbers, TakeAndAddRefuseNegativeAmountsAndWrap) {
     bool taken;
     int32_t after;
   };
-  const Case cases[] = {{9, 10, false, 9}, {10, 10, true, 0}, {10, 3, true, 7}, {5, -1, false, 5}, {-4, 0, false, -4}};
+  const Case cases[] = {
+      {9, 10, false, 9}, {10, 10, true, 0}, {10, 3, true, 7}, {5, -1, false, 5}, {-4, 0, false, -4}};
   for (const auto& c : cases) {
     ObservableInt number(1, c.value);
     ObservableFloat real(2, static_cast<float>(c.value));
@@ -123,8 +134,7 @@ TEST(ObservableDictionaries, ChangeFormQueuesSetsAndRemovesInOrder) {
   ObservableDictStringInt dictionary(3);
   dictionary.SetValue("x", 1);
   dictionary.Remove("y");
-  EXPECT_EQ(dictionary.GetUpdates(),
-            (Bytes{0, 0, 0, 2, 0, 0, 1, 'x', 0, 0, 0, 1, 1, 0, 1, 'y'}));
+  EXPECT_EQ(dictionary.GetUpdates(), (Bytes{0, 0, 0, 2, 0, 0, 1, 'x', 0, 0, 0, 1, 1, 0, 1, 'y'}));
   dictionary.ClearUpdates();
   EXPECT_EQ(dictionary.GetUpdates(), (Bytes{0, 0, 0, 0}));
 }

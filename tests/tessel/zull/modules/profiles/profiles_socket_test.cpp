@@ -194,7 +194,8 @@ TEST_F(ProfileSockets, ServerMirrorSendsGatheredChangesBack) {
   auto updates = Received(ZullOpCodes::UpdateServerProfile);
   ASSERT_EQ(updates.size(), 1u);  // both changes in one message
   Bytes items = Wire().I32(1).Byte(0).Str("axe").I32(6);
-  Bytes changes = Wire().I32(2).Raw({0, 1}).I32(4).I32(43).Raw({0, 3}).I32(static_cast<int32_t>(items.size()));
+  Bytes changes =
+      Wire().I32(2).Raw({0, 1}).I32(4).I32(43).Raw({0, 3}).I32(static_cast<int32_t>(items.size()));
   changes.insert(changes.end(), items.begin(), items.end());
   Bytes expected = Wire().I32(1).Str("bob").I32(static_cast<int32_t>(changes.size()));
   expected.insert(expected.end(), changes.begin(), changes.end());

@@ -79,7 +79,9 @@ void LobbyDataPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
   EnableTeamSwitching = reader.ReadBoolean();
 }
 
-std::shared_ptr<LobbyMemberData> LobbyDataPacket::CreateLobbyMemberData() { return std::make_shared<LobbyMemberData>(); }
+std::shared_ptr<LobbyMemberData> LobbyDataPacket::CreateLobbyMemberData() {
+  return std::make_shared<LobbyMemberData>();
+}
 
 std::shared_ptr<LobbyTeamData> LobbyDataPacket::CreateTeamData() { return std::make_shared<LobbyTeamData>(); }
 
