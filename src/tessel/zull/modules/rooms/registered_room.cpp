@@ -127,6 +127,7 @@ bool RegisteredRoom::ValidateAccess(const std::string& token, PeerPtr& peer) {
   if (access.Timeout < Now()) return false;
   if (!access.Peer || !access.Peer->IsConnected()) return false;
   accessesInUse_[access.Peer->Id()] = access.Access;
+  players_[access.Peer->Id()] = access.Peer;
   peer = access.Peer;
   playerJoined_.Invoke(peer);
   return true;
@@ -144,7 +145,10 @@ void RegisteredRoom::ClearTimedOutAccesses() {
 void RegisteredRoom::OnPlayerLeft(int32_t peerId) {
   accessesInUse_.erase(peerId);
   auto it = players_.find(peerId);
-  if (it != players_.end()) playerLeft_.Invoke(it->second);
+  if (it == players_.end()) return;
+  PeerPtr peer = it->second;
+  players_.erase(it);
+  playerLeft_.Invoke(peer);
 }
 
 void RegisteredRoom::Destroy() {

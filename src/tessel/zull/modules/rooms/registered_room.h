@@ -53,7 +53,7 @@ class RegisteredRoom : public std::enable_shared_from_this<RegisteredRoom> {
                  GetAccessCallback callback);
 
   // Uses up the token; true, with its peer, when it was granted, has not expired and its
-  // peer is still connected.
+  // peer is still connected. The peer then counts as in the room until OnPlayerLeft.
   bool ValidateAccess(const std::string& token, PeerPtr& peer);
   void ClearTimedOutAccesses();
   void OnPlayerLeft(int32_t peerId);

@@ -272,6 +272,8 @@ TEST_F(LobbySockets, TwoMembersSeeEachOthersChanges) {
                 Testing::Wire().I32(2).Str("name").Str("fun").Str("zull.lobbyFactory").Str("deathmatch")));
   EXPECT_EQ(first->LastJoinedLobby(), a.lobby);
 
+  a.lobby->SetListener(nullptr);
+  EXPECT_FALSE(a.lobby->Listener());
   auto firstSeen = std::make_shared<Recorder>();
   a.lobby->SetListener(firstSeen);
   EXPECT_EQ(firstSeen->lines, std::vector<std::string>{"init Lobby 7"});
@@ -313,6 +315,12 @@ TEST_F(LobbySockets, TwoMembersSeeEachOthersChanges) {
   EXPECT_FALSE(a.lobby->HasLeft());
   // Gone from the member list of the one who stays.
   EXPECT_FALSE(a.lobby->Members().ContainsKey("u2"));
+
+  // The lobby does not keep its listener: a gone window is simply not told.
+  firstSeen.reset();
+  a.lobby->SendChatMessage("anyone?");
+  Pump([] { return false; }, 0.2);
+  EXPECT_FALSE(a.lobby->Listener());
 }
 
 TEST_F(LobbySockets, PushedMessagesReachTheLobbyTheyNameOrTheLatestJoin) {

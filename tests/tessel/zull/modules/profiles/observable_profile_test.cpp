@@ -172,8 +172,11 @@ TEST(ObservableDictionaries, TextFormsAreJsonObjects) {
   EXPECT_EQ(ints.GetValue(5), 6);
   EXPECT_EQ(ints.Values().size(), 2u);
 
-  ObservableDictStringFloat floats(2, {{"a", 0.5f}});
-  EXPECT_EQ(floats.SerializeToString(), R"({"a":0.5})");
+  ObservableDictStringFloat floats(2, {{"a", 0.1f}});
+  EXPECT_EQ(floats.SerializeToString(), R"({"a":0.1})");
+  floats.DeserializeFromString(R"({"b":2,"c":"x"})");
+  EXPECT_EQ(floats.GetValue("b"), 2.0f);
+  EXPECT_FALSE(floats.Values().ContainsKey("c"));
   ObservableDictionary texts(3, {{"b", "c"}});
   EXPECT_EQ(texts.SerializeToString(), R"({"b":"c"})");
   ObservableDictStringInt named(4, {{"z", 1}, {"a", 2}});

@@ -77,8 +77,15 @@ TEST_F(RegisteredRoomTest, GrantFromTheGameServerValidatesOnceForItsPeer) {
   EXPECT_EQ(room->OnlineCount(), 1);
   EXPECT_EQ(joined, std::vector<int32_t>{client->Id()});
   EXPECT_FALSE(room->ValidateAccess("tok", peer)) << "a token is used up";
+  room->GetAccess(client, Record());
+  ASSERT_EQ(outcomes.size(), 2u);
+  EXPECT_EQ(outcomes[1].error, "You are already in this room");
+  std::vector<int32_t> left;
+  room->PlayerLeft().Add([&](const RegisteredRoom::PeerPtr& p) { left.push_back(p->Id()); });
+  room->OnPlayerLeft(client->Id());
   room->OnPlayerLeft(client->Id());
   EXPECT_EQ(room->OnlineCount(), 0);
+  EXPECT_EQ(left, std::vector<int32_t>{client->Id()});
 }
 
 TEST_F(RegisteredRoomTest, AdmissionRulesRefuseWithTheirTexts) {
@@ -152,7 +159,7 @@ TEST_F(RegisteredRoomTest, UnconfirmedGrantRenewsOnRequestAndExpiresInGameTime) 
   RegisteredRoom::PeerPtr peer;
   EXPECT_TRUE(room->ValidateAccess("tok", peer)) << "the deadline moved on with the second request";
 
-  room->GetAccess(client, Record());
+  room->GetAccess(Client(), Record());
   gameServer->Answer(1, ResponseStatus::Success, Grant("late"));
   PassGameTime(2.5);
   EXPECT_FALSE(room->ValidateAccess("late", peer)) << "expired before it was used";

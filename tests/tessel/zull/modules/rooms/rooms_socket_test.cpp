@@ -9,7 +9,9 @@
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/rooms/loopback_master.h"
 #include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
+#include "tessel/zull/modules/rooms/packets/player_left_room_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_validate_packet.h"
+#include "tessel/zull/modules/rooms/packets/save_room_options_packet.h"
 #include "tessel/zull/modules/rooms/registered_room.h"
 #include "tessel/zull/modules/rooms/room_controller.h"
 #include "tessel/zull/modules/rooms/zull_rooms_client.h"
@@ -59,6 +61,18 @@ class RoomsMaster : public LoopbackMaster {
       UsernameAndPeerIdPacket user;
       user.PeerId = player->Id();
       message->Respond(user, ResponseStatus::Success);
+    };
+    handlers[ZullOpCodes::SaveRoomOptions] = [this](const std::shared_ptr<IIncommingMessage>& message) {
+      SaveRoomOptionsPacket packet;
+      message->Deserialize(packet);
+      rooms.at(packet.RoomId)->ChangeOptions(packet.Options);
+      message->Respond(ResponseStatus::Success);
+    };
+    handlers[ZullOpCodes::PlayerLeftRoom] = [this](const std::shared_ptr<IIncommingMessage>& message) {
+      PlayerLeftRoomPacket packet;
+      message->Deserialize(packet);
+      rooms.at(packet.RoomId)->OnPlayerLeft(packet.PeerId);
+      message->Respond(ResponseStatus::Success);
     };
     handlers[ZullOpCodes::DestroyRoom] = [this](const std::shared_ptr<IIncommingMessage>& message) {
       rooms.at(message->AsInt())->Destroy();
@@ -227,6 +241,38 @@ TEST_F(RoomsLoopback, DestroyedRoomLeavesTheLocalMapAndIsAnnounced) {
   EXPECT_EQ(destroyed, std::vector<int32_t>{controller->RoomId()});
   EXPECT_FALSE(rooms->GetRoomController(controller->RoomId()));
   EXPECT_TRUE(master.rooms.empty());
+}
+
+TEST_F(RoomsLoopback, OptionChangesAndLeavingPlayersReachTheMaster) {
+  auto controller = Register(RoomOptions());
+  ASSERT_TRUE(controller);
+  auto& room = *master.rooms.at(controller->RoomId());
+  bool madePublic = false;
+  controller->MakePublic([&] { madePublic = true; });
+  ASSERT_TRUE(master.PumpUntil([&] { return madePublic; }));
+  EXPECT_TRUE(room.Options().IsPublic);
+  EXPECT_TRUE(controller->Options().IsPublic);
+
+  Access granted = Request(controller->RoomId(), "");
+  ASSERT_TRUE(granted.access);
+  ASSERT_TRUE(Validate(*controller, granted.access->Token).user);
+  EXPECT_EQ(room.OnlineCount(), 1);
+  controller->PlayerLeft(master.lastRequesterId);
+  ASSERT_TRUE(master.PumpUntil([&] { return room.OnlineCount() == 0; }));
+}
+
+TEST_F(RoomsLoopback, AccessCheckForARoomTheGameServerDoesNotHoldIsNotHandled) {
+  auto controller = Register(RoomOptions());
+  ASSERT_TRUE(controller);
+  auto stray = std::make_shared<RegisteredRoom>(99, master.rooms.at(controller->RoomId())->Peer(), RoomOptions());
+  auto requester = master.rooms.at(controller->RoomId())->Peer();
+  Access result;
+  stray->GetAccess(requester, [&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>& e) {
+    result = {a, e, true};
+  });
+  ASSERT_TRUE(master.PumpUntil([&] { return result.done; }));
+  EXPECT_FALSE(result.access);
+  EXPECT_EQ(result.error, "There's no room controller with room id 99");
 }
 
 TEST_F(RoomsLoopback, DisconnectedClientsAnswerAtOnceAndSendNothing) {
