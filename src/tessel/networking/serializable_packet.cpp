@@ -9,7 +9,7 @@
 namespace Tessel::Networking {
 
 std::vector<uint8_t> SerializablePacket::ToBytes() const {
-  MemoryStream stream;
+  MemoryStream stream(256);
   EndianBinaryWriter writer(&EndianBitConverter::Big(), &stream);
   ToBinaryWriter(writer);
   writer.Close();

@@ -5,7 +5,7 @@
 namespace Tessel::Networking {
 
 std::vector<uint8_t> SerializationExtensions::WriteAll(const std::function<void(EndianBinaryWriter&)>& write) {
-  MemoryStream stream;
+  MemoryStream stream(256);
   EndianBinaryWriter writer(&EndianBitConverter::Big(), &stream);
   write(writer);
   writer.Close();

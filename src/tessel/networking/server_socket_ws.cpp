@@ -1,3 +1,8 @@
+// Asio uses atomic_thread_fence, which GCC warns about under ThreadSanitizer.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include "tessel/networking/server_socket_ws.h"
 
 #include <algorithm>
@@ -238,6 +243,8 @@ void ServerSession::Disconnect() {
 void ServerSocketWs::Server::Accept() {
   acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
     if (ec) return;  // closed by Stop
+    beast::error_code ignored;
+    socket.set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
     std::make_shared<BeastSession>(*this, self, std::move(socket))->Run();
     Accept();
   });
@@ -285,12 +292,12 @@ void ServerSocketWs::Stop() {
   BTimer::ApplicationQuit().Remove(quitToken_);
   if (auto self = weak_from_this().lock()) VxUpdateRunner::Instance().Remove(self);
   Server* server = server_.get();
-  // Give the sessions a moment to finish their closing handshakes, no more.
-  server->stopTimer.expires_after(std::chrono::seconds(2));
-  server->stopTimer.async_wait([server](beast::error_code ec) {
-    if (!ec) server->ioc.stop();
-  });
   asio::post(server->ioc, [server] {
+    // Give the sessions a moment to finish their closing handshakes, no more.
+    server->stopTimer.expires_after(std::chrono::seconds(2));
+    server->stopTimer.async_wait([server](beast::error_code ec) {
+      if (!ec) server->ioc.stop();
+    });
     server->stopping = true;
     beast::error_code ignored;
     server->acceptor.close(ignored);

@@ -1,3 +1,8 @@
+// Asio uses atomic_thread_fence, which GCC warns about under ThreadSanitizer.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wtsan"
+#endif
+
 #include "tessel/networking/plugins/web_socket.h"
 
 #include <openssl/ssl.h>
@@ -121,6 +126,8 @@ class ConnectionImpl final : public WebSocket::Connection {
       auto self = weak.lock();
       if (!self) return;
       if (ec) return self->Fail(ec);
+      beast::error_code ignored;
+      beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
       if constexpr (Secure) {
         auto& tls = self->ws_->next_layer();
         SSL_set_tlsext_host_name(tls.native_handle(), self->host_.c_str());

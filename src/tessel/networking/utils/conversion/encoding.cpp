@@ -28,6 +28,8 @@ const Encoding& Encoding::UTF8() {
   return instance;
 }
 
+bool IsValidUtf8(std::string_view s) { return AllAscii(s) || ReplaceInvalidUtf8(s) == s; }
+
 std::string ReplaceInvalidUtf8(std::string_view s) {
   if (AllAscii(s)) return std::string(s);
   std::string out;

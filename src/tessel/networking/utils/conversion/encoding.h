@@ -21,5 +21,6 @@ class Encoding {
 
 // Copies UTF-8, replacing each maximal invalid subsequence with U+FFFD.
 std::string ReplaceInvalidUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
 
 }  // namespace Tessel::Networking

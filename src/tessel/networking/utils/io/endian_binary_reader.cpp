@@ -84,9 +84,10 @@ std::string EndianBinaryReader::ReadString() {
   }
   if (count == 0) return std::string();
   RequireAvailable(count);
-  uint8_t bytes[32767];
-  ReadInternal(bytes, static_cast<std::size_t>(count));
-  return encoding_->GetString(std::span<const uint8_t>(bytes, static_cast<std::size_t>(count)));
+  std::string bytes(static_cast<std::size_t>(count), '\0');
+  ReadInternal(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
+  if (encoding_ == &Encoding::UTF8() && IsValidUtf8(bytes)) return bytes;
+  return encoding_->GetString(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
 }
 
 std::vector<uint8_t> EndianBinaryReader::ReadBytes(int32_t count) {

@@ -64,7 +64,9 @@ void EndianBinaryWriter::Write(const std::optional<std::vector<uint8_t>>& value)
 
 void EndianBinaryWriter::Write(std::string_view value) {
   ThrowIfDisposed();
-  std::string bytes = encoding_->GetBytes(value);
+  std::string encoded;
+  std::string_view bytes = value;
+  if (encoding_ != &Encoding::UTF8() || !IsValidUtf8(value)) bytes = encoded = encoding_->GetBytes(value);
   if (bytes.size() >= 32768) throw engine::ArgumentException("String is too long to be written like this");
   Write(static_cast<int16_t>(bytes.size()));
   WriteInternal(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
