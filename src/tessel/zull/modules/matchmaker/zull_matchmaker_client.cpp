@@ -31,7 +31,8 @@ void ZullMatchmakerClient::FindGames(const StringDictionary& filter, FindGamesCa
   }
   connection->SendMessage(
       Networking::ZullOpCodes::FindGames, SerializationExtensions::ToBytes(filter),
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+      [callback = std::move(callback)](ResponseStatus status,
+                                       const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
           Logs::Error(response ? response->AsString("Unknown error while requesting a list of games")
                                : "Unknown error while requesting a list of games");

@@ -52,8 +52,8 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const Networking::StringDict
   GetAccess(peer, "", properties, std::move(callback));
 }
 
-void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password, const Networking::StringDictionary&,
-                               GetAccessCallback callback) {
+void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
+                               const Networking::StringDictionary&, GetAccessCallback callback) {
   if (!options_.AllowUsersRequestAccess) {
     callback(nullptr, "This room does not accept access requests");
     return;
@@ -91,8 +91,8 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
   auto message = Networking::MessageHelper::Create(Networking::ZullOpCodes::ProvideRoomAccessCheck, check);
   peer_->SendMessage(
       *message,
-      [self, peer, peerId, callback = std::move(callback)](ResponseStatus status,
-                                                           const std::shared_ptr<IIncommingMessage>& response) {
+      [self, peer, peerId, callback = std::move(callback)](
+          ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
         auto room = self.lock();
         if (!room) {
           callback(nullptr, "Unknown Error");
@@ -105,8 +105,8 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
         }
         auto access = std::make_shared<RoomAccessPacket>();
         response->Deserialize(*access);
-        room->unconfirmedAccesses_.Set(access->Token,
-                                       UnconfirmedAccess{access, peer, Now() + room->options_.AccessTimeoutPeriod});
+        room->unconfirmedAccesses_.Set(
+            access->Token, UnconfirmedAccess{access, peer, Now() + room->options_.AccessTimeoutPeriod});
         callback(access, std::nullopt);
       },
       Networking::IMsgDispatcher::DefaultTimeoutSecs, Networking::DeliveryMethod::Reliable);

@@ -22,8 +22,8 @@ namespace Tessel::MasterServer {
 // Made with std::make_shared: answers from the game server find it weakly.
 class RegisteredRoom : public std::enable_shared_from_this<RegisteredRoom> {
  public:
-  using GetAccessCallback =
-      std::function<void(const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& error)>;
+  using GetAccessCallback = std::function<void(const std::shared_ptr<RoomAccessPacket>& access,
+                                               const std::optional<std::string>& error)>;
   using PeerPtr = std::shared_ptr<Networking::IPeer>;
 
   struct UnconfirmedAccess {
@@ -48,9 +48,10 @@ class RegisteredRoom : public std::enable_shared_from_this<RegisteredRoom> {
   // Asks the game server for a grant when the room's rules let the peer in. A room with
   // a password wants it, and one that does not allow requests refuses them all.
   void GetAccess(const PeerPtr& peer, GetAccessCallback callback);
-  void GetAccess(const PeerPtr& peer, const Networking::StringDictionary& properties, GetAccessCallback callback);
-  void GetAccess(const PeerPtr& peer, const std::string& password, const Networking::StringDictionary& properties,
+  void GetAccess(const PeerPtr& peer, const Networking::StringDictionary& properties,
                  GetAccessCallback callback);
+  void GetAccess(const PeerPtr& peer, const std::string& password,
+                 const Networking::StringDictionary& properties, GetAccessCallback callback);
 
   // Uses up the token; true, with its peer, when it was granted, has not expired and its
   // peer is still connected. The peer then counts as in the room until OnPlayerLeft.
@@ -59,7 +60,9 @@ class RegisteredRoom : public std::enable_shared_from_this<RegisteredRoom> {
   void OnPlayerLeft(int32_t peerId);
   void Destroy();
 
-  const Utils::OrderedMap<std::string, UnconfirmedAccess>& UnconfirmedAccesses() const { return unconfirmedAccesses_; }
+  const Utils::OrderedMap<std::string, UnconfirmedAccess>& UnconfirmedAccesses() const {
+    return unconfirmedAccesses_;
+  }
 
  private:
   static double Now();

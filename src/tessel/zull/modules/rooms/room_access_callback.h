@@ -10,8 +10,8 @@
 namespace Tessel::MasterServer {
 
 // (access, none) on success, (null, text) on failure.
-using RoomAccessCallback =
-    std::function<void(const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& error)>;
+using RoomAccessCallback = std::function<void(const std::shared_ptr<RoomAccessPacket>& access,
+                                              const std::optional<std::string>& error)>;
 // Every access a rooms client receives.
 using RoomAccessReceivedHandler = std::function<void(const std::shared_ptr<RoomAccessPacket>& access)>;
 

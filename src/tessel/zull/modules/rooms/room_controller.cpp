@@ -29,13 +29,15 @@ std::string NumberText(float value) {
 
 std::shared_ptr<RoomController> RoomController::Create(int32_t roomId,
                                                        std::shared_ptr<Networking::IClientSocket> connection,
-                                                       RoomOptions options, std::weak_ptr<ZullRoomsServer> roomsServer) {
-  auto controller =
-      std::make_shared<RoomController>(roomId, std::move(connection), std::move(options), std::move(roomsServer));
+                                                       RoomOptions options,
+                                                       std::weak_ptr<ZullRoomsServer> roomsServer) {
+  auto controller = std::make_shared<RoomController>(roomId, std::move(connection), std::move(options),
+                                                     std::move(roomsServer));
   std::weak_ptr<RoomController> receiver = controller;
-  controller->connection_->SetHandler(
-      Networking::ZullOpCodes::ProvideRoomAccessCheck,
-      [receiver](const std::shared_ptr<IIncommingMessage>& message) { HandleProvideRoomAccessCheck(receiver, message); });
+  controller->connection_->SetHandler(Networking::ZullOpCodes::ProvideRoomAccessCheck,
+                                      [receiver](const std::shared_ptr<IIncommingMessage>& message) {
+                                        HandleProvideRoomAccessCheck(receiver, message);
+                                      });
   return controller;
 }
 
@@ -138,7 +140,8 @@ void RoomController::SaveOptions(const RoomOptions& options) {
   int32_t roomId = roomId_;
   SaveOptions(options, [roomId](bool isSuccessful, const std::optional<std::string>& error) {
     if (isSuccessful) {
-      Log::Info("Room " + std::to_string(roomId) + " options changed successfully", LogCategory::MASTER_SERVER);
+      Log::Info("Room " + std::to_string(roomId) + " options changed successfully",
+                LogCategory::MASTER_SERVER);
     } else {
       Log::Error(error.value_or(""), LogCategory::MASTER_SERVER);
     }
@@ -152,14 +155,15 @@ void RoomController::SaveOptions(const RoomOptions& options, SuccessCallback cal
     return;
   }
   std::weak_ptr<RoomController> self = weak_from_this();
-  server->SaveOptions(roomId_, options,
-                      [self, options, callback = std::move(callback)](bool isSuccessful,
-                                                                      const std::optional<std::string>& error) {
-                        auto controller = self.lock();
-                        if (isSuccessful && controller) controller->options_ = options;
-                        callback(isSuccessful, error);
-                      },
-                      connection_);
+  server->SaveOptions(
+      roomId_, options,
+      [self, options, callback = std::move(callback)](bool isSuccessful,
+                                                      const std::optional<std::string>& error) {
+        auto controller = self.lock();
+        if (isSuccessful && controller) controller->options_ = options;
+        callback(isSuccessful, error);
+      },
+      connection_);
 }
 
 void RoomController::ValidateAccess(const std::string& token, RoomAccessValidateCallback callback) {
@@ -175,8 +179,9 @@ void RoomController::PlayerLeft(int32_t peerId) {
   auto server = roomsServer_.lock();
   if (!server) return;
   server->NotifyPlayerLeft(roomId_, peerId, [peerId](bool isSuccessful, const std::optional<std::string>&) {
-    if (!isSuccessful) Log::Error("Failed to notify the master that player " + std::to_string(peerId) + " left the room",
-                                 LogCategory::MASTER_SERVER);
+    if (!isSuccessful)
+      Log::Error("Failed to notify the master that player " + std::to_string(peerId) + " left the room",
+                 LogCategory::MASTER_SERVER);
   });
 }
 
@@ -187,9 +192,8 @@ void RoomController::MakePublic() {
 
 void RoomController::MakePublic(std::function<void()> callback) {
   options_.IsPublic = true;
-  SaveOptions(RoomOptions(options_), [callback = std::move(callback)](bool, const std::optional<std::string>&) {
-    callback();
-  });
+  SaveOptions(RoomOptions(options_),
+              [callback = std::move(callback)](bool, const std::optional<std::string>&) { callback(); });
 }
 
 }  // namespace Tessel::MasterServer

@@ -23,8 +23,10 @@ class RoomController : public std::enable_shared_from_this<RoomController> {
  public:
   // Sets this controller's access-check handler on the connection, replacing the one of
   // an earlier controller there.
-  static std::shared_ptr<RoomController> Create(int32_t roomId, std::shared_ptr<Networking::IClientSocket> connection,
-                                                RoomOptions options, std::weak_ptr<ZullRoomsServer> roomsServer);
+  static std::shared_ptr<RoomController> Create(int32_t roomId,
+                                                std::shared_ptr<Networking::IClientSocket> connection,
+                                                RoomOptions options,
+                                                std::weak_ptr<ZullRoomsServer> roomsServer);
 
   const std::shared_ptr<Networking::IClientSocket>& Connection() const { return connection_; }
   int32_t RoomId() const { return roomId_; }
@@ -50,7 +52,8 @@ class RoomController : public std::enable_shared_from_this<RoomController> {
   void MakePublic(std::function<void()> callback);
 
   // A grant with a new random token for this room's address.
-  void DefaultAccessProvider(const UsernameAndPeerIdPacket& requester, const RoomAccessProviderCallback& giveAccess);
+  void DefaultAccessProvider(const UsernameAndPeerIdPacket& requester,
+                             const RoomAccessProviderCallback& giveAccess);
 
   RoomController(int32_t roomId, std::shared_ptr<Networking::IClientSocket> connection, RoomOptions options,
                  std::weak_ptr<ZullRoomsServer> roomsServer);

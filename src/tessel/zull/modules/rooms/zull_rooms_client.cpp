@@ -48,22 +48,23 @@ void ZullRoomsClient::GetAccess(int32_t roomId, RoomAccessCallback callback, std
   packet.Password = std::move(password);
   packet.Properties = std::move(properties);
   std::weak_ptr<State> state = state_;
-  connection->SendMessage(
-      ZullOpCodes::GetRoomAccess, packet,
-      [state, callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(nullptr, response ? response->AsString("Unknown Error") : "Unknown Error");
-          return;
-        }
-        auto access = std::make_shared<RoomAccessPacket>();
-        response->Deserialize(*access);
-        auto owner = state.lock();
-        if (owner) owner->lastReceivedAccess = access;
-        callback(access, std::nullopt);
-        if (owner) owner->accessReceived.Invoke(access);
-        // The caller's callback has run by the time the game connection starts.
-        if (RoomConnector::Instance()) RoomConnector::Connect(access);
-      });
+  connection->SendMessage(ZullOpCodes::GetRoomAccess, packet,
+                          [state, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(nullptr,
+                                       response ? response->AsString("Unknown Error") : "Unknown Error");
+                              return;
+                            }
+                            auto access = std::make_shared<RoomAccessPacket>();
+                            response->Deserialize(*access);
+                            auto owner = state.lock();
+                            if (owner) owner->lastReceivedAccess = access;
+                            callback(access, std::nullopt);
+                            if (owner) owner->accessReceived.Invoke(access);
+                            // The caller's callback has run by the time the game connection starts.
+                            if (RoomConnector::Instance()) RoomConnector::Connect(access);
+                          });
 }
 
 void ZullRoomsClient::TriggerAccessReceivedEvent(const std::shared_ptr<RoomAccessPacket>& access) {

@@ -28,7 +28,8 @@ class ZullRoomsClient final : public ZullBaseClient {
   void GetAccess(int32_t roomId, RoomAccessCallback callback, std::string password,
                  Networking::StringDictionary properties);
   void GetAccess(int32_t roomId, RoomAccessCallback callback, std::string password,
-                 Networking::StringDictionary properties, const std::shared_ptr<Networking::IClientSocket>& connection);
+                 Networking::StringDictionary properties,
+                 const std::shared_ptr<Networking::IClientSocket>& connection);
 
   // Makes the access the last one received and raises AccessReceived with it.
   void TriggerAccessReceivedEvent(const std::shared_ptr<RoomAccessPacket>& access);

@@ -19,7 +19,9 @@ using Vellgard::LogCategory;
 
 namespace {
 
-bool IsConnected(const std::shared_ptr<IClientSocket>& connection) { return connection && connection->IsConnected(); }
+bool IsConnected(const std::shared_ptr<IClientSocket>& connection) {
+  return connection && connection->IsConnected();
+}
 
 std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
   return response ? response->AsString("Unknown Error") : "Unknown Error";
@@ -29,7 +31,8 @@ std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
 
 std::shared_ptr<ZullRoomsServer::RoomMap> ZullRoomsServer::localCreatedRooms_ = std::make_shared<RoomMap>();
 
-ZullRoomsServer::ZullRoomsServer(std::shared_ptr<IClientSocket> connection) : ZullBaseClient(std::move(connection)) {
+ZullRoomsServer::ZullRoomsServer(std::shared_ptr<IClientSocket> connection)
+    : ZullBaseClient(std::move(connection)) {
   localCreatedRooms_ = std::make_shared<RoomMap>();
 }
 
@@ -50,23 +53,23 @@ void ZullRoomsServer::RegisterRoom(const RoomOptions& options, RoomCreationCallb
   std::weak_ptr<ZullRoomsServer> self = weak_from_this();
   std::weak_ptr<RoomMap> rooms = localCreatedRooms_;
   std::weak_ptr<IClientSocket> weakConnection = connection;
-  connection->SendMessage(
-      ZullOpCodes::RegisterRoom, options,
-      [self, rooms, options, weakConnection, callback = std::move(callback)](
-          ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(nullptr, ReplyText(response));
-          return;
-        }
-        int32_t roomId = response->AsInt();
-        Log::Info("Registering room with id: " + std::to_string(roomId), LogCategory::MASTER_SERVER);
-        auto connection = weakConnection.lock();
-        if (!connection) return;  // the socket is gone with its handlers
-        auto controller = RoomController::Create(roomId, connection, options, self);
-        if (auto map = rooms.lock()) map->Set(roomId, controller);
-        callback(controller, std::nullopt);
-        if (auto server = self.lock()) server->roomRegistered_.Invoke(controller);
-      });
+  connection->SendMessage(ZullOpCodes::RegisterRoom, options,
+                          [self, rooms, options, weakConnection, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(nullptr, ReplyText(response));
+                              return;
+                            }
+                            int32_t roomId = response->AsInt();
+                            Log::Info("Registering room with id: " + std::to_string(roomId),
+                                      LogCategory::MASTER_SERVER);
+                            auto connection = weakConnection.lock();
+                            if (!connection) return;  // the socket is gone with its handlers
+                            auto controller = RoomController::Create(roomId, connection, options, self);
+                            if (auto map = rooms.lock()) map->Set(roomId, controller);
+                            callback(controller, std::nullopt);
+                            if (auto server = self.lock()) server->roomRegistered_.Invoke(controller);
+                          });
 }
 
 void ZullRoomsServer::DestroyRoom(int32_t roomId, SuccessCallback callback) {
@@ -81,30 +84,31 @@ void ZullRoomsServer::DestroyRoom(int32_t roomId, SuccessCallback callback,
   }
   std::weak_ptr<ZullRoomsServer> self = weak_from_this();
   std::weak_ptr<RoomMap> rooms = localCreatedRooms_;
-  connection->SendMessage(
-      ZullOpCodes::DestroyRoom, roomId,
-      [self, rooms, roomId, callback = std::move(callback)](ResponseStatus status,
-                                                            const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(false, ReplyText(response));
-          return;
-        }
-        std::shared_ptr<RoomController> destroyed;
-        if (auto map = rooms.lock()) {
-          if (auto* found = map->Find(roomId)) destroyed = *found;
-          map->Remove(roomId);
-        }
-        callback(true, std::nullopt);
-        auto server = self.lock();
-        if (destroyed && server) server->roomDestroyed_.Invoke(destroyed);
-      });
+  connection->SendMessage(ZullOpCodes::DestroyRoom, roomId,
+                          [self, rooms, roomId, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(false, ReplyText(response));
+                              return;
+                            }
+                            std::shared_ptr<RoomController> destroyed;
+                            if (auto map = rooms.lock()) {
+                              if (auto* found = map->Find(roomId)) destroyed = *found;
+                              map->Remove(roomId);
+                            }
+                            callback(true, std::nullopt);
+                            auto server = self.lock();
+                            if (destroyed && server) server->roomDestroyed_.Invoke(destroyed);
+                          });
 }
 
-void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token, RoomAccessValidateCallback callback) {
+void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token,
+                                     RoomAccessValidateCallback callback) {
   ValidateAccess(roomId, token, std::move(callback), connection_);
 }
 
-void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token, RoomAccessValidateCallback callback,
+void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token,
+                                     RoomAccessValidateCallback callback,
                                      const std::shared_ptr<IClientSocket>& connection) {
   if (!IsConnected(connection)) {
     callback(nullptr, "Not connected");
@@ -113,17 +117,17 @@ void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token, R
   RoomAccessValidatePacket packet;
   packet.Token = token;
   packet.RoomId = roomId;
-  connection->SendMessage(
-      ZullOpCodes::ValidateRoomAccess, packet,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(nullptr, ReplyText(response));
-          return;
-        }
-        auto user = std::make_shared<UsernameAndPeerIdPacket>();
-        response->Deserialize(*user);
-        callback(user, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::ValidateRoomAccess, packet,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(nullptr, ReplyText(response));
+                              return;
+                            }
+                            auto user = std::make_shared<UsernameAndPeerIdPacket>();
+                            response->Deserialize(*user);
+                            callback(user, std::nullopt);
+                          });
 }
 
 void ZullRoomsServer::SaveOptions(int32_t roomId, const RoomOptions& options, SuccessCallback callback) {
@@ -139,15 +143,15 @@ void ZullRoomsServer::SaveOptions(int32_t roomId, const RoomOptions& options, Su
   SaveRoomOptionsPacket packet;
   packet.RoomId = roomId;
   packet.Options = options;
-  connection->SendMessage(
-      ZullOpCodes::SaveRoomOptions, packet,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(false, ReplyText(response));
-          return;
-        }
-        callback(true, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::SaveRoomOptions, packet,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(false, ReplyText(response));
+                              return;
+                            }
+                            callback(true, std::nullopt);
+                          });
 }
 
 void ZullRoomsServer::NotifyPlayerLeft(int32_t roomId, int32_t peerId, SuccessCallback callback) {

@@ -19,10 +19,10 @@ using Networking::ResponseStatus;
 namespace {
 
 std::string StatusName(ResponseStatus status) {
-  static const char* const names[] = {"Default",      "Success",      "Timeout",   "Error",
-                                      "Unauthorized", "Invalid",      "Failed",    "NotConnected",
-                                      "NotHandled",   "UnconfirmedAccount", "DataServerYield", "NoCharacterFound",
-                                      "OldVersion"};
+  static const char* const names[] = {
+      "Default",         "Success",          "Timeout",      "Error",      "Unauthorized",
+      "Invalid",         "Failed",           "NotConnected", "NotHandled", "UnconfirmedAccount",
+      "DataServerYield", "NoCharacterFound", "OldVersion"};
   auto value = static_cast<int32_t>(status);
   if (value < 0 || value >= static_cast<int32_t>(std::size(names))) return std::to_string(value);
   return names[value];
@@ -48,7 +48,8 @@ int32_t RegisteredSpawner::CalculateFreeSlotsCount() const {
 }
 
 bool RegisteredSpawner::CanSpawnAnotherProcess() const {
-  return options_.MaxProcesses == 0 || static_cast<int32_t>(queue_.size()) + processesRunning_ < options_.MaxProcesses;
+  return options_.MaxProcesses == 0 ||
+         static_cast<int32_t>(queue_.size()) + processesRunning_ < options_.MaxProcesses;
 }
 
 void RegisteredSpawner::AddTaskToQueue(std::shared_ptr<SpawnTask> task) { queue_.push_back(std::move(task)); }
@@ -59,7 +60,8 @@ void RegisteredSpawner::UpdateQueue() {
   while (!queue_.empty() && queue_.front()->IsAborted()) queue_.pop_front();
   if (queue_.empty()) return;
   if (static_cast<int32_t>(beingSpawned_.size()) >= MaxConcurrentRequests) {
-    std::erase_if(beingSpawned_, [](const std::shared_ptr<SpawnTask>& task) { return task->IsDoneStartingProcess(); });
+    std::erase_if(beingSpawned_,
+                  [](const std::shared_ptr<SpawnTask>& task) { return task->IsDoneStartingProcess(); });
     if (static_cast<int32_t>(beingSpawned_.size()) >= MaxConcurrentRequests) return;
   }
 

@@ -4,7 +4,8 @@
 
 namespace Tessel::MasterServer {
 
-SpawnRequestController::SpawnRequestController(int32_t spawnId, std::shared_ptr<Networking::IClientSocket> connection,
+SpawnRequestController::SpawnRequestController(int32_t spawnId,
+                                               std::shared_ptr<Networking::IClientSocket> connection,
                                                Networking::StringDictionary spawnOptions,
                                                std::weak_ptr<ZullSpawnersClient> client)
     : spawnId_(spawnId),

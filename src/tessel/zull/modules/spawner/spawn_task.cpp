@@ -85,7 +85,8 @@ bool SpawnTask::AbortFor(const Networking::IPeer& peer) {
   return true;
 }
 
-std::shared_ptr<SpawnFinalizationPacket> SpawnTask::FinalizationPacketFor(const Networking::IPeer& peer) const {
+std::shared_ptr<SpawnFinalizationPacket> SpawnTask::FinalizationPacketFor(
+    const Networking::IPeer& peer) const {
   return IsRequester(peer) ? finalizationPacket_ : nullptr;
 }
 

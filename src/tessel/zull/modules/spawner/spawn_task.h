@@ -22,8 +22,8 @@ class SpawnTask : public std::enable_shared_from_this<SpawnTask> {
  public:
   using DoneCallback = std::function<void(SpawnTask& task)>;
 
-  SpawnTask(int32_t spawnId, std::weak_ptr<RegisteredSpawner> spawner, Networking::StringDictionary properties,
-            std::string customArgs);
+  SpawnTask(int32_t spawnId, std::weak_ptr<RegisteredSpawner> spawner,
+            Networking::StringDictionary properties, std::string customArgs);
 
   int32_t SpawnId() const { return spawnId_; }
   std::shared_ptr<RegisteredSpawner> Spawner() const { return spawner_.lock(); }

@@ -51,7 +51,8 @@ void ZullSpawnersClient::RequestSpawn(StringDictionary options, std::string regi
         }
         auto connection = weakConnection.lock();
         if (!connection) return;  // the socket is gone with its handlers
-        auto controller = std::make_shared<SpawnRequestController>(response->AsInt(), connection, options, self);
+        auto controller =
+            std::make_shared<SpawnRequestController>(response->AsInt(), connection, options, self);
         if (auto client = self.lock()) client->localSpawnRequests_[controller->SpawnId()] = controller;
         callback(controller, std::nullopt);
       });
@@ -76,15 +77,15 @@ void ZullSpawnersClient::AbortSpawn(int32_t spawnId, AbortSpawnHandler callback,
     callback(false, "Not connected");
     return;
   }
-  connection->SendMessage(
-      ZullOpCodes::AbortSpawnRequest, spawnId,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(false, ReplyText(response));
-          return;
-        }
-        callback(true, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::AbortSpawnRequest, spawnId,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(false, ReplyText(response));
+                              return;
+                            }
+                            callback(true, std::nullopt);
+                          });
 }
 
 void ZullSpawnersClient::GetFinalizationData(int32_t spawnId, FinalizationDataHandler callback) {
@@ -97,17 +98,17 @@ void ZullSpawnersClient::GetFinalizationData(int32_t spawnId, FinalizationDataHa
     callback(std::nullopt, "Not connected");
     return;
   }
-  connection->SendMessage(
-      ZullOpCodes::GetSpawnFinalizationData, spawnId,
-      [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(std::nullopt, ReplyText(response));
-          return;
-        }
-        StringDictionary data;
-        Networking::SerializationExtensions::FromBytes(data, response->AsBytes());
-        callback(data, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::GetSpawnFinalizationData, spawnId,
+                          [callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(std::nullopt, ReplyText(response));
+                              return;
+                            }
+                            StringDictionary data;
+                            Networking::SerializationExtensions::FromBytes(data, response->AsBytes());
+                            callback(data, std::nullopt);
+                          });
 }
 
 std::shared_ptr<SpawnRequestController> ZullSpawnersClient::GetRequestController(int32_t spawnId) const {

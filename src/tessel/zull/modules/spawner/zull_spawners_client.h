@@ -16,13 +16,14 @@ namespace Tessel::MasterServer {
 class SpawnRequestController;
 
 // (controller, none) or (null, text).
-using ClientSpawnRequestCallback = std::function<void(const std::shared_ptr<SpawnRequestController>& controller,
-                                                      const std::optional<std::string>& error)>;
+using ClientSpawnRequestCallback = std::function<void(
+    const std::shared_ptr<SpawnRequestController>& controller, const std::optional<std::string>& error)>;
 
 // Asks a master server to start a game-server process and keeps a controller per accepted
 // request, which the master's status messages update. Made with std::make_shared: the
 // controllers and the status handler refer back to it weakly.
-class ZullSpawnersClient final : public ZullBaseClient, public std::enable_shared_from_this<ZullSpawnersClient> {
+class ZullSpawnersClient final : public ZullBaseClient,
+                                 public std::enable_shared_from_this<ZullSpawnersClient> {
  public:
   using AbortSpawnHandler = std::function<void(bool isSuccessful, const std::optional<std::string>& error)>;
   using FinalizationDataHandler = std::function<void(const std::optional<Networking::StringDictionary>& data,
@@ -30,8 +31,10 @@ class ZullSpawnersClient final : public ZullBaseClient, public std::enable_share
 
   explicit ZullSpawnersClient(std::shared_ptr<Networking::IClientSocket> connection);
 
-  void RequestSpawn(Networking::StringDictionary options, std::string region, ClientSpawnRequestCallback callback);
-  void RequestSpawn(Networking::StringDictionary options, std::string region, ClientSpawnRequestCallback callback,
+  void RequestSpawn(Networking::StringDictionary options, std::string region,
+                    ClientSpawnRequestCallback callback);
+  void RequestSpawn(Networking::StringDictionary options, std::string region,
+                    ClientSpawnRequestCallback callback,
                     const std::shared_ptr<Networking::IClientSocket>& connection);
 
   // Logs a failure and does nothing else.

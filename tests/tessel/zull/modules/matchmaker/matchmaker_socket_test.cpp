@@ -78,18 +78,25 @@ TEST_F(ClientsLoopback, FailedRepliesWithoutTextGiveEachOperationsDefault) {
   };
   const Row rows[] = {
       {"room access",
-       [&](auto done) { rooms.GetAccess(3, [done](const auto&, const std::optional<std::string>& e) { done(e); }); },
+       [&](auto done) {
+         rooms.GetAccess(3, [done](const auto&, const std::optional<std::string>& e) { done(e); });
+       },
        "Unknown Error"},
       {"spawn request",
        [&](auto done) {
-         spawners->RequestSpawn({}, "", [done](const auto&, const std::optional<std::string>& e) { done(e); });
+         spawners->RequestSpawn({}, "",
+                                [done](const auto&, const std::optional<std::string>& e) { done(e); });
        },
        "Unknown error"},
-      {"abort", [&](auto done) { spawners->AbortSpawn(3, [done](bool, const std::optional<std::string>& e) { done(e); }); },
+      {"abort",
+       [&](auto done) {
+         spawners->AbortSpawn(3, [done](bool, const std::optional<std::string>& e) { done(e); });
+       },
        "Unknown error"},
       {"finalization data",
        [&](auto done) {
-         spawners->GetFinalizationData(3, [done](const auto&, const std::optional<std::string>& e) { done(e); });
+         spawners->GetFinalizationData(3,
+                                       [done](const auto&, const std::optional<std::string>& e) { done(e); });
        },
        "Unknown error"},
   };
@@ -102,7 +109,8 @@ TEST_F(ClientsLoopback, FailedRepliesWithoutTextGiveEachOperationsDefault) {
   EXPECT_FALSE(rooms.LastReceivedAccess());
 
   std::optional<std::size_t> count;
-  matchmaker.FindGames([&](const std::vector<std::shared_ptr<GameInfoPacket>>& list) { count = list.size(); });
+  matchmaker.FindGames(
+      [&](const std::vector<std::shared_ptr<GameInfoPacket>>& list) { count = list.size(); });
   ASSERT_TRUE(master.PumpUntil([&] { return count.has_value(); }));
   EXPECT_EQ(*count, 0u) << "a failure reads as an empty list";
   auto logs = PackageLogTexts();
@@ -127,14 +135,16 @@ TEST_F(ClientsLoopback, SecondRequestWithTheSameSpawnIdTakesOverItsStatus) {
     SpawnStatusUpdatePacket update;
     update.SpawnId = 9;
     update.Status = SpawnStatus::Aborting;
-    message->Peer()->SendMessage(*Networking::MessageHelper::Create(ZullOpCodes::SpawnRequestStatusChange, update),
-                                 Networking::DeliveryMethod::Reliable);
+    message->Peer()->SendMessage(
+        *Networking::MessageHelper::Create(ZullOpCodes::SpawnRequestStatusChange, update),
+        Networking::DeliveryMethod::Reliable);
     message->Respond(ResponseStatus::Success);
     pushed = true;
   };
   controllers[0]->Abort();
   ASSERT_TRUE(master.PumpUntil([&] { return controllers[1]->Status() == SpawnStatus::Aborting; }));
-  EXPECT_EQ(controllers[0]->Status(), SpawnStatus::None) << "aborting changes nothing until the master reports";
+  EXPECT_EQ(controllers[0]->Status(), SpawnStatus::None)
+      << "aborting changes nothing until the master reports";
   EXPECT_TRUE(pushed);
 }
 

@@ -199,8 +199,11 @@ TEST_F(RegisteredRoomTest, PublicFlagComesFromThePropertiesWhenGiven) {
     bool isPublicBefore;
     bool expected;
   };
-  const Row rows[] = {{"True", false, true}, {"true", false, true}, {"False", true, false},
-                      {"yes", true, false},  {std::nullopt, true, true}};
+  const Row rows[] = {{"True", false, true},
+                      {"true", false, true},
+                      {"False", true, false},
+                      {"yes", true, false},
+                      {std::nullopt, true, true}};
   for (const auto& row : rows) {
     RoomOptions options;
     options.IsPublic = row.isPublicBefore;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tessel/networking/serializable_packet.h"
+#include "tessel/zull/modules/rooms/packet_bytes.h"
 #include "tessel/zull/modules/rooms/packets/player_left_room_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_provide_check_packet.h"
@@ -12,7 +13,6 @@
 #include "tessel/zull/modules/rooms/packets/room_options.h"
 #include "tessel/zull/modules/rooms/packets/save_room_options_packet.h"
 #include "tessel/zull/modules/rooms/packets/username_and_peer_id_packet.h"
-#include "tessel/zull/modules/rooms/packet_bytes.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -34,10 +34,10 @@ RoomAccessPacket SampleAccess() {
 }
 
 // Token first, although the address is declared first.
-const Bytes kSampleAccess = {0x00, 0x02, 't',  '1',  0x00, 0x02, 'i',  'p',  0x00, 0x00, 0x1B, 0x58,
-                             0x00, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x1E,
-                             0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x01,
-                             0x00, 0x01, 'k',  0x00, 0x01, 'v'};
+const Bytes kSampleAccess = {0x00, 0x02, 't',  '1',  0x00, 0x02, 'i',  'p',  0x00, 0x00, 0x1B,
+                             0x58, 0x00, 0x00, 0x00, 0x05, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
+                             0x00, 0x1E, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x0A, 0x00,
+                             0x00, 0x00, 0x01, 0x00, 0x01, 'k',  0x00, 0x01, 'v'};
 
 const Bytes kDefaultOptions = {0x00, 0x07, 'U',  'n',  'n',  'a',  'm',  'e',  'd',  0x00, 0x00,
                                0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
@@ -89,11 +89,20 @@ TEST(RoomPackets, WriteTheirFieldsInWireOrder) {
   saved.insert(saved.end(), kDefaultOptions.begin(), kDefaultOptions.end());
   const WriteCase cases[] = {
       Writes("access", SampleAccess(), kSampleAccess),
-      Writes("fresh access", RoomAccessPacket(), Wire().Str("").Str("").I32(0).I32(0).I32(-1).I32(0).I32(0).NoDict()),
+      Writes("fresh access", RoomAccessPacket(),
+             Wire().Str("").Str("").I32(0).I32(0).I32(-1).I32(0).I32(0).NoDict()),
       Writes("default options", RoomOptions(), kDefaultOptions),
       Writes("options", custom,
-             Wire().Str("N").Str("h").I32(1).Byte(1).I32(2).Str("p").Raw({0x3F, 0x00, 0x00, 0x00}).Byte(0).Dict(
-                 {{"a", "b"}})),
+             Wire()
+                 .Str("N")
+                 .Str("h")
+                 .I32(1)
+                 .Byte(1)
+                 .I32(2)
+                 .Str("p")
+                 .Raw({0x3F, 0x00, 0x00, 0x00})
+                 .Byte(0)
+                 .Dict({{"a", "b"}})),
       Writes("access request with empty properties", request, Wire().I32(3).Str("pw").I32(4).I32(0)),
       Writes("access check", check, Wire().I32(9).I32(4).Str("bo")),
       Writes("validate", validate, Wire().Str("tok").I32(4)),
@@ -116,8 +125,10 @@ TEST(RoomPackets, AccessReadsTheWireOrderAndOverwritesEveryField) {
   EXPECT_EQ(read.TickRate, 30);
   EXPECT_EQ(read.DejitterBufferDelay, 2);
   EXPECT_EQ(read.Properties, (Networking::StringDictionary{{"k", "v"}}));
-  EXPECT_EQ(read.ToString(), "[RoomAccessPacket| PublicAddress: ip:7000, RoomId: 5, Token: t1, Properties: [k : v]]");
-  EXPECT_EQ(RoomAccessPacket().ToString(), "[RoomAccessPacket| PublicAddress: :0, RoomId: 0, Token: , Properties: none]");
+  EXPECT_EQ(read.ToString(),
+            "[RoomAccessPacket| PublicAddress: ip:7000, RoomId: 5, Token: t1, Properties: [k : v]]");
+  EXPECT_EQ(RoomAccessPacket().ToString(),
+            "[RoomAccessPacket| PublicAddress: :0, RoomId: 0, Token: , Properties: none]");
 }
 
 TEST(RoomPackets, DefaultOptionsReadBackWithTheirDefaults) {

@@ -8,8 +8,8 @@
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/rooms/loopback_master.h"
-#include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
 #include "tessel/zull/modules/rooms/packets/player_left_room_packet.h"
+#include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_validate_packet.h"
 #include "tessel/zull/modules/rooms/packets/save_room_options_packet.h"
 #include "tessel/zull/modules/rooms/registered_room.h"
@@ -40,15 +40,17 @@ class RoomsMaster : public LoopbackMaster {
       RoomAccessRequestPacket request;
       message->Deserialize(request);
       lastRequesterId = message->Peer()->Id();
-      rooms.at(request.RoomId)->GetAccess(
-          message->Peer(), request.Password, request.Properties.value_or(Networking::StringDictionary{}),
-          [message](const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& error) {
-            if (access) {
-              message->Respond(*access, ResponseStatus::Success);
-            } else {
-              message->Respond(error.value_or(""), ResponseStatus::Unauthorized);
-            }
-          });
+      rooms.at(request.RoomId)
+          ->GetAccess(message->Peer(), request.Password,
+                      request.Properties.value_or(Networking::StringDictionary{}),
+                      [message](const std::shared_ptr<RoomAccessPacket>& access,
+                                const std::optional<std::string>& error) {
+                        if (access) {
+                          message->Respond(*access, ResponseStatus::Success);
+                        } else {
+                          message->Respond(error.value_or(""), ResponseStatus::Unauthorized);
+                        }
+                      });
     };
     handlers[ZullOpCodes::ValidateRoomAccess] = [this](const std::shared_ptr<IIncommingMessage>& message) {
       RoomAccessValidatePacket packet;
@@ -120,9 +122,8 @@ class RoomsLoopback : public ::testing::Test {
  protected:
   std::shared_ptr<RoomController> Register(RoomOptions options) {
     std::shared_ptr<RoomController> controller;
-    rooms->RegisterRoom(options, [&](const std::shared_ptr<RoomController>& c, const std::optional<std::string>&) {
-      controller = c;
-    });
+    rooms->RegisterRoom(options, [&](const std::shared_ptr<RoomController>& c,
+                                     const std::optional<std::string>&) { controller = c; });
     EXPECT_TRUE(master.PumpUntil([&] { return controller != nullptr; }));
     return controller;
   }
@@ -135,7 +136,9 @@ class RoomsLoopback : public ::testing::Test {
   Validation Validate(RoomController& controller, const std::string& token) {
     Validation result;
     controller.ValidateAccess(token, [&](const std::shared_ptr<UsernameAndPeerIdPacket>& user,
-                                         const std::optional<std::string>& error) { result = {user, error, true}; });
+                                         const std::optional<std::string>& error) {
+      result = {user, error, true};
+    });
     EXPECT_TRUE(master.PumpUntil([&] { return result.done; }));
     return result;
   }
@@ -161,7 +164,8 @@ TEST_F(RoomsLoopback, PasswordProtectedRoomGrantsAValidTokenOnce) {
   auto& connector = engine::GameObject::Create("connector").AddComponent<RecordingConnector>();
   connector.callbackRan = &callbackRan;
   std::vector<std::string> received;
-  client.AccessReceived().Add([&](const std::shared_ptr<RoomAccessPacket>& a) { received.push_back(a->Token); });
+  client.AccessReceived().Add(
+      [&](const std::shared_ptr<RoomAccessPacket>& a) { received.push_back(a->Token); });
 
   Access refused = Request(40, "");
   EXPECT_FALSE(refused.access);
@@ -170,10 +174,11 @@ TEST_F(RoomsLoopback, PasswordProtectedRoomGrantsAValidTokenOnce) {
   EXPECT_TRUE(connector.tokens.empty());
 
   Access granted;
-  client.GetAccess(40, "pw", [&](const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& e) {
-    granted = {access, e, true};
-    callbackRan = true;
-  });
+  client.GetAccess(40, "pw",
+                   [&](const std::shared_ptr<RoomAccessPacket>& access, const std::optional<std::string>& e) {
+                     granted = {access, e, true};
+                     callbackRan = true;
+                   });
   ASSERT_TRUE(master.PumpUntil([&] { return granted.done; }));
   ASSERT_TRUE(granted.access) << granted.error.value_or("");
   EXPECT_EQ(granted.access->RoomIp, "127.0.0.1");
@@ -233,7 +238,8 @@ TEST_F(RoomsLoopback, DestroyedRoomLeavesTheLocalMapAndIsAnnounced) {
   auto controller = Register(RoomOptions());
   ASSERT_TRUE(controller);
   std::vector<int32_t> destroyed;
-  rooms->RoomDestroyed().Add([&](const std::shared_ptr<RoomController>& c) { destroyed.push_back(c->RoomId()); });
+  rooms->RoomDestroyed().Add(
+      [&](const std::shared_ptr<RoomController>& c) { destroyed.push_back(c->RoomId()); });
   std::optional<bool> result;
   controller->Destroy([&](bool ok, const std::optional<std::string>&) { result = ok; });
   ASSERT_TRUE(master.PumpUntil([&] { return result.has_value(); }));
@@ -264,12 +270,14 @@ TEST_F(RoomsLoopback, OptionChangesAndLeavingPlayersReachTheMaster) {
 TEST_F(RoomsLoopback, AccessCheckForARoomTheGameServerDoesNotHoldIsNotHandled) {
   auto controller = Register(RoomOptions());
   ASSERT_TRUE(controller);
-  auto stray = std::make_shared<RegisteredRoom>(99, master.rooms.at(controller->RoomId())->Peer(), RoomOptions());
+  auto stray =
+      std::make_shared<RegisteredRoom>(99, master.rooms.at(controller->RoomId())->Peer(), RoomOptions());
   auto requester = master.rooms.at(controller->RoomId())->Peer();
   Access result;
-  stray->GetAccess(requester, [&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>& e) {
-    result = {a, e, true};
-  });
+  stray->GetAccess(requester,
+                   [&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>& e) {
+                     result = {a, e, true};
+                   });
   ASSERT_TRUE(master.PumpUntil([&] { return result.done; }));
   EXPECT_FALSE(result.access);
   EXPECT_EQ(result.error, "There's no room controller with room id 99");
@@ -286,9 +294,8 @@ TEST_F(RoomsLoopback, DisconnectedClientsAnswerAtOnceAndSendNothing) {
 
   auto offlineRooms = std::make_shared<ZullRoomsServer>(idle);
   std::optional<std::string> registerError;
-  offlineRooms->RegisterRoom([&](const std::shared_ptr<RoomController>&, const std::optional<std::string>& e) {
-    registerError = e;
-  });
+  offlineRooms->RegisterRoom([&](const std::shared_ptr<RoomController>&,
+                                 const std::optional<std::string>& e) { registerError = e; });
   EXPECT_EQ(registerError, "Not connected");
 }
 

@@ -75,7 +75,8 @@ TEST(SpawnAndGamePackets, WriteTheirFieldsInWireOrder) {
       Writes("registration", registration, Wire().I32(5).Str("c0ffee")),
       Writes("started", started, Wire().I32(6).I32(300).Str("-x")),
       Writes("finalization", finalization, Wire().I32(9).Dict({{"zull.roomId", "4"}})),
-      Writes("spawner options", SpawnerOptions(), Wire().Str("xxx.xxx.xxx.xxx").I32(0).NoDict().Str("International")),
+      Writes("spawner options", SpawnerOptions(),
+             Wire().Str("xxx.xxx.xxx.xxx").I32(0).NoDict().Str("International")),
       Writes("game", game, Wire().Str("a").I32(11).I32(2).Str("g").Byte(1).I32(10).I32(3).NoDict()),
   };
   for (const auto& c : cases) EXPECT_EQ(c.write(), c.expected) << c.name;
@@ -83,9 +84,11 @@ TEST(SpawnAndGamePackets, WriteTheirFieldsInWireOrder) {
 
 TEST(SpawnAndGamePackets, TextForms) {
   SpawnerOptions options;
-  EXPECT_EQ(options.ToString(), "PublicIp: xxx.xxx.xxx.xxx, MaxProcesses: 0, Region: International, Properties: [none]");
+  EXPECT_EQ(options.ToString(),
+            "PublicIp: xxx.xxx.xxx.xxx, MaxProcesses: 0, Region: International, Properties: [none]");
   options.Properties = StringDictionary{{"a", "1"}, {"b", "2"}};
-  EXPECT_EQ(options.ToString(), "PublicIp: xxx.xxx.xxx.xxx, MaxProcesses: 0, Region: International, Properties: [a : 1; b : 2]");
+  EXPECT_EQ(options.ToString(),
+            "PublicIp: xxx.xxx.xxx.xxx, MaxProcesses: 0, Region: International, Properties: [a : 1; b : 2]");
   GameInfoPacket game;
   game.Id = 4;
   game.Address = "h:1";

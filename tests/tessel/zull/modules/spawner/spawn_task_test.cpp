@@ -90,7 +90,8 @@ TEST_F(SpawnTaskTest, AbortSendsAKillAndTheAnswerEndsItAtAborted) {
     EXPECT_EQ(kill.SpawnId, 7);
     peer->Answer(0, answer);
     EXPECT_EQ(task->Status(), SpawnStatus::Aborted);
-    EXPECT_EQ(statuses, (std::vector<SpawnStatus>{SpawnStatus::InQueue, SpawnStatus::Aborting, SpawnStatus::Aborted}));
+    EXPECT_EQ(statuses,
+              (std::vector<SpawnStatus>{SpawnStatus::InQueue, SpawnStatus::Aborting, SpawnStatus::Aborted}));
     task->Abort();
     EXPECT_EQ(task->Status(), SpawnStatus::Aborting) << "an aborted task can be aborted again";
     EXPECT_EQ(peer->sent.size(), 2u);
@@ -104,7 +105,9 @@ TEST_F(SpawnTaskTest, AbortSendsAKillAndTheAnswerEndsItAtAborted) {
 TEST_F(SpawnTaskTest, DoneCallbacksRunOnceAtTheEnd) {
   auto task = Task(1);
   std::vector<std::string> calls;
-  task->WhenDone([&](SpawnTask&) { calls.push_back("a"); }).WhenDone([&](SpawnTask&) { calls.push_back("b"); });
+  task->WhenDone([&](SpawnTask&) { calls.push_back("a"); }).WhenDone([&](SpawnTask&) {
+    calls.push_back("b");
+  });
   task->SetStatus(SpawnStatus::ProcessRegistered);
   EXPECT_TRUE(calls.empty());
   task->SetStatus(SpawnStatus::Finalized);
@@ -175,7 +178,8 @@ TEST_F(SpawnTaskTest, QueueSendsOneLiveTaskPerUpdateWithoutTheExecutableOption) 
 }
 
 TEST_F(SpawnTaskTest, QueueHoldsBackWhileTooManyProcessesAreStarting) {
-  for (int32_t id = 1; id <= RegisteredSpawner::MaxConcurrentRequests + 1; ++id) spawner->AddTaskToQueue(Task(id));
+  for (int32_t id = 1; id <= RegisteredSpawner::MaxConcurrentRequests + 1; ++id)
+    spawner->AddTaskToQueue(Task(id));
   for (int32_t i = 0; i < RegisteredSpawner::MaxConcurrentRequests + 1; ++i) spawner->UpdateQueue();
   EXPECT_EQ(peer->sent.size(), static_cast<std::size_t>(RegisteredSpawner::MaxConcurrentRequests));
   EXPECT_EQ(spawner->QueuedTasks(), 1u);

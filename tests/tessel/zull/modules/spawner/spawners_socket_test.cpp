@@ -39,7 +39,8 @@ class SpawnMaster : public LoopbackMaster {
     handlers[ZullOpCodes::ClientsSpawnRequest] = [this](const std::shared_ptr<IIncommingMessage>& message) {
       ClientsSpawnRequestPacket request;
       message->Deserialize(request);
-      auto task = std::make_shared<SpawnTask>(nextSpawnId++, spawner, request.Options.value_or(StringDictionary{}), "");
+      auto task = std::make_shared<SpawnTask>(nextSpawnId++, spawner,
+                                              request.Options.value_or(StringDictionary{}), "");
       task->SetRequester(message->Peer());
       std::weak_ptr<Networking::IPeer> requester = message->Peer();
       task->StatusChanged().Add([requester, id = task->SpawnId()](SpawnStatus status) {
@@ -64,16 +65,17 @@ class SpawnMaster : public LoopbackMaster {
       }
       message->Respond(ResponseStatus::Success);
     };
-    handlers[ZullOpCodes::GetSpawnFinalizationData] = [this](const std::shared_ptr<IIncommingMessage>& message) {
-      auto it = tasks.find(message->AsInt());
-      auto packet = it == tasks.end() ? nullptr : it->second->FinalizationPacketFor(*message->Peer());
-      if (!packet) {
-        message->Respond("No finalization data for you", ResponseStatus::Unauthorized);
-        return;
-      }
-      message->Respond(Networking::SerializationExtensions::ToBytes(*packet->FinalizationData),
-                       ResponseStatus::Success);
-    };
+    handlers[ZullOpCodes::GetSpawnFinalizationData] =
+        [this](const std::shared_ptr<IIncommingMessage>& message) {
+          auto it = tasks.find(message->AsInt());
+          auto packet = it == tasks.end() ? nullptr : it->second->FinalizationPacketFor(*message->Peer());
+          if (!packet) {
+            message->Respond("No finalization data for you", ResponseStatus::Unauthorized);
+            return;
+          }
+          message->Respond(Networking::SerializationExtensions::ToBytes(*packet->FinalizationData),
+                           ResponseStatus::Success);
+        };
   }
 
   std::shared_ptr<RegisteredSpawner> spawner;
@@ -84,16 +86,18 @@ class SpawnMaster : public LoopbackMaster {
 class SpawnLoopback : public ::testing::Test {
  protected:
   void SetUp() override {
-    spawnerSocket->SetHandler(ZullOpCodes::SpawnRequest, [this](const std::shared_ptr<IIncommingMessage>& message) {
-      SpawnRequestPacket order;
-      message->Deserialize(order);
-      started.push_back(order.SpawnId);
-      message->Respond(ResponseStatus::Success);
-    });
-    spawnerSocket->SetHandler(ZullOpCodes::KillSpawnedProcess, [this](const std::shared_ptr<IIncommingMessage>& message) {
-      ++kills;
-      message->Respond(ResponseStatus::Success);
-    });
+    spawnerSocket->SetHandler(ZullOpCodes::SpawnRequest,
+                              [this](const std::shared_ptr<IIncommingMessage>& message) {
+                                SpawnRequestPacket order;
+                                message->Deserialize(order);
+                                started.push_back(order.SpawnId);
+                                message->Respond(ResponseStatus::Success);
+                              });
+    spawnerSocket->SetHandler(ZullOpCodes::KillSpawnedProcess,
+                              [this](const std::shared_ptr<IIncommingMessage>& message) {
+                                ++kills;
+                                message->Respond(ResponseStatus::Success);
+                              });
     spawnerSocket->SendMessage(ZullOpCodes::RegisterSpawner, SpawnerOptions(),
                                [](ResponseStatus, const std::shared_ptr<IIncommingMessage>&) {});
     ASSERT_TRUE(master.PumpUntil([&] { return master.spawner != nullptr; }));
@@ -102,11 +106,12 @@ class SpawnLoopback : public ::testing::Test {
   std::shared_ptr<SpawnRequestController> Request(ZullSpawnersClient& client) {
     std::shared_ptr<SpawnRequestController> controller;
     bool done = false;
-    client.RequestSpawn(StringDictionary{{"zull.mapName", "Isle"}}, "",
-                        [&](const std::shared_ptr<SpawnRequestController>& c, const std::optional<std::string>&) {
-                          controller = c;
-                          done = true;
-                        });
+    client.RequestSpawn(
+        StringDictionary{{"zull.mapName", "Isle"}}, "",
+        [&](const std::shared_ptr<SpawnRequestController>& c, const std::optional<std::string>&) {
+          controller = c;
+          done = true;
+        });
     EXPECT_TRUE(master.PumpUntil([&] { return done; }));
     return controller;
   }
@@ -159,12 +164,14 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
     bool done = false;
   };
   Data mine, theirs;
-  controller->GetFinalizationData([&](const std::optional<StringDictionary>& d, const std::optional<std::string>& e) {
-    mine = {d, e, true};
-  });
-  stranger->GetFinalizationData(100, [&](const std::optional<StringDictionary>& d, const std::optional<std::string>& e) {
-    theirs = {d, e, true};
-  });
+  controller->GetFinalizationData(
+      [&](const std::optional<StringDictionary>& d, const std::optional<std::string>& e) {
+        mine = {d, e, true};
+      });
+  stranger->GetFinalizationData(
+      100, [&](const std::optional<StringDictionary>& d, const std::optional<std::string>& e) {
+        theirs = {d, e, true};
+      });
   ASSERT_TRUE(master.PumpUntil([&] { return mine.done && theirs.done; }));
   EXPECT_EQ(mine.data, finalization->FinalizationData);
   EXPECT_FALSE(theirs.data);
@@ -216,13 +223,13 @@ TEST_F(SpawnLoopback, StatusForAnUnknownSpawnIdChangesNothing) {
 TEST_F(SpawnLoopback, DisconnectedClientAnswersAtOnce) {
   ZullSpawnersClient offline(std::make_shared<Networking::ClientSocketWs>());
   std::optional<std::string> requestError, abortError, dataError;
-  offline.RequestSpawn({}, "", [&](const std::shared_ptr<SpawnRequestController>&, const std::optional<std::string>& e) {
-    requestError = e;
-  });
+  offline.RequestSpawn(
+      {}, "", [&](const std::shared_ptr<SpawnRequestController>&, const std::optional<std::string>& e) {
+        requestError = e;
+      });
   offline.AbortSpawn(1, [&](bool, const std::optional<std::string>& e) { abortError = e; });
-  offline.GetFinalizationData(1, [&](const std::optional<StringDictionary>&, const std::optional<std::string>& e) {
-    dataError = e;
-  });
+  offline.GetFinalizationData(
+      1, [&](const std::optional<StringDictionary>&, const std::optional<std::string>& e) { dataError = e; });
   EXPECT_EQ(requestError, "Not connected");
   EXPECT_EQ(abortError, "Not connected");
   EXPECT_EQ(dataError, "Not connected");

@@ -43,8 +43,9 @@ void GameInfoPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
 }
 
 std::string GameInfoPacket::ToString() const {
-  return "[GameInfo: id: " + std::to_string(Id) + ", address: " + Address + ", players: " +
-         std::to_string(OnlinePlayers) + "/" + std::to_string(MaxPlayers) + ", type: " + TypeName(Type) + "]";
+  return "[GameInfo: id: " + std::to_string(Id) + ", address: " + Address +
+         ", players: " + std::to_string(OnlinePlayers) + "/" + std::to_string(MaxPlayers) +
+         ", type: " + TypeName(Type) + "]";
 }
 
 }  // namespace Tessel::MasterServer

@@ -29,7 +29,8 @@ void RoomAccessPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) 
 std::string RoomAccessPacket::ToString() const {
   return "[RoomAccessPacket| PublicAddress: " + RoomIp + ":" + std::to_string(RoomPort) +
          ", RoomId: " + std::to_string(RoomId) + ", Token: " + Token +
-         ", Properties: " + SerializationExtensions::ToReadableString(Properties ? &*Properties : nullptr) + "]";
+         ", Properties: " + SerializationExtensions::ToReadableString(Properties ? &*Properties : nullptr) +
+         "]";
 }
 
 }  // namespace Tessel::MasterServer

@@ -28,8 +28,8 @@ std::string SpawnerOptions::ToString() const {
       properties += key + " : " + value;
     }
   }
-  return "PublicIp: " + MachineIp + ", MaxProcesses: " + std::to_string(MaxProcesses) + ", Region: " + Region +
-         ", Properties: [" + properties + "]";
+  return "PublicIp: " + MachineIp + ", MaxProcesses: " + std::to_string(MaxProcesses) +
+         ", Region: " + Region + ", Properties: [" + properties + "]";
 }
 
 }  // namespace Tessel::MasterServer
