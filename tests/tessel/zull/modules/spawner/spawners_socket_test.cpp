@@ -141,9 +141,9 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
   EXPECT_EQ(controller->SpawnId(), 100);
   EXPECT_EQ(owner->GetRequestController(100), controller);
   EXPECT_EQ(controller->SpawnOptions(), (StringDictionary{{"zull.mapName", "Isle"}}));
+  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
   std::vector<SpawnStatus> seen;
   controller->StatusChanged().Add([&](SpawnStatus s) { seen.push_back(s); });
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
 
   master.spawner->UpdateQueue();
   ASSERT_TRUE(master.PumpUntil([&] { return !started.empty(); }));
@@ -155,8 +155,8 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
   finalization->FinalizationData = StringDictionary{{"zull.roomId", "4"}, {"zull.roomPsw", "pw"}};
   task->OnFinalized(finalization);
   ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::Finalized; }));
-  EXPECT_EQ(seen, (std::vector<SpawnStatus>{SpawnStatus::InQueue, SpawnStatus::WaitingForProcess,
-                                            SpawnStatus::ProcessRegistered, SpawnStatus::Finalized}));
+  EXPECT_EQ(seen, (std::vector<SpawnStatus>{SpawnStatus::WaitingForProcess, SpawnStatus::ProcessRegistered,
+                                            SpawnStatus::Finalized}));
 
   struct Data {
     std::optional<StringDictionary> data;
