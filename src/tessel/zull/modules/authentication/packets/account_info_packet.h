@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/serialization_extensions.h"
+
+namespace Tessel::MasterServer {
+
+// A logged-in account as a master server describes it.
+class AccountInfoPacket final : public Networking::SerializablePacket {
+ public:
+  std::string UserID;
+  std::string Username;
+  int32_t AccountType = 0;
+  bool IsEmailConfirmed = false;
+  // Missing is written as length 0 and reads back empty.
+  std::optional<Networking::StringDictionary> Properties;
+
+  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
+  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+};
+
+}  // namespace Tessel::MasterServer

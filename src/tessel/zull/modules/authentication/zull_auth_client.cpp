@@ -1,0 +1,268 @@
+#include "tessel/zull/modules/authentication/zull_auth_client.h"
+
+#include <sys/utsname.h>
+
+#include <exception>
+
+#include "engine/console.h"
+#include "engine/screen.h"
+#include "platform/config.h"
+#include "platform/url_opener.h"
+#include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/modules/authentication/auth_client_services.h"
+#include "tessel/zull/zull.h"
+#include "game/slog/log.h"
+
+namespace Tessel::MasterServer {
+
+using Networking::IIncommingMessage;
+using Networking::ResponseStatus;
+using Networking::SerializationExtensions;
+using Networking::StringDictionary;
+using Networking::ZullOpCodes;
+
+namespace {
+
+constexpr const char* kNotConnected = "Not connected to server";
+
+std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
+  return response ? response->AsString("Unknown error") : "Unknown error";
+}
+
+std::optional<std::string> Entry(const StringDictionary& data, const std::string& key) {
+  if (const std::string* value = data.Find(key)) return *value;
+  return std::nullopt;
+}
+
+void ShowLoading(const std::string& text, std::function<void()> retry, const std::string& retryText) {
+  if (auto& show = AuthClientServices::Current().ShowLoading) show(text, std::move(retry), retryText);
+}
+
+void ConnectToRoot() {
+  if (auto& connect = AuthClientServices::Current().ConnectToRootMasterServer) connect();
+}
+
+}  // namespace
+
+ZullAuthClient::ZullAuthClient(std::shared_ptr<Networking::IClientSocket> connection)
+    : ZullBaseClient(std::move(connection)) {}
+
+std::string ZullAuthClient::DeviceModel() {
+  utsname name{};
+  if (uname(&name) != 0) return "Desktop";
+  return std::string(name.sysname) + " " + name.machine;
+}
+
+StringDictionary ZullAuthClient::LoginData(const std::string& userid, const std::string& playGamesID,
+                                           const std::string& clientVersion, const std::string& clientVersionHash) {
+  const auto& publicIp = AuthClientServices::Current().PublicIp;
+  StringDictionary data;
+  data.Set("userid", userid);
+  data.Set("playGamesID", playGamesID);
+  data.Set("version", clientVersion);
+  data.Set("versionHash", clientVersionHash);
+  data.Set("IP", publicIp ? publicIp() : std::string());
+  data.Set("platform", DevicePlatform());
+  data.Set("model", DeviceModel());
+  data.Set("screenSize", std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()));
+  return data;
+}
+
+void ZullAuthClient::AutoLogIn(const std::string& userid, const std::string& playGamesID,
+                               const std::string& clientVersion, const std::string& clientVersionHash,
+                               LoginCallback callback) {
+  LogIn(LoginData(userid, playGamesID, clientVersion, clientVersionHash), std::move(callback));
+}
+
+void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback) {
+  Connection connection = connection_;
+  if (!connection || !connection->IsConnected()) {
+    callback(false, kNotConnected, nullptr);
+    return;
+  }
+  state_->isLoggingIn = true;
+  std::weak_ptr<State> weak = state_;
+  auto bytes = SerializationExtensions::ToBytes(data);
+  Zull::Security().GetAesKey(
+      [weak, connection, bytes = std::move(bytes), callback = std::move(callback)](const std::optional<std::string>& key) {
+        auto state = weak.lock();
+        if (!state) return;
+        if (!key) {
+          state->isLoggingIn = false;
+          callback(false, "Failed to log in due to security issues", nullptr);
+          return;
+        }
+        auto encrypted = Zull::Security().EncryptAES(bytes, *key);
+        connection->SendMessage(
+            ZullOpCodes::LogIn, std::move(encrypted),
+            [weak, key = *key, callback](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+              auto state = weak.lock();
+              if (!state) return;
+              state->isLoggingIn = false;
+              if (status == ResponseStatus::Success && response) {
+                // Logged in only once the document has been read: a reply that cannot be
+                // read is a failed login, with the same retry as a server failure.
+                std::shared_ptr<Vellgard::PlayerDbEntry> player;
+                try {
+                  const auto plain = Zull::Security().DecryptAES(response->AsBytes(), key);
+                  const auto& read = AuthClientServices::Current().ReadPlayerData;
+                  if (read) player = read(plain);
+                } catch (const std::exception& e) {
+                  Vellgard::Log::Error(std::string("Unreadable login reply: ") + e.what());
+                }
+                if (player) {
+                  state->isLoggedIn = true;
+                  callback(true, std::nullopt, std::move(player));
+                  return;
+                }
+                const std::string text = "Unable to read the player data";
+                ShowLoading(text, ConnectToRoot, "Retry");
+                callback(false, text, nullptr);
+                return;
+              }
+              const std::string text = ReplyText(response);
+              if (status == ResponseStatus::OldVersion) {
+                ShowLoading("Outdated game version", &ZullAuthClient::OpenNewVersionURL, "Get new version");
+                callback(false, text, nullptr);
+                return;
+              }
+              Vellgard::Log::Error(text);
+              if (text == "Already logged in") {
+                ConnectToRoot();
+              } else {
+                ShowLoading(text, ConnectToRoot, "Retry");
+              }
+              callback(false, text, nullptr);
+            });
+      },
+      connection);
+}
+
+void ZullAuthClient::CreatePlayer(LoginCallback callback) {
+  if (state_->isLoggingIn) return callback(false, "Log in is already in progress", nullptr);
+  if (state_->isLoggedIn) return callback(false, "Already logged in", nullptr);
+  Connection connection = connection_;
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected, nullptr);
+  state_->isLoggingIn = true;
+  std::weak_ptr<State> weak = state_;
+  Zull::Security().GetAesKey(
+      [weak, connection, callback = std::move(callback)](const std::optional<std::string>& key) {
+        auto state = weak.lock();
+        if (!state) return;
+        if (!key) {
+          state->isLoggingIn = false;
+          callback(false, "Failed to create account due to security issues", nullptr);
+          return;
+        }
+        connection->SendMessage(
+            ZullOpCodes::CreateAccount, std::vector<uint8_t>{0},
+            [weak, key = *key, callback](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+              auto state = weak.lock();
+              if (!state) return;
+              state->isLoggingIn = false;
+              if (status != ResponseStatus::Success || !response) return callback(false, ReplyText(response), nullptr);
+              std::shared_ptr<Vellgard::PlayerDbEntry> player;
+              try {
+                const auto plain = Zull::Security().DecryptAES(response->AsBytes(), key);
+                const auto& read = AuthClientServices::Current().ReadPlayerData;
+                if (read) player = read(plain);
+              } catch (const std::exception& e) {
+                Vellgard::Log::Error(std::string("Unreadable account reply: ") + e.what());
+              }
+              if (!player) return callback(false, "Unable to read the player data", nullptr);
+              state->isLoggedIn = true;
+              callback(true, std::nullopt, std::move(player));
+            });
+      },
+      connection);
+}
+
+void ZullAuthClient::Register(const StringDictionary& data, SuccessCallback callback, Connection connection) {
+  if (!connection) connection = connection_;
+  if (state_->isLoggingIn) return callback(false, "Log in is already in progress");
+  if (state_->isLoggedIn) return callback(false, "Already logged in");
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
+  std::weak_ptr<State> weak = state_;
+  auto bytes = SerializationExtensions::ToBytes(data);
+  auto username = Entry(data, "username");
+  auto password = Entry(data, "password");
+  auto version = Entry(data, "version");
+  auto* self = this;
+  Zull::Security().GetAesKey(
+      [weak, self, connection, bytes = std::move(bytes), username, password, version,
+       callback = std::move(callback)](const std::optional<std::string>& key) {
+        if (!key) return callback(false, "Failed to register due to security issues");
+        connection->SendMessage(
+            ZullOpCodes::RegisterAccount, Zull::Security().EncryptAES(bytes, *key),
+            [weak, self, username, password, version, callback](ResponseStatus status,
+                                                                const std::shared_ptr<IIncommingMessage>& response) {
+              if (status != ResponseStatus::Success) return callback(false, ReplyText(response));
+              if (!weak.lock()) return;
+              self->Registered.Invoke();
+              callback(true, std::nullopt);
+              if (auto& logIn = AuthClientServices::Current().AuthenticationManagerLogIn)
+                logIn(username, password, version);
+            });
+      },
+      connection);
+}
+
+void ZullAuthClient::LogOut(Connection connection) {
+  if (!connection) connection = connection_;
+  engine::Console::Warning("LogOUT");
+  accountInfo_.reset();
+  if (state_->isLoggedIn) {
+    state_->isLoggedIn = false;
+    LoggedOut.Invoke();
+    if (connection && connection->IsConnected()) connection->Reconnect();
+    return;
+  }
+  LoggedOut.Invoke();
+}
+
+void ZullAuthClient::SendSimple(int16_t opCode, std::vector<uint8_t> data, SuccessCallback callback,
+                                const Connection& connection) {
+  connection->SendMessage(opCode, std::move(data),
+                          [callback = std::move(callback)](ResponseStatus status,
+                                                           const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status == ResponseStatus::Success) return callback(true, std::nullopt);
+                            callback(false, ReplyText(response));
+                          });
+}
+
+void ZullAuthClient::ConfirmEmail(const std::string& code, SuccessCallback callback, Connection connection) {
+  if (!connection) connection = connection_;
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
+  SendSimple(ZullOpCodes::ConfirmEmail, std::vector<uint8_t>(code.begin(), code.end()), std::move(callback),
+             connection);
+}
+
+void ZullAuthClient::RequestEmailConfirmationCode(SuccessCallback callback, Connection connection) {
+  if (!connection) connection = connection_;
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
+  if (!state_->isLoggedIn) return callback(false, "You're not logged in");
+  SendSimple(ZullOpCodes::RequestEmailConfirmCode, {}, std::move(callback), connection);
+}
+
+void ZullAuthClient::RequestPasswordReset(const std::string& email, SuccessCallback callback, Connection connection) {
+  if (!connection) connection = connection_;
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
+  SendSimple(ZullOpCodes::PasswordResetCodeRequest, std::vector<uint8_t>(email.begin(), email.end()),
+             std::move(callback), connection);
+}
+
+void ZullAuthClient::ChangePassword(const PasswordChangeData& data, SuccessCallback callback, Connection connection) {
+  if (!connection) connection = connection_;
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
+  StringDictionary dictionary;
+  dictionary.Set("email", data.Email);
+  dictionary.Set("code", data.Code);
+  dictionary.Set("password", data.NewPassword);
+  SendSimple(ZullOpCodes::PasswordChange, SerializationExtensions::ToBytes(dictionary), std::move(callback),
+             connection);
+}
+
+void ZullAuthClient::OpenNewVersionURL() { platform::UrlOpener().Open(platform::Config::Default().StorePageUrl()); }
+
+}  // namespace Tessel::MasterServer
