@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -95,7 +96,16 @@ void BM_ServerFrameWith50Players(benchmark::State& st) {
       c->Step();
     }
   };
-  for (int i = 0; i < 3000 && static_cast<int>(server.Entities().size()) < kPlayers; ++i) {
+  auto allControl = [&] {
+    for (auto& c : clients) {
+      auto entities = c->Entities();
+      if (std::none_of(entities.begin(), entities.end(), [](replication::Entity* e) { return e->HasControl(); })) {
+        return false;
+      }
+    }
+    return true;
+  };
+  for (int i = 0; i < 3000 && !allControl(); ++i) {
     server.Step();
     stepClients();
   }

@@ -11,20 +11,20 @@ void BitWriter::WriteBits(uint32_t value, int bits) {
   if (bits < 0 || bits > 32) {
     throw engine::ArgumentOutOfRangeException("bits");
   }
+  if (bits == 0) {
+    return;
+  }
   if (bits < 32) {
     value &= (1U << bits) - 1U;
   }
-  while (bits > 0) {
-    const int used = static_cast<int>(bits_ % 8);
-    if (used == 0) {
-      bytes_.push_back(0);
-    }
-    const int take = std::min(8 - used, bits);
-    const uint32_t part = value & ((1U << take) - 1U);
-    bytes_.back() = static_cast<uint8_t>(bytes_.back() | (part << used));
-    value = take == 32 ? 0 : value >> take;
-    bits -= take;
-    bits_ += static_cast<size_t>(take);
+  const size_t first = bits_ / 8;
+  const int used = static_cast<int>(bits_ % 8);
+  bits_ += static_cast<size_t>(bits);
+  bytes_.resize((bits_ + 7) / 8);
+  uint64_t shifted = static_cast<uint64_t>(value) << used;
+  for (size_t i = first; shifted != 0; ++i) {
+    bytes_[i] = static_cast<uint8_t>(bytes_[i] | (shifted & 0xFFU));
+    shifted >>= 8;
   }
 }
 

@@ -85,12 +85,8 @@ void Runtime::ForEachListener(const std::function<void(GlobalListener&)>& call) 
 }
 
 Entity* Runtime::FindEntity(uint16_t networkId) {
-  for (auto& e : entities_) {
-    if (e->NetworkId() == networkId) {
-      return e.get();
-    }
-  }
-  return nullptr;
+  auto it = byId_.find(networkId);
+  return it == byId_.end() ? nullptr : it->second;
 }
 
 std::vector<Entity*> Runtime::Entities() {
@@ -121,6 +117,7 @@ Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDe
   auto entity = std::make_unique<Entity>(*this, networkId, templateId, std::move(owned), std::move(object), owner);
   entity->control_ = control;
   entity->GetState().SetEntity(entity.get());
+  byId_[networkId] = entity.get();
   entities_.push_back(std::move(entity));
   return *entities_.back();
 }
@@ -144,6 +141,7 @@ void Runtime::RemoveEntity(Entity& entity) {
   }
   std::unique_ptr<Entity> owned = std::move(*it);
   entities_.erase(it);
+  byId_.erase(entity.NetworkId());
   for (auto* b : entity.Object().Behaviours()) {
     b->Detached();
   }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "replication/connection.h"
@@ -112,6 +113,7 @@ class Runtime {
   bool running_ = false;
   int32_t frame_ = 0;
   std::vector<std::unique_ptr<Entity>> entities_;
+  std::unordered_map<uint16_t, Entity*> byId_;
   struct OutgoingEvent {
     std::unique_ptr<Event> Made;
     bool Sent = false;

@@ -453,17 +453,15 @@ void Server::DeliverEvents() {
 }
 
 void Server::SendFrame() {
-  for (auto* entity : Entities()) {
-    auto& storage = entity->GetState().Storage();
-    if (storage.Changed().none()) {
-      continue;
-    }
-    for (auto& c : connections_) {
-      if (auto* link = c->FindLink(entity->NetworkId()); link != nullptr) {
-        link->Dirty |= storage.Changed();
+  for (auto& c : connections_) {
+    for (auto& link : c->links_) {
+      if (Entity* entity = FindEntity(link.EntityId); entity != nullptr) {
+        link.Dirty |= entity->GetState().Storage().Changed();
       }
     }
-    storage.ClearChanged();
+  }
+  for (auto& entity : entities_) {
+    entity->GetState().Storage().ClearChanged();
   }
   for (auto& c : connections_) {
     if (!c->accepted_ || c->closing_) {

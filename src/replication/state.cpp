@@ -30,10 +30,7 @@ void State::Add(std::string_view path, Callback callback) {
 }
 
 void State::RaiseCallbacks(const PropertyMask& changed) {
-  for (int n = 0; n < Meta().PropertyCount(); ++n) {
-    if (!changed.test(static_cast<size_t>(n))) {
-      continue;
-    }
+  ForEachProperty(changed, Meta().PropertyCount(), [&](int n) {
     for (auto* t : transforms_) {
       if (t->Number() == n) {
         t->Received();
@@ -52,7 +49,7 @@ void State::RaiseCallbacks(const PropertyMask& changed) {
         full(*this, p.Path, p.Indices);
       }
     }
-  }
+  });
 }
 
 void State::ResetInstance() {

@@ -9,12 +9,10 @@ void StateSerializer::WriteProperties(BitWriter& writer, const State& state, con
                                       int countBits) {
   const auto& meta = state.StateMeta();
   writer.WriteBits(static_cast<uint32_t>(mask.count()), countBits);
-  for (int n = 0; n < meta.PropertyCount(); ++n) {
-    if (mask.test(static_cast<size_t>(n))) {
-      writer.WriteBits(static_cast<uint32_t>(n), meta.Budget().NumberWidth);
-      PropertyCodec::Write(writer, meta.Property(n), state.Storage().Value(n));
-    }
-  }
+  ForEachProperty(mask, meta.PropertyCount(), [&](int n) {
+    writer.WriteBits(static_cast<uint32_t>(n), meta.Budget().NumberWidth);
+    PropertyCodec::Write(writer, meta.Property(n), state.Storage().Value(n));
+  });
 }
 
 void StateSerializer::ReadProperties(BitReader& reader, State& state, int countBits, PropertyMask& changed) {
@@ -38,19 +36,19 @@ PropertyMask StateSerializer::WriteBudgeted(BitWriter& writer, const State& stat
   PropertyMask chosen;
   int bits = 0;
   int count = 0;
-  for (int n = 0; n < meta.PropertyCount() && count < budget.MaxProperties; ++n) {
-    if (!candidates.test(static_cast<size_t>(n))) {
-      continue;
+  ForEachProperty(candidates, meta.PropertyCount(), [&](int n) {
+    if (count >= budget.MaxProperties) {
+      return;
     }
     const int cost = budget.NumberWidth + PropertyCodec::Bits(meta.Property(n), state.Storage().Value(n));
     // A single property larger than the budget still goes, alone.
     if (count > 0 && bits + cost > budget.MaxBits) {
-      continue;
+      return;
     }
     chosen.set(static_cast<size_t>(n));
     bits += cost;
     ++count;
-  }
+  });
   WriteProperties(writer, state, chosen, budget.CountWidth);
   return chosen;
 }
