@@ -3,10 +3,15 @@
 #include "tessel/logging/log_manager.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/message_helper.h"
+#include "tessel/zull/zull.h"
 
 namespace Tessel::MasterServer {
 
 using Networking::MessageHelper;
+
+std::shared_ptr<Networking::IServerSocket> ZullCreate::ServerSocket() const {
+  return Zull::Advanced().ServerSocketFactory();
+}
 
 Logging::VxLogger& ZullCreate::Logger(const std::string& name) const {
   return Logging::LogManager::GetLogger(name);

@@ -9,6 +9,7 @@
 #include "tessel/logging/vx_logger.h"
 #include "tessel/networking/delegates.h"
 #include "tessel/networking/imessage.h"
+#include "tessel/networking/iserver_socket.h"
 #include "tessel/networking/serializable_packet.h"
 #include "tessel/zull/success_callback.h"
 
@@ -17,6 +18,8 @@ namespace Tessel::MasterServer {
 // Factories of the hub.
 class ZullCreate {
  public:
+  // A new server socket from the hub's factory.
+  std::shared_ptr<Networking::IServerSocket> ServerSocket() const;
   Logging::VxLogger& Logger(const std::string& name) const;
 
   // Success gives (true, none); anything else (false, the reply's text), or the given

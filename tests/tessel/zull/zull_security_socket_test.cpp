@@ -108,9 +108,10 @@ TEST_F(ZullSecuritySocket, AReconnectOfAnOpenSocketForgetsTheKeyAndItsKeyPair) {
   ZullSecurity security(client, kSalt);
   EXPECT_EQ(GetKey(security, client), "key-1");
   bool disconnected = false;
-  client->Disconnected().Add([&] { disconnected = true; });
+  auto token = client->Disconnected().Add([&] { disconnected = true; });
   client->Reconnect();
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
+  client->Disconnected().Remove(token);
   EXPECT_FALSE(disconnected);  // no event tells the facade; the new peer does
   EXPECT_EQ(GetKey(security, client), "key-2");
   ASSERT_EQ(requests.size(), 2u);
