@@ -29,11 +29,14 @@ std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
 
 }  // namespace
 
-std::shared_ptr<ZullRoomsServer::RoomMap> ZullRoomsServer::localCreatedRooms_ = std::make_shared<RoomMap>();
+ZullRoomsServer::RoomMap& ZullRoomsServer::LocalCreatedRooms() {
+  static RoomMap rooms;
+  return rooms;
+}
 
 ZullRoomsServer::ZullRoomsServer(std::shared_ptr<IClientSocket> connection)
     : ZullBaseClient(std::move(connection)) {
-  localCreatedRooms_ = std::make_shared<RoomMap>();
+  LocalCreatedRooms() = RoomMap();
 }
 
 void ZullRoomsServer::RegisterRoom(RoomCreationCallback callback) {
@@ -51,10 +54,9 @@ void ZullRoomsServer::RegisterRoom(const RoomOptions& options, RoomCreationCallb
     return;
   }
   std::weak_ptr<ZullRoomsServer> self = weak_from_this();
-  std::weak_ptr<RoomMap> rooms = localCreatedRooms_;
   std::weak_ptr<IClientSocket> weakConnection = connection;
   connection->SendMessage(ZullOpCodes::RegisterRoom, options,
-                          [self, rooms, options, weakConnection, callback = std::move(callback)](
+                          [self, options, weakConnection, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
                               callback(nullptr, ReplyText(response));
@@ -66,7 +68,7 @@ void ZullRoomsServer::RegisterRoom(const RoomOptions& options, RoomCreationCallb
                             auto connection = weakConnection.lock();
                             if (!connection) return;  // the socket is gone with its handlers
                             auto controller = RoomController::Create(roomId, connection, options, self);
-                            if (auto map = rooms.lock()) map->Set(roomId, controller);
+                            LocalCreatedRooms().Set(roomId, controller);
                             callback(controller, std::nullopt);
                             if (auto server = self.lock()) server->roomRegistered_.Invoke(controller);
                           });
@@ -83,19 +85,16 @@ void ZullRoomsServer::DestroyRoom(int32_t roomId, SuccessCallback callback,
     return;
   }
   std::weak_ptr<ZullRoomsServer> self = weak_from_this();
-  std::weak_ptr<RoomMap> rooms = localCreatedRooms_;
   connection->SendMessage(ZullOpCodes::DestroyRoom, roomId,
-                          [self, rooms, roomId, callback = std::move(callback)](
+                          [self, roomId, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
                               callback(false, ReplyText(response));
                               return;
                             }
                             std::shared_ptr<RoomController> destroyed;
-                            if (auto map = rooms.lock()) {
-                              if (auto* found = map->Find(roomId)) destroyed = *found;
-                              map->Remove(roomId);
-                            }
+                            if (auto* found = LocalCreatedRooms().Find(roomId)) destroyed = *found;
+                            LocalCreatedRooms().Remove(roomId);
                             callback(true, std::nullopt);
                             auto server = self.lock();
                             if (destroyed && server) server->roomDestroyed_.Invoke(destroyed);
@@ -176,13 +175,13 @@ void ZullRoomsServer::NotifyPlayerLeft(int32_t roomId, int32_t peerId, SuccessCa
 
 std::shared_ptr<RoomController> ZullRoomsServer::GetRoomController(int32_t roomId) const {
   Log::Info("ZullRoomServer, GetRoomController: " + std::to_string(roomId), LogCategory::MASTER_SERVER);
-  auto* found = localCreatedRooms_->Find(roomId);
+  auto* found = LocalCreatedRooms().Find(roomId);
   return found ? *found : nullptr;
 }
 
 std::vector<std::shared_ptr<RoomController>> ZullRoomsServer::GetLocallyCreatedRooms() const {
   std::vector<std::shared_ptr<RoomController>> rooms;
-  for (const auto& [id, controller] : *localCreatedRooms_) rooms.push_back(controller);
+  for (const auto& [id, controller] : LocalCreatedRooms()) rooms.push_back(controller);
   return rooms;
 }
 

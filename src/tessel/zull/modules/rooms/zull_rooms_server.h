@@ -54,7 +54,8 @@ class ZullRoomsServer final : public ZullBaseClient, public std::enable_shared_f
 
  private:
   using RoomMap = Utils::OrderedMap<int32_t, std::shared_ptr<RoomController>>;
-  static std::shared_ptr<RoomMap> localCreatedRooms_;
+  // One map for the whole process.
+  static RoomMap& LocalCreatedRooms();
 
   engine::Event<const std::shared_ptr<RoomController>&> roomRegistered_;
   engine::Event<const std::shared_ptr<RoomController>&> roomDestroyed_;
