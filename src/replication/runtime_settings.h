@@ -13,7 +13,8 @@ struct RuntimeSettings {
   // A state packet is filled up to this size; a single larger section still goes alone.
   int MaxPacketBytes = 1200;
   int MaxConnections = 64;
-  // Unconfirmed commands the controller keeps; older ones are dropped.
+  // Unconfirmed commands the controller keeps (older ones are dropped), and commands the
+  // server queues per entity (newer ones wait until the client sends them again).
   int MaxPendingCommands = 120;
 };
 

@@ -323,7 +323,9 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
       const int32_t commandFrame = reader.ReadInt32();
       auto command = CreateCommand(meta->Key());
       StateSerializer::ReadRange(reader, command->Storage(), 0, commandMeta.InputCount());
-      if (!accepted || commandSequence <= entity->lastReceived_) {
+      // A controller far ahead of the server loses its newest commands, not the server's memory.
+      if (!accepted || commandSequence <= entity->lastReceived_ ||
+          static_cast<int>(entity->commands_.size()) >= settings_.MaxPendingCommands) {
         entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
         continue;
       }
