@@ -54,6 +54,10 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const Networking::StringDict
 
 void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
                                const Networking::StringDictionary&, GetAccessCallback callback) {
+  if (!peer) {
+    callback(nullptr, "Not connected");
+    return;
+  }
   if (!options_.AllowUsersRequestAccess) {
     callback(nullptr, "This room does not accept access requests");
     return;
