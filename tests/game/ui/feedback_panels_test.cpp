@@ -4,6 +4,7 @@
 
 #include "engine/input.h"
 #include "game/ui/jormun_loading.h"
+#include "game/ui/loading_overlay_service.h"
 #include "shared_panels_fixture.h"
 #include "ui/event_system.h"
 
@@ -69,6 +70,18 @@ TEST_F(LoadingOverlay, RetryRunsTheActionAndLeavesTheOverlayToIt) {
   EXPECT_EQ(overlay().text->text(), "Connecting");
   EXPECT_FALSE(RetryShown());
   EXPECT_FALSE(overlay().HasRetryAction());
+}
+
+TEST_F(LoadingOverlay, ServiceOfTheAccountDrivesTheSameOverlay) {
+  LoadingOverlayService service;
+  int retries = 0;
+  service.Show("Unable to delete the account", "Retry", [&] { ++retries; });
+  EXPECT_TRUE(overlay().IsShown());
+  EXPECT_TRUE(RetryShown());
+  overlay().OnRetry();
+  EXPECT_EQ(retries, 1);
+  service.Hide();
+  EXPECT_FALSE(overlay().IsShown());
 }
 
 TEST_F(LoadingOverlay, SpinnerTurnsAHundredDegreesASecond) {
