@@ -1,12 +1,12 @@
 #include "engine/time.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 
 struct TimeState {
-  int frameCount = 0;
   double time = 0;
   double deltaTime = 0;
   double unscaledTime = 0;
@@ -24,12 +24,15 @@ TimeState& State() {
   return state;
 }
 
+// Apart from the rest: the log reads it from the socket threads.
+std::atomic<int> frameCount{0};
+
 // Tolerance for sums of frame durations meeting a fixed step exactly.
 constexpr double kEpsilon = 1e-9;
 
 }  // namespace
 
-int Time::FrameCount() { return State().frameCount; }
+int Time::FrameCount() { return frameCount.load(std::memory_order_relaxed); }
 float Time::time() { return static_cast<float>(timeAsDouble()); }
 double Time::timeAsDouble() { return State().inFixedStep ? State().fixedTime : State().time; }
 float Time::deltaTime() {
@@ -52,12 +55,15 @@ float Time::timeScale() { return static_cast<float>(State().timeScale); }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
 bool Time::inFixedTimeStep() { return State().inFixedStep; }
 
-void Time::Reset() { State() = TimeState(); }
+void Time::Reset() {
+  State() = TimeState();
+  frameCount.store(0, std::memory_order_relaxed);
+}
 
 double Time::BeginFrame(double realSeconds) {
   TimeState& s = State();
   realSeconds = std::max(0.0, realSeconds);
-  ++s.frameCount;
+  frameCount.fetch_add(1, std::memory_order_relaxed);
   s.realtime += realSeconds;
   s.unscaledTime += realSeconds;
   s.unscaledDeltaTime = realSeconds;
