@@ -177,6 +177,28 @@ TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
   EXPECT_EQ(Server.Connections().size(), 1U);
 }
 
+// Made by every runtime that starts in its mode; counts the starts it saw.
+class StartCounter : public GlobalListener {
+ public:
+  static inline int clientStarts = 0;
+  void StartBegin() override { ++clientStarts; }
+};
+
+TEST_F(Session, RuntimesMakeTheirRegisteredListenersWhenTheyStart) {
+  static bool registered = false;
+  if (!registered) {
+    Runtime::RegisterListenerType([] { return std::make_shared<StartCounter>(); }, ListenerMode::ClientOnly);
+    registered = true;
+  }
+  StartCounter::clientStarts = 0;
+  testsupport::TestGameServer otherServer;
+  otherServer.Start();
+  EXPECT_EQ(StartCounter::clientStarts, 0) << "not made on a server";
+  auto& peer = AddClient();
+  peer.Runtime.Start();
+  EXPECT_EQ(StartCounter::clientStarts, 1);
+}
+
 TEST_F(Session, ConnectRequestCarriesTheTokenAsWritten) {
   enet_initialize();
   ENetAddress address{};
