@@ -1,0 +1,73 @@
+#include "game/client/privacy_policy.h"
+
+#include "engine/objects.h"
+#include "game/services/i_controls_help.h"
+#include "game/services/i_ui_sounds.h"
+#include "platform/config.h"
+#include "platform/stored_settings.h"
+#include "platform/url_opener.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/widget_builder.h"
+
+namespace Vellgard {
+
+using ui::Placement;
+namespace build = ui::build;
+
+void PrivacyPolicy::Start() {
+  engine::Ref<PrivacyPolicy> self(this);
+  if (auto* accept = acceptButton.Get()) accept->onClick.Add([self] {
+      if (auto* panel = self.Get()) panel->OnClickAccept();
+    });
+  if (auto* read = readButton.Get()) read->onClick.Add([self] {
+      if (auto* panel = self.Get()) panel->OnClickRead();
+    });
+}
+
+void PrivacyPolicy::OnClickAccept() {
+  UiSounds::Get().PlayUIClick(false);
+  Hide();
+  platform::StoredSettings::Default().SetInt(PRIVACY_POLICY_KEY, 1);
+  if (OnAccepted) OnAccepted();
+  ControlsHelp::Get().Show(true);
+  engine::Destroy(&gameObject());
+}
+
+void PrivacyPolicy::OnClickRead() {
+  UiSounds::Get().PlayUIClick(false);
+  platform::UrlOpener().Open(platform::Config::Default().PrivacyPolicyUrl());
+}
+
+void PrivacyPolicy::RemapReferences(const engine::ObjectMap& map) {
+  PanelSingleton<PrivacyPolicy>::RemapReferences(map);
+  map.Remap(acceptButton);
+  map.Remap(readButton);
+}
+
+PrivacyPolicy& PrivacyPolicy::Build() {
+  auto& root = ui::CreateUiObject("PrivacyPolicy");
+  root.SetActive(false);
+  root.AddComponent<ui::Canvas>().sortingOrder = 90;
+  auto& panel = root.AddComponent<PrivacyPolicy>();
+  auto& content = build::Rect("Content", root, Placement::Stretch());
+  build::Picture("Dim", content, Placement::Stretch(), "", ui::Color{0, 0, 0, 0.7f});
+  auto& box = build::Picture("Box", content, Placement::Centre({0, 0}, {760, 520}), "panel", ui::Color::White(),
+                             ui::Image::Type::Sliced)
+                  .gameObject();
+  const auto parchment = ui::Color::FromBytes(236, 226, 200);
+  build::Text("Title", box, Placement::At({0.5f, 1}, {0, -70}, {680, 80}), "Privacy policy", 44, parchment);
+  build::Text("Message", box, Placement::Centre({0, 30}, {680, 200}),
+              "Before you enter the halls, please read and accept our privacy policy.", 30, parchment);
+  panel.readButton =
+      engine::Ref<ui::Button>(&build::TextButton("Read", box, Placement::At({0.5f, 0}, {-160, 90}, {260, 84}), "Read",
+                                                 "button_grey"));
+  panel.acceptButton =
+      engine::Ref<ui::Button>(&build::TextButton("Accept", box, Placement::At({0.5f, 0}, {160, 90}, {260, 84}), "Accept"));
+  content.SetActive(false);
+  panel.ResetToDefaults();
+  root.SetActive(true);
+  return panel;
+}
+
+}  // namespace Vellgard
