@@ -137,6 +137,10 @@ void ZullSecurity::OnDisconnected() {
 }
 
 void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<IClientSocket>& connection) {
+  if (!connection) {
+    callback(std::nullopt);
+    return;
+  }
   Entry* entry = Find(connection.get());
   // A key obtained on an earlier peer of this connection must not encrypt for the new one.
   if (entry && (entry->connection.lock() != connection || entry->data->peer.lock() != connection->Peer())) {
