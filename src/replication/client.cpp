@@ -19,6 +19,7 @@ Client::Client(RuntimeSettings settings) : Runtime(settings) {}
 Client::~Client() { Shutdown(); }
 
 void Client::Start() {
+  CurrentScope scope(*this);
   if (running_) {
     throw engine::InvalidOperationException("The client is already running");
   }
@@ -31,6 +32,7 @@ void Client::Start() {
 }
 
 void Client::Connect(const Endpoint& endpoint, std::unique_ptr<ProtocolToken> token) {
+  CurrentScope scope(*this);
   if (!running_) {
     throw engine::InvalidOperationException("The client is not running");
   }
@@ -49,6 +51,7 @@ void Client::Connect(const Endpoint& endpoint, std::unique_ptr<ProtocolToken> to
 }
 
 void Client::Disconnect() {
+  CurrentScope scope(*this);
   if (!connection_) {
     return;
   }
@@ -63,6 +66,7 @@ void Client::Disconnect() {
 }
 
 void Client::Shutdown() {
+  CurrentScope scope(*this);
   if (!running_) {
     return;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "replication/entity.h"
 #include "replication/entity_behaviour.h"
 
 namespace replication {
@@ -11,6 +12,13 @@ class NetworkedBehaviour : public engine::Behaviour, public EntityBehaviour {
  public:
   NetworkedBehaviour() = default;
   NetworkedBehaviour(const NetworkedBehaviour& other) : engine::Behaviour(other), EntityBehaviour(other) {}
+};
+
+// A networked behaviour that reads its entity's state through the state's interface.
+template <typename TState>
+class NetworkedBehaviourOf : public NetworkedBehaviour {
+ public:
+  TState& GetState() const { return dynamic_cast<TState&>(GetEntity().GetState()); }
 };
 
 }  // namespace replication

@@ -16,6 +16,7 @@ Server::Server(RuntimeSettings settings) : Runtime(settings) {}
 Server::~Server() { Shutdown(); }
 
 void Server::Start(uint16_t port) {
+  CurrentScope scope(*this);
   if (running_) {
     throw engine::InvalidOperationException("The server is already running");
   }
@@ -28,6 +29,7 @@ void Server::Start(uint16_t port) {
 }
 
 void Server::Shutdown() {
+  CurrentScope scope(*this);
   if (!running_) {
     return;
   }

@@ -181,7 +181,7 @@ TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
 class StartCounter : public GlobalListener {
  public:
   static inline int clientStarts = 0;
-  void StartBegin() override { ++clientStarts; }
+  void StartBegin() override { clientStarts += Runtime::Current() != nullptr && Runtime::Current()->IsClient() ? 1 : 0; }
 };
 
 TEST_F(Session, RuntimesMakeTheirRegisteredListenersWhenTheyStart) {

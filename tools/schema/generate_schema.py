@@ -535,17 +535,17 @@ def gen_support(s, out):
     # Listener bases.
     glob = [e for e in s.events if e["global"]][0]["name"]
     ent = [e for e in s.events if not e["global"]][0]["name"]
-    h = [HEADER, "#pragma once", "", '#include "replication/entity_behaviour.h"',
-         '#include "replication/entity_behaviour_of.h"', '#include "replication/global_listener.h"',
+    h = [HEADER, "#pragma once", "", '#include "replication/global_listener.h"',
+         '#include "replication/networked_behaviour.h"',
          '#include "schema/%s.h"' % snake(glob), '#include "schema/%s.h"' % snake(ent), "", "namespace %s {" % ns, "",
          "// Base of the game's receivers of the layer's global callbacks and of %s." % glob,
          "class GlobalEventListener : public replication::GlobalListener, public I%sListener {" % glob,
          " public:", "  void OnEvent(%s& evnt) override { (void)evnt; }" % glob, "};", "",
-         "// Base of the game's entity behaviours that receive %s." % ent,
-         "class EntityEventListener : public replication::EntityBehaviour, public I%sListener {" % ent,
+         "// Base of the game's entity behaviours (engine components) that receive %s." % ent,
+         "class EntityEventListener : public replication::NetworkedBehaviour, public I%sListener {" % ent,
          " public:", "  void OnEvent(%s& evnt) override { (void)evnt; }" % ent, "};", "",
          "template <typename TState>",
-         "class EntityEventListenerOf : public replication::EntityBehaviourOf<TState>, public I%sListener {" % ent,
+         "class EntityEventListenerOf : public replication::NetworkedBehaviourOf<TState>, public I%sListener {" % ent,
          " public:", "  void OnEvent(%s& evnt) override { (void)evnt; }" % ent, "};", "", "}  // namespace %s" % ns]
     out["global_event_listener.h"] = "\n".join(h) + "\n"
 
