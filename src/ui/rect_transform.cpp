@@ -42,6 +42,8 @@ Rect RectTransform::ParentWorldRect(Vector2& parentScale) const {
 }
 
 Rect RectTransform::rect() const {
+  // A canvas's own rectangle is the canvas.
+  if (Canvas* canvas = GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
   Vector2 parentScale;
   const Rect parentWorld = ParentWorldRect(parentScale);
   const Vector2 parentSize{parentScale.x != 0 ? parentWorld.width / parentScale.x : 0,
@@ -54,6 +56,7 @@ Rect RectTransform::rect() const {
 }
 
 Vector2 RectTransform::WorldScale() const {
+  if (GetComponent<Canvas>() != nullptr) return {1, 1};
   Vector2 parentScale{1, 1};
   if (RectTransform* parent = ParentRect(); parent != nullptr && GetComponent<Canvas>() == nullptr) {
     parentScale = parent->WorldScale();
@@ -63,6 +66,7 @@ Vector2 RectTransform::WorldScale() const {
 }
 
 Rect RectTransform::WorldRect() const {
+  if (GetComponent<Canvas>() != nullptr) return rect();
   Vector2 parentScale;
   const Rect parentWorld = ParentWorldRect(parentScale);
   const Rect local = rect();

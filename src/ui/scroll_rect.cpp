@@ -85,7 +85,10 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   dragging_ = true;
   velocity_ = {};
   dragMoved_ = {};
-  lastPointer_ = PointerInCanvas(data);
+  // From where the press began, so the content stays under the finger.
+  PointerEventData start = data;
+  start.position = data.pressPosition;
+  lastPointer_ = PointerInCanvas(start);
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
