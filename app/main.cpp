@@ -1,1 +1,29 @@
-int main() { return 0; }
+#include <memory>
+
+#include "client_scene.h"
+#include "engine/application.h"
+#include "engine/backends/null/null_backend.h"
+#include "engine/backends/sdl/sdl_backend.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "engine/scene_manager.h"
+#include "platform/config.h"
+#include "ui/sdl_graphics.h"
+
+int main(int argc, char** argv) {
+  engine::Application::SetCommandLineArgs(argc, argv);
+  std::unique_ptr<engine::Backend> backend;
+  if (platform::Config::Headless()) {
+    backend = std::make_unique<engine::NullBackend>();
+  } else {
+    engine::sdl::WindowSettings settings;
+    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+    auto sdl = std::make_unique<engine::sdl::SdlBackend>(settings, std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+    ui::DrawCanvasesOn(*sdl);
+    backend = std::move(sdl);
+  }
+  engine::Engine engine(std::move(backend));
+  engine::SceneManager::Register("Client", BuildClientScene);
+  engine::SceneManager::LoadScene("Client");
+  return engine.Run();
+}

@@ -27,6 +27,7 @@ std::string GetExternalIPAddress::CutAddress(std::string_view page) {
 void GetExternalIPAddress::Start() {
   platform::HttpOptions options;
   options.caFile = platform::Config::Default().CaFile();
+  Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
   http_ = std::make_unique<platform::Http>(
       [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); },
       options);

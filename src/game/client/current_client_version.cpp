@@ -31,6 +31,7 @@ void CurrentClientVersion::OnDestroy() { DynamicConnectionToMaster::OnIPLoaded.R
 
 engine::Task CurrentClientVersion::PingTask(std::string address) {
   if (!ping_) {
+    Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
     ping_ = std::make_unique<platform::Ping>(
         [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); });
   }

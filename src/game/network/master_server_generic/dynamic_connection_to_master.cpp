@@ -85,6 +85,7 @@ engine::Task DynamicConnectionToMaster::LoadRootAddress() {
   if (!http_) {
     platform::HttpOptions options;
     options.caFile = platform::Config::Default().CaFile();
+    Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
     http_ = std::make_unique<platform::Http>(
         [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); },
         options);

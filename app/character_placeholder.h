@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/ref.h"
+#include "game/services/i_character_screen.h"
+
+namespace ui {
+class Label;
+}
+
+// Stands in for the character hub until the menu screens exist: shows who is logged in.
+class CharacterPlaceholder final : public Vellgard::ICharacterScreen {
+ public:
+  explicit CharacterPlaceholder(engine::Ref<ui::Label> label) : label_(label) {}
+  void Show(bool show) override;
+
+ private:
+  engine::Ref<ui::Label> label_;
+};

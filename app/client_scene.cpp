@@ -1,0 +1,61 @@
+#include "client_scene.h"
+
+#include <memory>
+
+#include "character_placeholder.h"
+#include "engine/game_object.h"
+#include "game/client/client_persistent_object_initializer.h"
+#include "game/client/client_starter.h"
+#include "game/client/current_client_version.h"
+#include "game/get_external_ip_address.h"
+#include "game/mobile/game_services_manager.h"
+#include "game/network/client/client_requests_master_server.h"
+#include "game/network/master_server_generic/authentication_manager.h"
+#include "game/network/master_server_generic/dynamic_connection_to_master.h"
+#include "game/network/player_account.h"
+#include "game/system/persistent_objects.h"
+#include "game/ui/loading_overlay_service.h"
+#include "game/ui/shared_panels.h"
+#include "ui/canvas.h"
+#include "ui/label.h"
+#include "ui/widget_builder.h"
+
+namespace {
+
+using namespace Vellgard;
+
+void BuildPersistentObjects() {
+  auto& root = engine::GameObject::Create("Client Persistent Objects");
+  root.SetActive(false);
+  root.AddComponent<PersistentObjects>().id = "client";
+  SharedPanels::Build(&root);
+  root.AddComponent<DynamicConnectionToMaster>();
+  root.AddComponent<AuthenticationManager>();
+  root.AddComponent<ClientRequestsMasterServer>();
+  root.AddComponent<PlayerAccount>();
+  root.AddComponent<GameServicesManager>();
+  root.AddComponent<GetExternalIPAddress>();
+  auto& version = root.AddComponent<CurrentClientVersion>();
+  auto& canvas = ui::CreateUiObject("Version Canvas", &root);
+  canvas.AddComponent<ui::Canvas>().sortingOrder = 50;
+  version.versionText = engine::Ref<ui::Label>(&ui::build::Text(
+      "Version", canvas, ui::Placement::At({0, 0}, {150, 30}, {280, 40}), "", 22, ui::Color::White()));
+  LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
+  root.SetActive(true);
+}
+
+}  // namespace
+
+void BuildClientScene() {
+  auto& menu = ui::CreateUiObject("Character Placeholder");
+  menu.AddComponent<ui::Canvas>().sortingOrder = 0;
+  ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
+  auto& label = ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
+  CharacterScreen::Set(std::make_shared<CharacterPlaceholder>(engine::Ref<ui::Label>(&label)));
+
+  auto& starter = engine::GameObject::Create("Client Starter");
+  starter.SetActive(false);
+  starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate = BuildPersistentObjects;
+  starter.AddComponent<ClientStarter>();
+  starter.SetActive(true);
+}

@@ -1,0 +1,98 @@
+#include "stand_in_root_server.h"
+
+#include <algorithm>
+
+#include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/ipeer.h"
+#include "tessel/networking/response_status.h"
+#include "tessel/networking/zull_op_codes.h"
+#include "tessel/utils/date_time.h"
+#include "tessel/utils/document_id.h"
+#include "tessel/zull/rsa_key_pair.h"
+#include "tessel/zull/rsa_parameters.h"
+#include "tessel/zull/utf16_le.h"
+
+namespace support {
+
+using Tessel::Networking::IIncommingMessage;
+using Tessel::Networking::IPeer;
+using Tessel::Networking::ResponseStatus;
+using Tessel::Networking::SerializationExtensions;
+using Tessel::Networking::StringDictionary;
+using Tessel::Networking::ZullOpCodes;
+
+namespace {
+
+Vellgard::PlayerDbEntry NewPlayer() {
+  Vellgard::PlayerDbEntry player;
+  player._id = Tessel::Utils::DocumentId::GenerateNewId();
+  player.Name = Vellgard::PlayerDbEntry::DEFAULT_PLAYER_NAME;
+  player.Inventory.emplace();
+  player.Funds.emplace();
+  player.Funds->Coins = 100;
+  player.ActiveQuest.emplace();
+  player.Created = Tessel::Utils::DateTime::UtcNow();
+  return player;
+}
+
+}  // namespace
+
+StandInRootServer::StandInRootServer(std::string aesSalt, int32_t port, std::string aesKey)
+    : aesKey_(std::move(aesKey)),
+      cipher_(std::vector<uint8_t>(aesSalt.begin(), aesSalt.end())),
+      server_(std::make_shared<Tessel::Networking::ServerSocketWs>()) {
+  LoopbackHttpServer::Reply lookup;
+  lookup.body = "127.0.0.1\n";
+  http_.Route(kLookupPath, lookup);
+  LoopbackHttpServer::Reply echo;
+  echo.body = "<html><body>Current IP Address: 127.0.0.1</body></html>";
+  http_.Route(kEchoPath, echo);
+  server_->Connected().Add([this](IPeer& peer) {
+    peers_.push_back(&peer);
+    peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnMessage(m); });
+    peer.Disconnected().Add([this](IPeer& gone) { std::erase(peers_, &gone); });
+  });
+  server_->Listen(port);
+}
+
+StandInRootServer::~StandInRootServer() { server_->Stop(); }
+
+void StandInRootServer::DisconnectAll() {
+  const auto open = peers_;
+  for (IPeer* peer : open) peer->Disconnect("Stand-in closing");
+}
+
+void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& message) {
+  if (message->OpCode() == ZullOpCodes::AesKeyRequest) {
+    ++keyExchanges_;
+    message->Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
+                         Tessel::MasterServer::RSAParameters::FromXml(message->AsString()),
+                         Tessel::MasterServer::Utf16Le::Encode(aesKey_)),
+                     ResponseStatus::Success);
+    return;
+  }
+  if (message->OpCode() == ZullOpCodes::LogIn) return OnLogin(*message);
+  message->Respond("Not handled by the stand-in root server", ResponseStatus::NotHandled);
+}
+
+void StandInRootServer::OnLogin(IIncommingMessage& message) {
+  StringDictionary login;
+  try {
+    SerializationExtensions::FromBytes(login, cipher_.Decrypt(message.AsBytes(), aesKey_));
+  } catch (const std::exception&) {
+    return message.Respond("Invalid login data", ResponseStatus::Invalid);
+  }
+  logins_.push_back(login);
+  const std::string* userid = login.Find("userid");
+  Vellgard::PlayerDbEntry* player = userid ? players_.Find(*userid) : nullptr;
+  if (player == nullptr) {
+    Vellgard::PlayerDbEntry created = NewPlayer();
+    const std::string id = created._id.ToString();
+    players_.Set(id, std::move(created));
+    player = players_.Find(id);
+  }
+  ++player->LoginCount;
+  message.Respond(cipher_.Encrypt(player->ToBytes(), aesKey_), ResponseStatus::Success);
+}
+
+}  // namespace support

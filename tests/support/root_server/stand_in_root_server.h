@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/network/data_packets/player_db_entry.h"
+#include "../loopback_http_server.h"
+#include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/serialization_extensions.h"
+#include "tessel/networking/server_socket_ws.h"
+#include "tessel/utils/ordered_map.h"
+#include "tessel/zull/aes_payload_cipher.h"
+
+namespace support {
+
+// A root master server for tests and local runs, on loopback: our own server socket with
+// the real key exchange and login, and the two pages the client reads at start (the root
+// address lookup and the address echo) over HTTP. Players live in memory: the first login
+// of an empty or unknown id makes a new document, later logins with its id get it back.
+// Runs on the main thread, stepped by the engine like the client's sockets.
+class StandInRootServer {
+ public:
+  static constexpr const char* kLookupPath = "/getHostIP.php";
+  static constexpr const char* kEchoPath = "/ip";
+
+  // port 0 takes a free port. The salt is the one the client is configured with.
+  StandInRootServer(std::string aesSalt, int32_t port = 0, std::string aesKey = "stand-in-root-key");
+  ~StandInRootServer();
+
+  int32_t Port() const { return server_->LocalPort(); }
+  std::string LookupUrl() const { return http_.Url(kLookupPath); }
+  std::string EchoUrl() const { return http_.Url(kEchoPath); }
+  // Closes every open client connection; the server goes on listening.
+  void DisconnectAll();
+
+  // The decrypted login dictionaries, in order.
+  const std::vector<Tessel::Networking::StringDictionary>& Logins() const { return logins_; }
+  int KeyExchanges() const { return keyExchanges_; }
+  const Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() const { return players_; }
+
+ private:
+  void OnMessage(const std::shared_ptr<Tessel::Networking::IIncommingMessage>& message);
+  void OnLogin(Tessel::Networking::IIncommingMessage& message);
+
+  std::string aesKey_;
+  Tessel::MasterServer::AesPayloadCipher cipher_;
+  std::shared_ptr<Tessel::Networking::ServerSocketWs> server_;
+  LoopbackHttpServer http_;
+  std::vector<Tessel::Networking::IPeer*> peers_;
+  std::vector<Tessel::Networking::StringDictionary> logins_;
+  int keyExchanges_ = 0;
+  Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;
+};
+
+}  // namespace support
