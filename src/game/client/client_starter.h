@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 
 #include "engine/behaviour.h"
+#include "game/services/start_up_events.h"
 
 namespace Vellgard {
 
@@ -20,7 +21,8 @@ class ClientStarter : public engine::Behaviour {
   static constexpr int MINUTES_TO_SHOW_RATING = 30;
   static constexpr int MIN_KILLS_TO_SHOW_RATING = 5;
 
-  static inline engine::Event<> OnMainMenuShown;
+  // The audio and the notifications listen to it as StartUpEvents::OnMainMenuShown.
+  static inline engine::Event<>& OnMainMenuShown = StartUpEvents::OnMainMenuShown;
 
   // The two templates: the privacy panel and the rating dialog.
   std::function<PrivacyPolicy&()> privacyPolicyTemplate;

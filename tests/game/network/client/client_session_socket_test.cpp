@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "game/client/client_starter.h"
+#include "game/client/current_client_version.h"
+#include "game/client/privacy_policy.h"
+#include "game/get_external_ip_address.h"
+#include "game/mobile/game_services_manager.h"
+#include "game/network/client/client_requests_master_server.h"
+#include "game/network/data_packets/player_db_entry.h"
+#include "game/network/master_server_generic/authentication_manager.h"
+#include "game/network/master_server_generic/dynamic_connection_to_master.h"
+#include "game/network/master_server_generic/dynamic_zull.h"
+#include "game/network/player_account.h"
+#include "game/services/i_character_screen.h"
+#include "game/ui/loading_manager.h"
+#include "game/ui/loading_overlay_service.h"
+#include "game/ui/shared_panels.h"
+#include "platform/config.h"
+#include "platform/game_service_desktop.h"
+#include "platform/stored_settings.h"
+#include "support/root_server/stand_in_root_server.h"
+#include "support/temp_dir.h"
+#include "ui/button.h"
+#include "ui/canvas.h"
+#include "ui/label.h"
+#include "ui/sdl_graphics.h"
+#include "ui/widget_builder.h"
+
+namespace Vellgard {
+namespace {
+
+// Counts the refreshes of the character screen and shows who is logged in.
+class CharacterScreenProbe final : public ICharacterScreen {
+ public:
+  explicit CharacterScreenProbe(engine::Ref<ui::Label> label) : label_(label) {}
+  void Show(bool show) override {
+    if (!show) return;
+    ++refreshes;
+    auto* account = PlayerAccount::Instance().Get();
+    if (label_ != nullptr && account && account->PlayerData())
+      label_->SetText("logged in as " + account->PlayerData()->Name.value_or("?"));
+  }
+  int refreshes = 0;
+
+ private:
+  engine::Ref<ui::Label> label_;
+};
+
+// The whole client road against the stand-in root server over real loopback sockets, from
+// fresh settings to the refreshed character screen, drawn with SDL's dummy driver.
+class ClientSession : public testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 30;
+
+  ClientSession() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    engine::sdl::WindowSettings window;
+    window.width = 540;
+    window.height = 960;
+    window.preferSoftwareRenderer = true;
+    window.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+    window_ = std::make_unique<engine::sdl::SdlWindow>(window);
+  }
+
+  void SetUp() override {
+    setenv("VELLGARD_SETTINGS_DB", (settingsDir.Path() / "settings.db").c_str(), 0);
+    platform::StoredSettings::Default().DeleteAll();
+    for (auto* tier : {&DynamicZull::Root(), &DynamicZull::Data(), &DynamicZull::Chat(), &DynamicZull::Voice()})
+      tier->ResetConnection();
+    server = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt());
+    GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
+    LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
+    GetExternalIPAddress::IP.clear();
+
+    auto& menu = ui::CreateUiObject("Character");
+    menu.AddComponent<ui::Canvas>();
+    ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
+    auto& who = ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34);
+    character = std::make_shared<CharacterScreenProbe>(engine::Ref<ui::Label>(&who));
+    CharacterScreen::Set(character);
+
+    auto& root = engine::GameObject::Create("Persistent");
+    root.SetActive(false);
+    panels = SharedPanels::Build(&root);
+    auto& connection = root.AddComponent<DynamicConnectionToMaster>();
+    connection.lookupUrl = server->LookupUrl();
+    connection.rootMasterServerPort = server->Port();
+    root.AddComponent<AuthenticationManager>();
+    root.AddComponent<ClientRequestsMasterServer>();
+    root.AddComponent<PlayerAccount>();
+    root.AddComponent<GameServicesManager>();
+    root.AddComponent<GetExternalIPAddress>().pageUrl = server->EchoUrl();
+    auto& version = root.AddComponent<CurrentClientVersion>();
+    version.versionText = engine::Ref<ui::Label>(&who.gameObject().AddComponent<ui::Label>());
+    root.SetActive(true);
+    engine::GameObject::Create("Starter").AddComponent<ClientStarter>();
+  }
+
+  void TearDown() override {
+    for (auto* tier : {&DynamicZull::Root(), &DynamicZull::Data(), &DynamicZull::Chat(), &DynamicZull::Voice()})
+      tier->Connection->Disconnect();
+    server.reset();
+    engine.Step(kFrame);
+    CharacterScreen::Reset();
+    LoadingOverlay::Reset();
+    GameServicesManager::SetService(nullptr);
+  }
+
+  bool Pump(const std::function<bool()>& done, double realSeconds = 10) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
+    while (std::chrono::steady_clock::now() < until) {
+      engine.Step(kFrame);
+      if (done()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+  }
+
+  void Screenshot(const std::string& file) {
+    auto& renderer = window_->renderer();
+    ui::SdlGraphics graphics(renderer);
+    renderer.Clear({20, 24, 32, 255});
+    ui::Canvas::RenderAll(graphics);
+    const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
+    const auto folder =
+        dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "vellgard-screens";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(renderer.SavePng((folder / file).string()));
+  }
+
+  support::TempDir settingsDir;
+  engine::Engine engine;
+  std::unique_ptr<engine::sdl::SdlWindow> window_;
+  std::unique_ptr<support::StandInRootServer> server;
+  std::shared_ptr<CharacterScreenProbe> character;
+  SharedPanels panels;
+};
+
+TEST_F(ClientSession, FreshStartThroughPrivacyGateToLoginAndBackAfterTheServerDrops) {
+  auto& settings = platform::StoredSettings::Default();
+  ASSERT_TRUE(Pump([] { return PrivacyPolicy::Instance() != nullptr && PrivacyPolicy::Instance()->IsVisible(); }));
+  // Nothing is tried before the policy is accepted.
+  Pump([] { return false; }, 0.3);
+  EXPECT_TRUE(server->Logins().empty());
+  EXPECT_FALSE(DynamicZull::Root().Connection->IsConnecting() || DynamicZull::Root().Connection->IsConnected());
+  Screenshot("privacy_gate.png");
+
+  PrivacyPolicy::Instance()->acceptButton->Press();
+  EXPECT_EQ(settings.GetInt("privacyPolicy12gaweg234r3fawfefawefaw", 0), 1);
+  ASSERT_TRUE(Pump([&] { return character->refreshes == 1; })) << "no login";
+
+  ASSERT_EQ(server->Logins().size(), 1u);
+  const auto& first = server->Logins()[0];
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : first) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"userid", "playGamesID", "version", "versionHash", "IP", "platform",
+                                            "model", "screenSize"}));
+  EXPECT_EQ(*first.Find("userid"), "");
+  EXPECT_EQ(*first.Find("playGamesID"), "");
+  EXPECT_EQ(*first.Find("IP"), "127.0.0.1");
+  EXPECT_EQ(*first.Find("platform"), "Android");
+  EXPECT_EQ(server->KeyExchanges(), 1);
+  ASSERT_EQ(server->Players().size(), 1u);
+  const std::string playerId = server->Players().begin()->first;
+  EXPECT_EQ(settings.GetString("degxqisyrurdkxhachobl50xhkmmljxyOYB"), playerId);
+  EXPECT_EQ(PlayerAccount::Instance()->PlayerData()->_id.ToString(), playerId);
+  EXPECT_TRUE(DynamicZull::Root().Client->Auth->IsLoggedIn());
+  EXPECT_FALSE(panels.loading->IsShown());
+  EXPECT_EQ(DynamicConnectionToMaster::Instance()->RootServerIP(), "127.0.0.1");
+
+  // The version label gets its ping to the root server.
+  ASSERT_TRUE(Pump([&] {
+    return CurrentClientVersion::Instance()->versionText->text().find(" ms)") != std::string::npos;
+  }, 3));
+  CurrentClientVersion::Instance()->versionText->SetText("");
+  Screenshot("logged_in_character.png");
+
+  // The server drops the connection: overlay, reconnection, and a login with the stored id.
+  server->DisconnectAll();
+  ASSERT_TRUE(Pump([&] { return panels.loading->IsShown(); }));
+  ASSERT_TRUE(Pump([&] { return character->refreshes == 2; })) << "no second login";
+  ASSERT_EQ(server->Logins().size(), 2u);
+  EXPECT_EQ(*server->Logins()[1].Find("userid"), playerId);
+  EXPECT_EQ(server->Players().size(), 1u);
+  EXPECT_EQ(server->KeyExchanges(), 2);
+  EXPECT_FALSE(panels.loading->IsShown());
+}
+
+}  // namespace
+}  // namespace Vellgard
