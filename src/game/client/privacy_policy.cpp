@@ -3,6 +3,7 @@
 #include "engine/objects.h"
 #include "game/services/i_controls_help.h"
 #include "game/services/i_ui_sounds.h"
+#include "game/ui/shared_panels.h"
 #include "platform/config.h"
 #include "platform/stored_settings.h"
 #include "platform/url_opener.h"
@@ -48,7 +49,8 @@ void PrivacyPolicy::RemapReferences(const engine::ObjectMap& map) {
 PrivacyPolicy& PrivacyPolicy::Build() {
   auto& root = ui::CreateUiObject("PrivacyPolicy");
   root.SetActive(false);
-  root.AddComponent<ui::Canvas>().sortingOrder = 90;
+  // Above the shared panels: the loading overlay is up from the start.
+  root.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kSortingOrder + 10;
   auto& panel = root.AddComponent<PrivacyPolicy>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   build::Picture("Dim", content, Placement::Stretch(), "", ui::Color{0, 0, 0, 0.7f});

@@ -12,6 +12,7 @@
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/screen.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
 #include "game/client/privacy_policy.h"
@@ -67,14 +68,15 @@ class ClientSession : public testing::Test {
   ClientSession() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     engine::sdl::WindowSettings window;
-    window.width = 540;
-    window.height = 960;
+    window.width = 720;
+    window.height = 1280;
     window.preferSoftwareRenderer = true;
     window.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
     window_ = std::make_unique<engine::sdl::SdlWindow>(window);
   }
 
   void SetUp() override {
+    engine::Screen::SetSize(720, 1280);
     setenv("VELLGARD_SETTINGS_DB", (settingsDir.Path() / "settings.db").c_str(), 0);
     platform::StoredSettings::Default().DeleteAll();
     for (auto* tier : {&DynamicZull::Root(), &DynamicZull::Data(), &DynamicZull::Chat(), &DynamicZull::Voice()})
