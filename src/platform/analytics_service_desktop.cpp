@@ -1,0 +1,37 @@
+#include "platform/analytics_service_desktop.h"
+
+#include "engine/console.h"
+
+namespace platform {
+
+DesktopAnalyticsService::~DesktopAnalyticsService() { Join(); }
+
+void DesktopAnalyticsService::CheckAndFixDependenciesAsync(DependencyCallback done) {
+  Join();
+  checker_ = std::thread([status = status_, done = std::move(done)] { done(status); });
+}
+
+void DesktopAnalyticsService::Join() {
+  if (checker_.joinable()) checker_.join();
+}
+
+void DesktopAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+  std::string line = "analytics: " + name;
+  for (const AnalyticsParameter& p : parameters) {
+    line += " " + p.name + "=";
+    if (const auto* number = std::get_if<std::int64_t>(&p.value))
+      line += std::to_string(*number);
+    else
+      line += std::get<std::string>(p.value);
+  }
+  engine::Console::Info(line);
+  std::lock_guard<std::mutex> guard(mutex_);
+  events_.push_back({name, parameters});
+}
+
+std::vector<DesktopAnalyticsService::Event> DesktopAnalyticsService::Events() const {
+  std::lock_guard<std::mutex> guard(mutex_);
+  return events_;
+}
+
+}  // namespace platform
