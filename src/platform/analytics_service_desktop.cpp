@@ -1,6 +1,6 @@
 #include "platform/analytics_service_desktop.h"
 
-#include "engine/console.h"
+#include "platform/diagnostics.h"
 
 namespace platform {
 
@@ -24,7 +24,7 @@ void DesktopAnalyticsService::LogEvent(const std::string& name, const std::vecto
     else
       line += std::get<std::string>(p.value);
   }
-  engine::Console::Info(line);
+  Diagnostics::Info(line);
   std::lock_guard<std::mutex> guard(mutex_);
   events_.push_back({name, parameters});
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "game/client/analytics_services.h"
 #include "game/mobile/achievement_manager.h"
 #include "game/slog/log.h"
 #include "game/tools/enum_ext.h"
@@ -54,6 +55,12 @@ platform::AnalyticsParameter Int(const char* name, std::int32_t value) {
 void AnalyticsManager::Setup(std::shared_ptr<platform::IAnalyticsService> service, platform::PostToMainThread post) {
   service_ = std::move(service);
   post_ = std::move(post);
+}
+
+void AnalyticsManager::Awake() {
+  auto services = std::make_shared<AnalyticsServices>();
+  UiAnalytics::Set(services);
+  ProgressAnalytics::Set(services);
 }
 
 void AnalyticsManager::Start() {

@@ -75,6 +75,8 @@ class AnalyticsManager final : public Singleton<AnalyticsManager> {
                                                         43200, 86400, 172800, 345600, 604800, 2592000};
 
  protected:
+  // Registers the front in the shell's analytics slots.
+  void Awake() override;
   void Start() override;
 
  private:

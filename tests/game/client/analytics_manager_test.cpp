@@ -19,6 +19,10 @@ namespace {
 
 class AnalyticsTest : public ::testing::Test {
  protected:
+  ~AnalyticsTest() override {
+    UiAnalytics::Reset();
+    ProgressAnalytics::Reset();
+  }
   AnalyticsManager& Make(int status = 0) {
     service = std::make_shared<platform::DesktopAnalyticsService>(status);
     AnalyticsManager& analytics = engine::GameObject::Create("analytics").AddComponent<AnalyticsManager>();
@@ -116,6 +120,8 @@ TEST_F(AnalyticsTest, NamesAndParameters) {
                                                "collected_mushrooms", "changed_equipment",
                                                "changed_music_volume_0.5", "changed_sfx_volume_0.3",
                                                "purchase_completed", "purchased_gems3", "kills_1"}));
+  ProgressAnalytics::Get().LogNewKills(4);
+  EXPECT_EQ(Names().back(), "new_kills");
   const auto events = service->Events();
   EXPECT_EQ(events[1].parameters.at(0).name, "quest_id");
   EXPECT_EQ(std::get<std::int64_t>(events[1].parameters.at(0).value), 7);
