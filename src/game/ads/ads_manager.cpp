@@ -1,0 +1,80 @@
+#include "game/ads/ads_manager.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "game/network/player_account.h"
+#include "game/slog/log.h"
+#include "game/ui/pop_up_message.h"
+#include "platform/stored_settings.h"
+
+namespace Vellgard {
+
+void AdsManager::Setup(std::shared_ptr<platform::IAdsMediation> mediation, platform::StoredSettings* settings,
+                       std::function<void()> showCrossPromotion, std::function<void()> showNoAdsOffer) {
+  adMediation_ = std::move(mediation);
+  settings_ = settings;
+  showCrossPromotion_ = std::move(showCrossPromotion);
+  showNoAdsOffer_ = std::move(showNoAdsOffer);
+}
+
+platform::StoredSettings& AdsManager::Settings() const {
+  return settings_ != nullptr ? *settings_ : platform::StoredSettings::Default();
+}
+
+std::int32_t AdsManager::ConsecutiveAdsShownCount() const { return Settings().GetInt(consecutiveAdsKey, 0); }
+void AdsManager::SetConsecutiveAdsShownCount(std::int32_t count) { Settings().SetInt(consecutiveAdsKey, count); }
+
+void AdsManager::ShowInterstitialAd(bool immediately) {
+  engine::Ref<PlayerAccount> account = PlayerAccount::Instance();
+  if (account && account->PlayerData() && !account->PlayerData()->BoughtProducts.empty()) {
+    Log::Error("Not showing interstitial ads, because the player has bought something in the store.");
+    return;
+  }
+  ++triedToShowAdCount_;
+  if (triedToShowAdCount_ <= deathsBeforeShowingAd - 1 && !immediately) {
+    Log::Info("Not yet 2 deaths. Not showing ads");
+    return;
+  }
+  if (adMediation_ && adMediation_->IsInterstitialReady())
+    adMediation_->ShowInterstitial();
+  else if (showCrossPromotion_)
+    showCrossPromotion_();
+  triedToShowAdCount_ = 0;
+}
+
+void AdsManager::ShowRewarded(std::function<void()> callback) {
+  OnRewardedVideoSuccess = std::move(callback);
+  if (!adMediation_) return;
+  if (adMediation_->IsRewardedVideoAvailable()) {
+    adMediation_->ShowRewardedVideo();
+  } else if (engine::Ref<PopUpMessage> popup = PopUpMessage::Instance()) {
+    popup->SetNShow("Rewarded ad not ready.");
+  }
+  adMediation_->LoadRewardedVideo();
+}
+
+void AdsManager::OnInterstitialShown() {
+  const std::time_t next =
+      std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::seconds(adFrequency));
+  char text[16];
+  std::tm local{};
+  localtime_r(&next, &local);
+  std::strftime(text, sizeof text, "%H:%M", &local);
+  Log::Error(std::string("Next time show: ") + text);
+  const std::int32_t count = ConsecutiveAdsShownCount();
+  if (count <= noAdFrequency - 1) {
+    SetConsecutiveAdsShownCount(count + 1);
+    return;
+  }
+  SetConsecutiveAdsShownCount(0);
+  if (showNoAdsOffer_) showNoAdsOffer_();
+}
+
+void AdsManager::OnRewardedFinished() {
+  std::function<void()> reward = std::move(OnRewardedVideoSuccess);
+  OnRewardedVideoSuccess = nullptr;
+  if (reward) reward();
+}
+
+}  // namespace Vellgard
