@@ -15,7 +15,8 @@ void DesktopAnalyticsService::Join() {
   if (checker_.joinable()) checker_.join();
 }
 
-void DesktopAnalyticsService::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
+void DesktopAnalyticsService::LogEvent(const std::string& name,
+                                       const std::vector<AnalyticsParameter>& parameters) {
   std::string line = "analytics: " + name;
   for (const AnalyticsParameter& p : parameters) {
     line += " " + p.name + "=";

@@ -23,7 +23,9 @@ platform::StoredSettings& AdsManager::Settings() const {
 }
 
 std::int32_t AdsManager::ConsecutiveAdsShownCount() const { return Settings().GetInt(consecutiveAdsKey, 0); }
-void AdsManager::SetConsecutiveAdsShownCount(std::int32_t count) { Settings().SetInt(consecutiveAdsKey, count); }
+void AdsManager::SetConsecutiveAdsShownCount(std::int32_t count) {
+  Settings().SetInt(consecutiveAdsKey, count);
+}
 
 void AdsManager::ShowInterstitialAd(bool immediately) {
   engine::Ref<PlayerAccount> account = PlayerAccount::Instance();
@@ -55,8 +57,8 @@ void AdsManager::ShowRewarded(std::function<void()> callback) {
 }
 
 void AdsManager::OnInterstitialShown() {
-  const std::time_t next =
-      std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + std::chrono::seconds(adFrequency));
+  const std::time_t next = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() +
+                                                                std::chrono::seconds(adFrequency));
   char text[16];
   std::tm local{};
   localtime_r(&next, &local);

@@ -12,22 +12,32 @@ namespace {
 
 std::string SceneName(SCENE_IDS id) {
   switch (id) {
-    case SCENE_IDS::Unset: return "Unset";
-    case SCENE_IDS::Valhalla: return "Valhalla";
-    case SCENE_IDS::Jormungandr: return "Jormungandr";
-    case SCENE_IDS::Naglfar: return "Naglfar";
+    case SCENE_IDS::Unset:
+      return "Unset";
+    case SCENE_IDS::Valhalla:
+      return "Valhalla";
+    case SCENE_IDS::Jormungandr:
+      return "Jormungandr";
+    case SCENE_IDS::Naglfar:
+      return "Naglfar";
   }
   return std::to_string(static_cast<std::int32_t>(id));
 }
 
 std::string CollectableName(CollectableCollisionResult res) {
   switch (res) {
-    case CollectableCollisionResult::None: return "None";
-    case CollectableCollisionResult::Rune: return "Rune";
-    case CollectableCollisionResult::Food: return "Food";
-    case CollectableCollisionResult::Mead: return "Mead";
-    case CollectableCollisionResult::Mushrooms: return "Mushrooms";
-    case CollectableCollisionResult::Coin: return "Coin";
+    case CollectableCollisionResult::None:
+      return "None";
+    case CollectableCollisionResult::Rune:
+      return "Rune";
+    case CollectableCollisionResult::Food:
+      return "Food";
+    case CollectableCollisionResult::Mead:
+      return "Mead";
+    case CollectableCollisionResult::Mushrooms:
+      return "Mushrooms";
+    case CollectableCollisionResult::Coin:
+      return "Coin";
   }
   return std::to_string(static_cast<std::int32_t>(res));
 }
@@ -52,7 +62,8 @@ platform::AnalyticsParameter Int(const char* name, std::int32_t value) {
 
 }  // namespace
 
-void AnalyticsManager::Setup(std::shared_ptr<platform::IAnalyticsService> service, platform::PostToMainThread post) {
+void AnalyticsManager::Setup(std::shared_ptr<platform::IAnalyticsService> service,
+                             platform::PostToMainThread post) {
   service_ = std::move(service);
   post_ = std::move(post);
 }
@@ -134,7 +145,9 @@ void AnalyticsManager::LogLevelAbandoned(SCENE_IDS sceneID, std::int32_t survive
 }
 
 void AnalyticsManager::LogChangedMindFromDeserting() { LogNamed("changed_mind_from_deserting"); }
-void AnalyticsManager::LogRating(std::int32_t stars) { LogNamed("rated_" + std::to_string(stars) + "_stars"); }
+void AnalyticsManager::LogRating(std::int32_t stars) {
+  LogNamed("rated_" + std::to_string(stars) + "_stars");
+}
 void AnalyticsManager::LogCollectedCollectible(CollectableCollisionResult res) {
   LogNamed("collected_" + Lower(CollectableName(res)));
 }
@@ -159,12 +172,18 @@ void AnalyticsManager::LogKillProgress(std::int32_t currentKills, std::int32_t p
 }
 
 void AnalyticsManager::LogNewKills(std::int32_t v) { LogEvent("new_kills", {Int("amount", v)}); }
-void AnalyticsManager::LogNewRunesCollected(std::int32_t v) { LogEvent("new_runes_collected", {Int("amount", v)}); }
-void AnalyticsManager::LogNewCoinsCollected(std::int32_t v) { LogEvent("new_coins_collected", {Int("amount", v)}); }
+void AnalyticsManager::LogNewRunesCollected(std::int32_t v) {
+  LogEvent("new_runes_collected", {Int("amount", v)});
+}
+void AnalyticsManager::LogNewCoinsCollected(std::int32_t v) {
+  LogEvent("new_coins_collected", {Int("amount", v)});
+}
 void AnalyticsManager::LogCoinsSpent(std::int32_t v) { LogEvent("coins_spent", {Int("amount", v)}); }
 void AnalyticsManager::LogRunesSpent(std::int32_t v) { LogEvent("runes_spent", {Int("amount", v)}); }
 void AnalyticsManager::LogQuestStarted(std::int32_t id) { LogEvent("quest_started", {Int("quest_id", id)}); }
-void AnalyticsManager::LogQuestCancelled(std::int32_t id) { LogEvent("quest_cancelled", {Int("quest_id", id)}); }
+void AnalyticsManager::LogQuestCancelled(std::int32_t id) {
+  LogEvent("quest_cancelled", {Int("quest_id", id)});
+}
 void AnalyticsManager::LogQuestCompleted(std::int32_t id) {
   LogNamed("quest" + std::to_string(id) + "_completed");
   LogEvent("quest_completed", {Int("quest_id", id)});
@@ -176,7 +195,9 @@ void AnalyticsManager::LogPurchaseCompleted(const std::string& id) {
 void AnalyticsManager::LogNameSet() { LogNamed("player_name_set"); }
 void AnalyticsManager::LogAcceptedTerms() { LogNamed("accepted_terms"); }
 void AnalyticsManager::LogDeclinedTerms() { LogNamed("declined_terms"); }
-void AnalyticsManager::LogChangedMusicVolume(float vol) { LogNamed("changed_music_volume_" + OneDecimal(vol)); }
+void AnalyticsManager::LogChangedMusicVolume(float vol) {
+  LogNamed("changed_music_volume_" + OneDecimal(vol));
+}
 void AnalyticsManager::LogChangedSFXVolume(float vol) { LogNamed("changed_sfx_volume_" + OneDecimal(vol)); }
 void AnalyticsManager::LogClickedOnHelp() { LogNamed("clicked_on_help"); }
 void AnalyticsManager::LogClickedOnLink(const std::string& link) { LogNamed("clicked_on_" + link); }

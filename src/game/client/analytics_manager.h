@@ -70,9 +70,9 @@ class AnalyticsManager final : public Singleton<AnalyticsManager> {
   void LogHasUsedOffWeapon();
 
   const std::vector<std::int32_t> KILL_EVENTS{1, 3, 10, 25, 50, 100};
-  const std::vector<std::int32_t> TIME_MILESTONE_EVENTS{15,    30,    60,     90,     120,    180,    300,    600,
-                                                        900,   1200,  1800,   3600,   7200,   10800,  14400,  18000,
-                                                        43200, 86400, 172800, 345600, 604800, 2592000};
+  const std::vector<std::int32_t> TIME_MILESTONE_EVENTS{
+      15,   30,   60,    90,    120,   180,   300,   600,    900,    1200,   1800,
+      3600, 7200, 10800, 14400, 18000, 43200, 86400, 172800, 345600, 604800, 2592000};
 
  protected:
   // Registers the front in the shell's analytics slots.

@@ -30,8 +30,9 @@ struct Mediation final : platform::IAdsMediation {
 class AdsTest : public ::testing::Test {
  protected:
   AdsTest() : settings(dir / "settings.db") {
-    ads.Setup(mediation, &settings, [this] { mediation->calls.push_back("cross-promotion"); },
-              [this] { mediation->calls.push_back("no-ads offer"); });
+    ads.Setup(
+        mediation, &settings, [this] { mediation->calls.push_back("cross-promotion"); },
+        [this] { mediation->calls.push_back("no-ads offer"); });
     auto player = std::make_shared<PlayerDbEntry>();
     account.SetPlayer(player);
   }

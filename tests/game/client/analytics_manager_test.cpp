@@ -40,8 +40,9 @@ class AnalyticsTest : public ::testing::Test {
     return names;
   }
   int ErrorLinesWith(const std::string& part) const {
-    return static_cast<int>(std::count_if(capture.lines.begin(), capture.lines.end(),
-                                          [&](const auto& l) { return l.text.find(part) != std::string::npos; }));
+    return static_cast<int>(std::count_if(capture.lines.begin(), capture.lines.end(), [&](const auto& l) {
+      return l.text.find(part) != std::string::npos;
+    }));
   }
 
   vellgard_test::ConsoleCapture capture;
@@ -100,7 +101,8 @@ TEST_F(AnalyticsTest, KillMilestones) {
     std::int32_t previous, current, expected;
   };
   const AnalyticsManager::Parameters none;
-  for (const Case& c : std::vector<Case>{{0, 1, 1}, {1, 2, -1}, {0, 30, 1}, {2, 3, 3}, {100, 500, -1}, {99, 100, 100}})
+  for (const Case& c :
+       std::vector<Case>{{0, 1, 1}, {1, 2, -1}, {0, 30, 1}, {2, 3, 3}, {100, 500, -1}, {99, 100, 100}})
     EXPECT_EQ(AnalyticsManager::GetNewMilestone(c.current, c.previous, {1, 3, 10, 25, 50, 100}), c.expected)
         << c.previous << " -> " << c.current;
 }
