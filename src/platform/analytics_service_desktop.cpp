@@ -12,7 +12,12 @@ void DesktopAnalyticsService::CheckAndFixDependenciesAsync(DependencyCallback do
 }
 
 void DesktopAnalyticsService::Join() {
-  if (checker_.joinable()) checker_.join();
+  if (!checker_.joinable()) return;
+  // The last owner may let go on the checker's own thread, which cannot wait for itself.
+  if (checker_.get_id() == std::this_thread::get_id())
+    checker_.detach();
+  else
+    checker_.join();
 }
 
 void DesktopAnalyticsService::LogEvent(const std::string& name,
