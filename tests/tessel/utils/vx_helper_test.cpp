@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <string_view>
 
 #include "engine/exception.h"
 
@@ -10,12 +10,31 @@ namespace {
 
 using Tessel::Utils::VxHelper;
 
+// A lower-case version-4 GUID text. (std::regex trips a false gcc warning in sanitized builds.)
+bool IsGuidText(std::string_view text) {
+  constexpr std::string_view shape = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+  if (text.size() != shape.size()) return false;
+  for (size_t i = 0; i < shape.size(); ++i) {
+    char c = text[i];
+    bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+    switch (shape[i]) {
+      case 'x':
+        if (!hex) return false;
+        break;
+      case 'y':
+        if (c != '8' && c != '9' && c != 'a' && c != 'b') return false;
+        break;
+      default:
+        if (c != shape[i]) return false;
+    }
+  }
+  return true;
+}
+
 TEST(VxHelper, CreateRandomStringIsAGuidPrefix) {
   EXPECT_EQ(VxHelper::CreateRandomString(0), "");
   std::string whole = VxHelper::CreateRandomString(36);
-  EXPECT_TRUE(std::regex_match(
-      whole, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
-      << whole;
+  EXPECT_TRUE(IsGuidText(whole)) << whole;
   EXPECT_NE(VxHelper::CreateRandomString(36), whole);
   EXPECT_EQ(VxHelper::CreateRandomString(8).size(), 8u);
 }
