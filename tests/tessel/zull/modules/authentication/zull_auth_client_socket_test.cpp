@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/network/data_packets/player_db_entry.h"
+#include "game/network/master_server_generic/auth_client_game_services.h"
+#include "game/services/i_loading_overlay.h"
+#include "platform/config.h"
+#include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/socket_test_fixture.h"
+#include "tessel/networking/zull_op_codes.h"
+#include "tessel/utils/document_id.h"
+#include "tessel/zull/aes_payload_cipher.h"
+#include "tessel/zull/modules/authentication/auth_client_services.h"
+#include "tessel/zull/modules/authentication/zull_auth_client.h"
+#include "tessel/zull/rsa_key_pair.h"
+#include "tessel/zull/rsa_parameters.h"
+#include "tessel/zull/utf16_le.h"
+
+namespace Tessel::MasterServer {
+namespace {
+
+using Networking::IIncommingMessage;
+using Networking::IPeer;
+using Networking::ResponseStatus;
+using Networking::ZullOpCodes;
+
+constexpr const char* kKey = "login-test-key";
+
+class RecordingOverlay final : public Vellgard::ILoadingOverlay {
+ public:
+  void Show(const std::string& text, const std::string& retryLabel, std::function<void()>) override {
+    shown = text;
+    label = retryLabel;
+  }
+  void Hide() override {}
+  std::optional<std::string> shown;
+  std::string label;
+};
+
+enum class Payload { Document, Text, NotEncrypted, EncryptedGarbage };
+
+// The login against a server that answers the key exchange and then as each case says.
+class AuthClientLogin : public Networking::Testing::SocketFixture {
+ protected:
+  void SetUp() override {
+    SocketFixture::SetUp();
+    Vellgard::InstallAuthClientServices();
+    AuthClientServices::Current().ConnectToRootMasterServer = [this] { ++reconnects; };
+    overlay = std::make_shared<RecordingOverlay>();
+    Vellgard::LoadingOverlay::Set(overlay);
+    server->Connected().Add([this](IPeer& peer) {
+      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServer(*m); });
+    });
+  }
+  void TearDown() override {
+    Vellgard::LoadingOverlay::Reset();
+    SocketFixture::TearDown();
+  }
+
+  void OnServer(IIncommingMessage& m) {
+    if (m.OpCode() == ZullOpCodes::AesKeyRequest) {
+      m.Respond(RsaKeyPair::Encrypt(RSAParameters::FromXml(m.AsString()), Utf16Le::Encode(kKey)),
+                ResponseStatus::Success);
+      return;
+    }
+    if (m.OpCode() != ZullOpCodes::LogIn) return;
+    ++logins;
+    switch (payload) {
+      case Payload::Document: {
+        Vellgard::PlayerDbEntry player;
+        player._id = Utils::DocumentId::GenerateNewId();
+        player.Name = "Astrid";
+        player.Inventory.emplace();
+        player.Funds.emplace();
+        player.ActiveQuest.emplace();
+        return m.Respond(cipher.Encrypt(player.ToBytes(), kKey), status);
+      }
+      case Payload::Text: return m.Respond(text, status);
+      case Payload::NotEncrypted: return m.Respond(std::vector<uint8_t>{1, 2, 3, 4, 5}, status);
+      case Payload::EncryptedGarbage: return m.Respond(cipher.Encrypt(std::vector<uint8_t>{0xff, 0x00}, kKey), status);
+    }
+  }
+
+  AesPayloadCipher cipher{std::vector<uint8_t>(platform::Config::Default().AesSalt().begin(),
+                                               platform::Config::Default().AesSalt().end())};
+  std::shared_ptr<RecordingOverlay> overlay;
+  ResponseStatus status = ResponseStatus::Success;
+  Payload payload = Payload::Document;
+  std::string text;
+  int logins = 0;
+  int reconnects = 0;
+};
+
+TEST_F(AuthClientLogin, ReplyBranches) {
+  struct Case {
+    const char* name;
+    ResponseStatus status;
+    Payload payload;
+    std::string text;
+    bool success;
+    std::optional<std::string> overlay;
+    std::string label;
+    int reconnects;
+  };
+  const std::vector<Case> cases{
+      {"success", ResponseStatus::Success, Payload::Document, "", true, std::nullopt, "", 0},
+      {"old version", ResponseStatus::OldVersion, Payload::Text, "Update please", false, "Outdated game version",
+       "Get new version", 0},
+      {"failure", ResponseStatus::Failed, Payload::Text, "Server says no", false, "Server says no", "Retry", 0},
+      {"already logged in", ResponseStatus::Failed, Payload::Text, "Already logged in", false, std::nullopt, "", 1},
+      {"undecryptable", ResponseStatus::Success, Payload::NotEncrypted, "", false, "Unable to read the player data",
+       "Retry", 0},
+      {"not a document", ResponseStatus::Success, Payload::EncryptedGarbage, "", false,
+       "Unable to read the player data", "Retry", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto socket = Connected();
+    ZullAuthClient auth(socket);
+    status = c.status;
+    payload = c.payload;
+    text = c.text;
+    overlay->shown.reset();
+    reconnects = 0;
+    std::optional<bool> result;
+    std::optional<std::string> message;
+    std::shared_ptr<Vellgard::PlayerDbEntry> player;
+    auth.AutoLogIn("", "", "1.0", "h", [&](bool ok, const std::optional<std::string>& m,
+                                        std::shared_ptr<Vellgard::PlayerDbEntry> p) {
+      result = ok;
+      message = m;
+      player = std::move(p);
+    });
+    ASSERT_TRUE(Pump([&] { return result.has_value(); }));
+    EXPECT_EQ(*result, c.success);
+    EXPECT_EQ(auth.IsLoggedIn(), c.success);
+    EXPECT_FALSE(auth.IsLoggingIn());
+    EXPECT_EQ(player != nullptr, c.success);
+    if (c.success) {
+      EXPECT_EQ(player->Name, "Astrid");
+    }
+    if (!c.text.empty()) {
+      EXPECT_EQ(message, c.text);
+    }
+    EXPECT_EQ(overlay->shown, c.overlay);
+    if (c.overlay) {
+      EXPECT_EQ(overlay->label, c.label);
+    }
+    EXPECT_EQ(reconnects, c.reconnects);
+    socket->Disconnect();
+  }
+}
+
+TEST_F(AuthClientLogin, NothingIsSentWithoutAConnection) {
+  auto socket = NewClient();
+  ZullAuthClient auth(socket);
+  std::optional<std::string> message;
+  auth.LogIn({}, [&](bool, const std::optional<std::string>& m, std::shared_ptr<Vellgard::PlayerDbEntry>) {
+    message = m;
+  });
+  EXPECT_EQ(message, "Not connected to server");
+  EXPECT_FALSE(auth.IsLoggingIn());
+  std::optional<std::string> error;
+  auth.RequestEmailConfirmationCode([&](bool, const std::optional<std::string>& e) { error = e; });
+  EXPECT_EQ(error, "Not connected to server");
+  EXPECT_EQ(logins, 0);
+}
+
+}  // namespace
+}  // namespace Tessel::MasterServer
