@@ -21,6 +21,8 @@ using Networking::SerializablePacket;
 using Networking::StringDictionary;
 using Testing::Bytes;
 using Testing::Wire;
+using Testing::WriteCase;
+using Testing::Writes;
 
 LobbyDataPacket SampleLobby() {
   LobbyDataPacket lobby;
@@ -86,17 +88,6 @@ const Bytes kSampleLobby = Wire()
                                .Byte(1)
                                .Byte(0)
                                .Byte(1);
-
-struct WriteCase {
-  std::string name;
-  std::function<Bytes()> write;
-  Bytes expected;
-};
-
-template <typename P>
-WriteCase Writes(std::string name, P packet, Bytes expected) {
-  return {std::move(name), [packet] { return packet.ToBytes(); }, std::move(expected)};
-}
 
 TEST(LobbyPackets, WriteTheirFieldsInWireOrder) {
   LobbyChatPacket chat;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -46,5 +48,17 @@ class Wire {
  private:
   Bytes bytes_;
 };
+
+// One packet's expected bytes, as a row of a table of cases.
+struct WriteCase {
+  std::string name;
+  std::function<Bytes()> write;
+  Bytes expected;
+};
+
+template <typename P>
+WriteCase Writes(std::string name, P packet, Bytes expected) {
+  return {std::move(name), [packet] { return packet.ToBytes(); }, std::move(expected)};
+}
 
 }  // namespace Tessel::MasterServer::Testing

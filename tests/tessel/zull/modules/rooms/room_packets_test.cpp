@@ -20,6 +20,8 @@ namespace {
 using Networking::SerializablePacket;
 using Testing::Bytes;
 using Testing::Wire;
+using Testing::WriteCase;
+using Testing::Writes;
 
 RoomAccessPacket SampleAccess() {
   RoomAccessPacket access;
@@ -42,17 +44,6 @@ const Bytes kSampleAccess = {0x00, 0x02, 't',  '1',  0x00, 0x02, 'i',  'p',  0x0
 const Bytes kDefaultOptions = {0x00, 0x07, 'U',  'n',  'n',  'a',  'm',  'e',  'd',  0x00, 0x00,
                                0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
                                0x41, 0x20, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x00};
-
-struct WriteCase {
-  std::string name;
-  std::function<Bytes()> write;
-  Bytes expected;
-};
-
-template <typename P>
-WriteCase Writes(std::string name, P packet, Bytes expected) {
-  return {std::move(name), [packet] { return packet.ToBytes(); }, std::move(expected)};
-}
 
 TEST(RoomPackets, WriteTheirFieldsInWireOrder) {
   RoomAccessRequestPacket request;

@@ -21,17 +21,8 @@ namespace {
 using Networking::StringDictionary;
 using Testing::Bytes;
 using Testing::Wire;
-
-struct WriteCase {
-  std::string name;
-  std::function<Bytes()> write;
-  Bytes expected;
-};
-
-template <typename P>
-WriteCase Writes(std::string name, P packet, Bytes expected) {
-  return {std::move(name), [packet] { return packet.ToBytes(); }, std::move(expected)};
-}
+using Testing::WriteCase;
+using Testing::Writes;
 
 TEST(SpawnAndGamePackets, WriteTheirFieldsInWireOrder) {
   ClientsSpawnRequestPacket request;
