@@ -5,34 +5,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/console.h"
+#include "support/console_capture.h"
 
 namespace engine_test {
 
-// Keeps what the console receives during a test.
-class ConsoleCapture {
- public:
-  struct Line {
-    engine::Console::Kind kind;
-    std::string text;
-    std::string context;
-  };
-
-  ConsoleCapture() {
-    previous_ = engine::Console::SetSink(
-        [this](engine::Console::Kind kind, std::string_view text, std::string_view context) {
-          lines_.push_back({kind, std::string(text), std::string(context)});
-        });
-  }
-  ~ConsoleCapture() { engine::Console::SetSink(std::move(previous_)); }
-  ConsoleCapture(const ConsoleCapture&) = delete;
-  ConsoleCapture& operator=(const ConsoleCapture&) = delete;
-
-  const std::vector<Line>& lines() const { return lines_; }
-
- private:
-  std::vector<Line> lines_;
-  engine::Console::Sink previous_;
-};
+using ConsoleCapture = vellgard_test::ConsoleCapture;
 
 // Writes every hook it receives as "<tag>.<Hook>" into a shared list.
 class Recorder : public engine::Behaviour {

@@ -191,10 +191,10 @@ TEST(LifecycleEdges, ExceptionInAHookIsLoggedAndOthersStillRun) {
   GameObject::Create("a").AddComponent<Recorder>(log, "a");
   engine.Step(kShortFrame);
   EXPECT_EQ(log, (Log{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
-  ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_EQ(console.lines()[0].kind, engine::Console::Kind::Exception);
-  EXPECT_EQ(console.lines()[0].text, "System.InvalidOperationException: boom");
-  EXPECT_EQ(console.lines()[0].context, "t");
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].kind, engine::Console::Kind::Exception);
+  EXPECT_EQ(console.lines[0].text, "System.InvalidOperationException: boom");
+  EXPECT_EQ(console.lines[0].context, "t");
 }
 
 }  // namespace

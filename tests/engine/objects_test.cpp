@@ -118,8 +118,8 @@ TEST_F(Objects, TransformCannotBeDestroyedAlone) {
   engine::Destroy(go.transform());
   engine_.Step(0.01);
   EXPECT_TRUE(ref);
-  ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_EQ(console.lines()[0].kind, engine::Console::Kind::Error);
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].kind, engine::Console::Kind::Error);
 }
 
 TEST_F(Objects, InstantiateCopiesTheTreeAndTurnsInnerReferencesToTheCopy) {

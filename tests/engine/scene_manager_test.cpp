@@ -98,8 +98,8 @@ TEST_F(Scenes, UnknownSceneIsAnErrorAndChangesNothing) {
   SceneManager::LoadScene("Nowhere");
   Frame();
   EXPECT_EQ(SceneManager::ActiveSceneName(), "A");
-  ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_EQ(console.lines()[0].text, "Scene 'Nowhere' couldn't be loaded because it has not been registered");
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].text, "Scene 'Nowhere' couldn't be loaded because it has not been registered");
 }
 
 TEST_F(Scenes, OnlyRootObjectsCanBeKept) {
@@ -111,8 +111,8 @@ TEST_F(Scenes, OnlyRootObjectsCanBeKept) {
   SceneManager::LoadScene("A");
   Frame();
   EXPECT_FALSE(childRef);
-  ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_EQ(console.lines()[0].kind, engine::Console::Kind::Warning);
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].kind, engine::Console::Kind::Warning);
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(Tasks, ExceptionOfAnAwaitedTaskComesOutOfTheAwait) {
   engine_.Step(0.1);
   EXPECT_EQ(runner_.log,
             (std::vector<std::string>{"outer begin", "inner begin", "caught inner failed", "outer end"}));
-  EXPECT_TRUE(console.lines().empty());
+  EXPECT_TRUE(console.lines.empty());
 }
 
 TEST_F(Tasks, ExceptionEndsOnlyItsTaskAndIsLogged) {
@@ -186,11 +186,11 @@ TEST_F(Tasks, ExceptionEndsOnlyItsTaskAndIsLogged) {
   EXPECT_TRUE(ticker.Running());
   EXPECT_EQ(std::count(runner_.log.begin(), runner_.log.end(), "tick"), 3);
   EXPECT_EQ(std::count(runner_.log.begin(), runner_.log.end(), "outer end"), 0);
-  ASSERT_EQ(console.lines().size(), 2u);
-  EXPECT_EQ(console.lines()[0].kind, engine::Console::Kind::Exception);
-  EXPECT_EQ(console.lines()[0].text, "System.InvalidOperationException: task failed");
-  EXPECT_EQ(console.lines()[0].context, "runner");
-  EXPECT_EQ(console.lines()[1].text, "System.FormatException: inner failed");
+  ASSERT_EQ(console.lines.size(), 2u);
+  EXPECT_EQ(console.lines[0].kind, engine::Console::Kind::Exception);
+  EXPECT_EQ(console.lines[0].text, "System.InvalidOperationException: task failed");
+  EXPECT_EQ(console.lines[0].context, "runner");
+  EXPECT_EQ(console.lines[1].text, "System.FormatException: inner failed");
 }
 
 TEST_F(Tasks, StopTaskStopsOneAndStopAllStopsTheRestWithTheirFrames) {
@@ -254,8 +254,8 @@ TEST_F(Tasks, InactiveObjectCannotStartATask) {
   engine::TaskHandle handle = runner_.StartTask(runner_.OneFrame());
   EXPECT_FALSE(handle);
   EXPECT_TRUE(runner_.log.empty());
-  ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_EQ(console.lines()[0].kind, engine::Console::Kind::Error);
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].kind, engine::Console::Kind::Error);
 }
 
 }  // namespace
