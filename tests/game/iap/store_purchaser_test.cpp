@@ -1,0 +1,215 @@
+#include "game/iap/store_purchaser.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/console.h"
+#include "engine/engine.h"
+#include "engine/game_object.h"
+#include "game/iap/google_verify_receipt_request.h"
+#include "game/network/data_packets/funds_db_entry.h"
+#include "game/network/player_account.h"
+#include "platform/store_service_desktop.h"
+#include "tessel/networking/incomming_message.h"
+#include "tessel/zull/aes_payload_cipher.h"
+
+namespace Vellgard {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using Tessel::Networking::IIncommingMessage;
+using Tessel::Networking::IncommingMessage;
+using Tessel::Networking::ResponseCallback;
+using Tessel::Networking::ResponseStatus;
+
+const Tessel::MasterServer::AesPayloadCipher& Cipher() {
+  static const Tessel::MasterServer::AesPayloadCipher cipher(Bytes{'S', 't', 'o', 'r', 'e', 'S', 'a', 'l', 't', '1'});
+  return cipher;
+}
+
+// The root server side: real payload cipher, sends kept until the test answers them.
+class FakeRootConnection final : public IRootConnection {
+ public:
+  struct Sent {
+    std::int16_t opCode;
+    std::optional<Bytes> data;
+    ResponseCallback callback;
+  };
+  std::vector<Sent> sent;
+  const std::string key = "root-key";
+
+  void GetAesKey(KeyCallback callback) override { callback(key); }
+  Bytes EncryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
+    return Cipher().Encrypt(data, k);
+  }
+  Bytes DecryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
+    return Cipher().Decrypt(data, k);
+  }
+  void SendMessage(std::int16_t opCode, std::optional<Bytes> data, ResponseCallback callback) override {
+    sent.push_back({opCode, std::move(data), std::move(callback)});
+  }
+
+  GoogleVerifyReceiptRequest Request(std::size_t i) {
+    GoogleVerifyReceiptRequest request;
+    Tessel::Networking::SerializablePacket::FromBytes(Cipher().Decrypt(*sent.at(i).data, key), request);
+    return request;
+  }
+  void Answer(std::size_t i, ResponseStatus status, Bytes body) {
+    auto message = std::make_shared<IncommingMessage>(sent.at(i).opCode, 0, std::move(body),
+                                                      Tessel::Networking::DeliveryMethod::Reliable, nullptr);
+    message->SetStatus(status);
+    sent.at(i).callback(status, message);
+  }
+};
+
+Bytes FundsBytes(std::int32_t coins, std::int32_t gems) {
+  FundsDbEntry funds;
+  funds.Coins = coins;
+  funds.Gems = gems;
+  return funds.ToBytes();
+}
+
+std::string Receipt(const std::string& json) {
+  nlohmann::json payload = {{"json", json}, {"signature", "sig=="}};
+  return nlohmann::json{{"Payload", payload.dump()}}.dump();
+}
+
+class StorePurchaserTest : public ::testing::Test {
+ protected:
+  StorePurchaserTest() {
+    previousSink_ = engine::Console::SetSink(
+        [this](engine::Console::Kind, std::string_view text, std::string_view) { log.emplace_back(text); });
+    auto player = std::make_shared<PlayerDbEntry>();
+    player->Funds.emplace();
+    player->Funds->Coins = 100;
+    player->Funds->Gems = 5;
+    account.SetPlayer(player);
+  }
+  ~StorePurchaserTest() override { engine::Console::SetSink(previousSink_); }
+
+  // One frame: runs what the store posted to the main thread.
+  void NextFrame() {
+    auto due = std::move(frame_);
+    frame_.clear();
+    for (auto& f : due) f();
+  }
+  std::shared_ptr<StorePurchaser> StartedPurchaser() {
+    auto purchaser = std::make_shared<StorePurchaser>(store, connection);
+    purchaser->Init();
+    NextFrame();
+    return purchaser;
+  }
+  const FundsDbEntry& Funds() { return *account.PlayerData()->Funds; }
+  bool Logged(const std::string& part) {
+    for (const auto& line : log)
+      if (line.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  engine::Engine world_;
+  std::vector<std::function<void()>> frame_;
+  std::shared_ptr<platform::DesktopStoreService> store = std::make_shared<platform::DesktopStoreService>(
+      [this](std::function<void()> f) { frame_.push_back(std::move(f)); });
+  std::shared_ptr<FakeRootConnection> connection = std::make_shared<FakeRootConnection>();
+  PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
+  std::vector<std::string> log;
+  engine::Console::Sink previousSink_;
+};
+
+TEST_F(StorePurchaserTest, PricesComeFromTheStoreOnceItHasStarted) {
+  auto purchaser = std::make_shared<StorePurchaser>(store, connection);
+  purchaser->Init();
+  EXPECT_EQ(purchaser->GetProductCost(PRODUCT_ID::gems1), "error");  // the answer is a frame away
+  NextFrame();
+  EXPECT_EQ(purchaser->GetProductCost(PRODUCT_ID::gems6), "0.99 $");
+  EXPECT_EQ(purchaser->GetProductCost(PRODUCT_ID::Unset), "error");
+}
+
+TEST_F(StorePurchaserTest, VerifiedPurchaseReplacesTheFundsAndIsConfirmed) {
+  auto purchaser = StartedPurchaser();
+  store->SetNextReceipt(Receipt(R"({"orderId":"A\\1","productId":"gems2"})"));
+  purchaser->BuyProduct(PRODUCT_ID::gems2);
+  NextFrame();
+  ASSERT_EQ(connection->sent.size(), 1u);
+  EXPECT_EQ(connection->sent[0].opCode, 7);
+  GoogleVerifyReceiptRequest request = connection->Request(0);
+  EXPECT_EQ(request.Receipt, R"({"orderId":"A1","productId":"gems2"})");  // backslashes removed
+  EXPECT_EQ(request.Signature, "sig==");
+
+  purchaser->BuyProduct(PRODUCT_ID::gems3);  // refused while the first is being verified
+  NextFrame();
+  EXPECT_EQ(connection->sent.size(), 1u);
+  EXPECT_TRUE(Logged("Pending product. Wait until purchase is finished."));
+
+  EXPECT_TRUE(store->Confirmed().empty());  // only after the server's answer
+  connection->Answer(0, ResponseStatus::Success, FundsBytes(7, 250));
+  EXPECT_EQ(Funds().Coins, 7);  // the whole record, not only the gems
+  EXPECT_EQ(Funds().Gems, 250);
+  EXPECT_EQ(account.PlayerData()->BoughtProducts, std::vector<std::string>{"whatever"});
+  ASSERT_EQ(store->Confirmed().size(), 1u);
+  EXPECT_EQ(store->Confirmed()[0].productId, "gems2");
+  EXPECT_FALSE(purchaser->HasPendingPurchase());
+}
+
+TEST_F(StorePurchaserTest, RefusedOrUnreadablePurchaseLeavesFundsAndStaysPending) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> receipt;  // none: a well-formed one the server refuses
+  };
+  const Case cases[] = {{"refused", std::nullopt}, {"not json", "{Payload: secret-token"}, {"no signature",
+                        nlohmann::json{{"Payload", R"({"json":"{}"})"}}.dump()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    store = std::make_shared<platform::DesktopStoreService>(
+        [this](std::function<void()> f) { frame_.push_back(std::move(f)); });
+    connection->sent.clear();
+    auto purchaser = StartedPurchaser();
+    store->SetNextReceipt(c.receipt.value_or(Receipt("{}")));
+    purchaser->BuyProduct(PRODUCT_ID::gems1);
+    NextFrame();
+    if (!c.receipt) {
+      ASSERT_EQ(connection->sent.size(), 1u);
+      connection->Answer(0, ResponseStatus::Failed, Bytes{'n', 'o'});
+      EXPECT_FALSE(purchaser->HasPendingPurchase());
+    } else {
+      EXPECT_TRUE(connection->sent.empty());
+      EXPECT_TRUE(purchaser->HasPendingPurchase());
+      EXPECT_TRUE(Logged("unreadable receipt of " + std::to_string(c.receipt->size()) + " characters"));
+    }
+    EXPECT_EQ(Funds().Coins, 100);
+    EXPECT_EQ(Funds().Gems, 5);
+    EXPECT_TRUE(store->Confirmed().empty());
+    EXPECT_EQ(store->Pending().size(), 1u);
+  }
+  EXPECT_FALSE(Logged("secret-token"));
+}
+
+TEST_F(StorePurchaserTest, RedeliveredPurchaseIsVerifiedAndConfirmedAsItself) {
+  store->AddPending({"gems4", "kept-from-last-run", Receipt(R"({"productId":"gems4","token":"tok-4"})")});
+  auto purchaser = StartedPurchaser();
+  ASSERT_EQ(connection->sent.size(), 1u);  // verified as soon as the store has started
+  EXPECT_EQ(connection->Request(0).Receipt, R"({"productId":"gems4","token":"tok-4"})");
+
+  // A second redelivery arrives before the first is answered; each answer confirms its own.
+  purchaser->ProcessPurchase({"gems5", "second", Receipt(R"({"productId":"gems5"})")});
+  store->AddPending({"gems5", "second", ""});
+  ASSERT_EQ(connection->sent.size(), 2u);
+  connection->Answer(0, ResponseStatus::Success, FundsBytes(100, 80));
+  ASSERT_EQ(store->Confirmed().size(), 1u);
+  EXPECT_EQ(store->Confirmed()[0].transactionId, "kept-from-last-run");
+  EXPECT_TRUE(purchaser->HasPendingPurchase());  // the second is still being verified
+  connection->Answer(1, ResponseStatus::Success, FundsBytes(100, 95));
+  EXPECT_EQ(Funds().Gems, 95);
+  ASSERT_EQ(store->Confirmed().size(), 2u);
+  EXPECT_EQ(store->Confirmed()[1].transactionId, "second");
+  EXPECT_FALSE(purchaser->HasPendingPurchase());
+  EXPECT_FALSE(Logged("tok-4"));  // receipts never reach the log
+}
+
+}  // namespace
+}  // namespace Vellgard
