@@ -4,11 +4,16 @@
 
 #include "character_placeholder.h"
 #include "engine/game_object.h"
+#include "game/audio/audio_manager.h"
+#include "game/audio/recording_sound_output.h"
+#include "game/audio/sdl_sound_output.h"
+#include "game/client/analytics_manager.h"
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
+#include "game/mobile/notification_manager.h"
 #include "game/network/client/client_requests_master_server.h"
 #include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
@@ -16,6 +21,9 @@
 #include "game/system/persistent_objects.h"
 #include "game/ui/loading_overlay_service.h"
 #include "game/ui/shared_panels.h"
+#include "platform/analytics_service_desktop.h"
+#include "platform/config.h"
+#include "tessel/networking/b_timer.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
 #include "ui/widget_builder.h"
@@ -35,6 +43,18 @@ void BuildPersistentObjects() {
   root.AddComponent<PlayerAccount>();
   root.AddComponent<GameServicesManager>();
   root.AddComponent<GetExternalIPAddress>();
+  std::shared_ptr<ISoundOutput> sound;
+  if (platform::Config::Headless()) {
+    sound = std::make_shared<RecordingSoundOutput>();
+  } else {
+    sound = std::make_shared<SdlSoundOutput>(std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+  }
+  root.AddComponent<AudioManager>().Setup(std::move(sound), AudioClips::Default());
+  root.AddComponent<AnalyticsManager>().Setup(
+      std::make_shared<platform::DesktopAnalyticsService>(), [](std::function<void()> action) {
+        Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
+      });
+  root.AddComponent<NotificationManager>();
   auto& version = root.AddComponent<CurrentClientVersion>();
   auto& canvas = ui::CreateUiObject("Version Canvas", &root);
   canvas.AddComponent<ui::Canvas>().sortingOrder = 50;
@@ -50,12 +70,14 @@ void BuildClientScene() {
   auto& menu = ui::CreateUiObject("Character Placeholder");
   menu.AddComponent<ui::Canvas>().sortingOrder = 0;
   ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
-  auto& label = ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
+  auto& label =
+      ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
   CharacterScreen::Set(std::make_shared<CharacterPlaceholder>(engine::Ref<ui::Label>(&label)));
 
   auto& starter = engine::GameObject::Create("Client Starter");
   starter.SetActive(false);
-  starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate = BuildPersistentObjects;
+  starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate =
+      BuildPersistentObjects;
   starter.AddComponent<ClientStarter>();
   starter.SetActive(true);
 }
