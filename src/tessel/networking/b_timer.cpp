@@ -17,14 +17,15 @@ namespace {
 int64_t currentTick = 0;
 engine::Ref<BTimer> instance;
 
+// Never destroyed: a socket or worker thread may still post while the process exits.
 std::mutex& MainThreadLock() {
-  static std::mutex lock;
-  return lock;
+  static auto* lock = new std::mutex;
+  return *lock;
 }
 
 std::deque<std::function<void()>>& MainThreadActions() {
-  static std::deque<std::function<void()>> actions;
-  return actions;
+  static auto* actions = new std::deque<std::function<void()>>;
+  return *actions;
 }
 
 engine::Task Ticker() {
