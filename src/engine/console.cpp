@@ -9,13 +9,14 @@
 namespace engine {
 namespace {
 
+// Never destroyed: other threads may still write while the process exits.
 std::mutex& Lock() {
-  static std::mutex m;
-  return m;
+  static auto* m = new std::mutex;
+  return *m;
 }
 Console::Sink& CurrentSink() {
-  static Console::Sink sink;
-  return sink;
+  static auto* sink = new Console::Sink;
+  return *sink;
 }
 std::atomic<bool>& EnabledFlag() {
   static std::atomic<bool> enabled{true};
