@@ -11,8 +11,8 @@
 #include "game/client/rate_packet.h"
 #include "game/network/player_account.h"
 #include "game/services/i_loading_overlay.h"
+#include "support/fake_root_connection.h"
 #include "tessel/networking/incomming_message.h"
-#include "tessel/zull/aes_payload_cipher.h"
 
 namespace Vellgard {
 namespace {
@@ -21,39 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 using Tessel::Networking::IncommingMessage;
 using Tessel::Networking::ResponseCallback;
 using Tessel::Networking::ResponseStatus;
-
-const Tessel::MasterServer::AesPayloadCipher& Cipher() {
-  static const Tessel::MasterServer::AesPayloadCipher cipher(Bytes{'R', 'a', 't', 'e', 'S', 'a', 'l', 't'});
-  return cipher;
-}
-
-class FakeRootConnection final : public IRootConnection {
- public:
-  struct Sent {
-    std::int16_t opCode;
-    std::optional<Bytes> data;
-    ResponseCallback callback;
-  };
-  std::vector<Sent> sent;
-  const std::string key = "root-key";
-
-  void GetAesKey(KeyCallback callback) override { callback(key); }
-  Bytes EncryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Encrypt(data, k);
-  }
-  Bytes DecryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Decrypt(data, k);
-  }
-  void SendMessage(std::int16_t opCode, std::optional<Bytes> data, ResponseCallback callback) override {
-    sent.push_back({opCode, std::move(data), std::move(callback)});
-  }
-  void Answer(std::size_t i, ResponseStatus status, Bytes body) {
-    auto message = std::make_shared<IncommingMessage>(sent.at(i).opCode, 0, std::move(body),
-                                                      Tessel::Networking::DeliveryMethod::Reliable, nullptr);
-    message->SetStatus(status);
-    sent.at(i).callback(status, message);
-  }
-};
+using vellgard_test::FakeRootConnection;
 
 class RecordingOverlay final : public ILoadingOverlay {
  public:
@@ -84,12 +52,7 @@ class RateUsTest : public ::testing::Test {
   }
   ~RateUsTest() override { LoadingOverlay::Reset(); }
 
-  RatePacket Sent(std::size_t i) {
-    RatePacket packet;
-    Tessel::Networking::SerializablePacket::FromBytes(
-        Cipher().Decrypt(*connection->sent.at(i).data, connection->key), packet);
-    return packet;
-  }
+  RatePacket Sent(std::size_t i) { return connection->Decrypted<RatePacket>(i); }
 
   engine::Engine world_;
   std::shared_ptr<FakeRootConnection> connection = std::make_shared<FakeRootConnection>();
@@ -133,7 +96,7 @@ TEST_F(RateUsTest, FailedSaveShowsRetryThatOnlyHidesTheOverlay) {
   overlay->retry();
   EXPECT_EQ(overlay->events.back(), "hide");
   EXPECT_EQ(connection->sent.size(), 1u);  // retry sends nothing
-  dialog.OnClickSendFeedback();  // the dialog is still there to try again
+  dialog.OnClickSendFeedback();            // the dialog is still there to try again
   EXPECT_EQ(connection->sent.size(), 2u);
 }
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +15,8 @@
 #include "game/network/data_packets/funds_db_entry.h"
 #include "game/network/player_account.h"
 #include "platform/store_service_desktop.h"
+#include "support/fake_root_connection.h"
 #include "tessel/networking/incomming_message.h"
-#include "tessel/zull/aes_payload_cipher.h"
 
 namespace Vellgard {
 namespace {
@@ -26,46 +26,7 @@ using Tessel::Networking::IIncommingMessage;
 using Tessel::Networking::IncommingMessage;
 using Tessel::Networking::ResponseCallback;
 using Tessel::Networking::ResponseStatus;
-
-const Tessel::MasterServer::AesPayloadCipher& Cipher() {
-  static const Tessel::MasterServer::AesPayloadCipher cipher(Bytes{'S', 't', 'o', 'r', 'e', 'S', 'a', 'l', 't', '1'});
-  return cipher;
-}
-
-// The root server side: real payload cipher, sends kept until the test answers them.
-class FakeRootConnection final : public IRootConnection {
- public:
-  struct Sent {
-    std::int16_t opCode;
-    std::optional<Bytes> data;
-    ResponseCallback callback;
-  };
-  std::vector<Sent> sent;
-  const std::string key = "root-key";
-
-  void GetAesKey(KeyCallback callback) override { callback(key); }
-  Bytes EncryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Encrypt(data, k);
-  }
-  Bytes DecryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Decrypt(data, k);
-  }
-  void SendMessage(std::int16_t opCode, std::optional<Bytes> data, ResponseCallback callback) override {
-    sent.push_back({opCode, std::move(data), std::move(callback)});
-  }
-
-  GoogleVerifyReceiptRequest Request(std::size_t i) {
-    GoogleVerifyReceiptRequest request;
-    Tessel::Networking::SerializablePacket::FromBytes(Cipher().Decrypt(*sent.at(i).data, key), request);
-    return request;
-  }
-  void Answer(std::size_t i, ResponseStatus status, Bytes body) {
-    auto message = std::make_shared<IncommingMessage>(sent.at(i).opCode, 0, std::move(body),
-                                                      Tessel::Networking::DeliveryMethod::Reliable, nullptr);
-    message->SetStatus(status);
-    sent.at(i).callback(status, message);
-  }
-};
+using vellgard_test::FakeRootConnection;
 
 Bytes FundsBytes(std::int32_t coins, std::int32_t gems) {
   FundsDbEntry funds;
@@ -137,7 +98,7 @@ TEST_F(StorePurchaserTest, VerifiedPurchaseReplacesTheFundsAndIsConfirmed) {
   NextFrame();
   ASSERT_EQ(connection->sent.size(), 1u);
   EXPECT_EQ(connection->sent[0].opCode, 7);
-  GoogleVerifyReceiptRequest request = connection->Request(0);
+  GoogleVerifyReceiptRequest request = connection->Decrypted<GoogleVerifyReceiptRequest>(0);
   EXPECT_EQ(request.Receipt, R"({"orderId":"A1","productId":"gems2"})");  // backslashes removed
   EXPECT_EQ(request.Signature, "sig==");
 
@@ -161,8 +122,9 @@ TEST_F(StorePurchaserTest, RefusedOrUnreadablePurchaseLeavesFundsAndStaysPending
     const char* name;
     std::optional<std::string> receipt;  // none: a well-formed one the server refuses
   };
-  const Case cases[] = {{"refused", std::nullopt}, {"not json", "{Payload: secret-token"}, {"no signature",
-                        nlohmann::json{{"Payload", R"({"json":"{}"})"}}.dump()}};
+  const Case cases[] = {{"refused", std::nullopt},
+                        {"not json", "{Payload: secret-token"},
+                        {"no signature", nlohmann::json{{"Payload", R"({"json":"{}"})"}}.dump()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     store = std::make_shared<platform::DesktopStoreService>(
@@ -193,7 +155,8 @@ TEST_F(StorePurchaserTest, RedeliveredPurchaseIsVerifiedAndConfirmedAsItself) {
   store->AddPending({"gems4", "kept-from-last-run", Receipt(R"({"productId":"gems4","token":"tok-4"})")});
   auto purchaser = StartedPurchaser();
   ASSERT_EQ(connection->sent.size(), 1u);  // verified as soon as the store has started
-  EXPECT_EQ(connection->Request(0).Receipt, R"({"productId":"gems4","token":"tok-4"})");
+  EXPECT_EQ(connection->Decrypted<GoogleVerifyReceiptRequest>(0).Receipt,
+            R"({"productId":"gems4","token":"tok-4"})");
 
   // A second redelivery arrives before the first is answered; each answer confirms its own.
   purchaser->ProcessPurchase({"gems5", "second", Receipt(R"({"productId":"gems5"})")});
