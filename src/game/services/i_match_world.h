@@ -5,8 +5,10 @@
 
 namespace Vellgard {
 
-// The match's world as the account resets it when the player leaves: the follow camera,
-// the collectable sectors and their pictures, the corpses.
+class CollectableListPacket;
+
+// The match's world: the collectable sectors the game server unveils, and what the account
+// resets when the player leaves (the follow camera, the sectors and their pictures, the corpses).
 class IMatchWorld {
  public:
   virtual ~IMatchWorld() = default;
@@ -14,6 +16,8 @@ class IMatchWorld {
   virtual void EnableZoomOut(bool on, const engine::Vector3& position, float size) = 0;
   // SectorRegistry.ResetClientSectors.
   virtual void ResetClientSectors() = 0;
+  // SectorRegistry.LoadSector: shows the sector's collectables in place of what it showed.
+  virtual void LoadSector(const CollectableListPacket& sector) = 0;
   // CollectableVisualizer.DestroyAll.
   virtual void DestroyAllCollectables() = 0;
   // CorpseManager.DestroyAllCorpses.
@@ -24,6 +28,7 @@ class NullMatchWorld final : public IMatchWorld {
  public:
   void EnableZoomOut(bool, const engine::Vector3&, float) override {}
   void ResetClientSectors() override {}
+  void LoadSector(const CollectableListPacket&) override {}
   void DestroyAllCollectables() override {}
   void DestroyAllCorpses() override {}
 };

@@ -5,8 +5,12 @@
 
 namespace Vellgard {
 
+// The PlayerControllerClient component in a player object's children: only the local
+// player's is enabled.
+enum class ClientControllerState { Missing, Disabled, Enabled };
+
 // The parts of a player object that the client's entity pool resets when it hands out a
-// recycled object (PlayerReferences, PlayerRenderInterpolation, PlayerRenderManager,
+// parked object (PlayerReferences, PlayerRenderInterpolation, PlayerRenderManager,
 // PlayerSimulation, PlayerStatusEffects), and the local player's controller test.
 class IPlayerObjectParts {
  public:
@@ -19,8 +23,7 @@ class IPlayerObjectParts {
   virtual void ResetFirstChange(engine::GameObject& player) = 0;
   // PlayerStatusEffects.ResetVisualEffects.
   virtual void ResetVisualEffects(engine::GameObject& player) = 0;
-  // Whether the object's PlayerControllerClient component is enabled (the local player).
-  virtual bool HasEnabledClientController(const engine::GameObject& player) const = 0;
+  virtual ClientControllerState ClientController(const engine::GameObject& player) const = 0;
 };
 
 class NullPlayerObjectParts final : public IPlayerObjectParts {
@@ -29,7 +32,9 @@ class NullPlayerObjectParts final : public IPlayerObjectParts {
   void ResetPlayerRenderer(engine::GameObject&) override {}
   void ResetFirstChange(engine::GameObject&) override {}
   void ResetVisualEffects(engine::GameObject&) override {}
-  bool HasEnabledClientController(const engine::GameObject&) const override { return false; }
+  ClientControllerState ClientController(const engine::GameObject&) const override {
+    return ClientControllerState::Missing;
+  }
 };
 
 using PlayerObjectParts = ServiceSlot<IPlayerObjectParts, NullPlayerObjectParts>;

@@ -33,6 +33,7 @@ struct Recorder final : ILoadingOverlay,
                     std::to_string(static_cast<int>(size)));
   }
   void ResetClientSectors() override { calls.push_back("sectors"); }
+  void LoadSector(const CollectableListPacket&) override { calls.push_back("load sector"); }
   void DestroyAllCollectables() override { calls.push_back("collectables"); }
   void DestroyAllCorpses() override { calls.push_back("corpses"); }
   void ResetLeaderBoard() override { calls.push_back("leaderboard"); }
@@ -40,6 +41,8 @@ struct Recorder final : ILoadingOverlay,
   void ResetQuestHelper() override { calls.push_back("quest helper"); }
   void ClearStatusText() override { calls.push_back("status text"); }
   void HideDeathScreen() override { calls.push_back("death screen hide"); }
+  void SetDeathSummary(const DeathSummaryPacket&) override { calls.push_back("death summary"); }
+  void AddLog(const std::string&, const std::string&, GameLogType) override { calls.push_back("game log line"); }
   void RefreshInventoryNotifications() override { calls.push_back("inventory badges"); }
   void RefreshInventory() override { calls.push_back("inventory"); }
   void RefreshFunds() override { calls.push_back("funds"); }
