@@ -18,7 +18,9 @@ void PurchaseManager::Setup(std::shared_ptr<platform::IStoreService> store, Conn
 
 void PurchaseManager::Start() {
   if (subscription_) PlayerAccount::OnPlayerDataLoaded.Remove(*subscription_);
-  subscription_ = PlayerAccount::OnPlayerDataLoaded.Add([this] { OnPlayerDataLoaded(); });
+  subscription_ = PlayerAccount::OnPlayerDataLoaded.Add([self = engine::Ref<PurchaseManager>(this)] {
+    if (PurchaseManager* manager = self.Get()) manager->OnPlayerDataLoaded();
+  });
 }
 
 void PurchaseManager::OnDestroy() {
