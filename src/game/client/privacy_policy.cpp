@@ -1,6 +1,7 @@
 #include "game/client/privacy_policy.h"
 
 #include "engine/objects.h"
+#include "game/client/analytics_manager.h"
 #include "game/services/i_controls_help.h"
 #include "game/services/i_ui_sounds.h"
 #include "game/ui/shared_panels.h"
@@ -31,6 +32,7 @@ void PrivacyPolicy::OnClickAccept() {
   Hide();
   platform::StoredSettings::Default().SetInt(PRIVACY_POLICY_KEY, 1);
   if (OnAccepted) OnAccepted();
+  if (engine::Ref<AnalyticsManager> analytics = AnalyticsManager::Instance()) analytics->LogAcceptedTerms();
   ControlsHelp::Get().Show(true);
   engine::Destroy(&gameObject());
 }

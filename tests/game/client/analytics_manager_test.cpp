@@ -10,9 +10,11 @@
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "game/client/privacy_policy.h"
 #include "platform/analytics_service_desktop.h"
 #include "support/console_capture.h"
 #include "support/main_thread_queue.h"
+#include "support/temp_dir.h"
 
 namespace Vellgard {
 namespace {
@@ -129,6 +131,19 @@ TEST_F(AnalyticsTest, NamesAndParameters) {
   EXPECT_EQ(std::get<std::int64_t>(events[1].parameters.at(0).value), 7);
   EXPECT_EQ(std::get<std::string>(events[4].parameters.at(0).value), "main_weapon");
   EXPECT_EQ(std::get<std::string>(events[7].parameters.at(0).value), "gems3");
+}
+
+TEST_F(AnalyticsTest, AcceptingThePrivacyPolicyLogsAcceptedTerms) {
+  static support::TempDir settingsDir;  // the panel stores its acceptance in the default store
+  setenv("VELLGARD_SETTINGS_DB", (settingsDir / "settings.db").c_str(), 1);
+  Make();
+  Start();
+  PrivacyPolicy& panel = PrivacyPolicy::Build();
+  panel.Show(true);
+  world.Step(1.0 / 30);
+  ASSERT_TRUE(panel.acceptButton);
+  panel.acceptButton->Press();
+  EXPECT_EQ(Names(), std::vector<std::string>{"accepted_terms"});
 }
 
 }  // namespace
