@@ -3,14 +3,27 @@
 #include <chrono>
 #include <ctime>
 
+#include "game/ads/ad_mediation_manager.h"
 #include "game/network/player_account.h"
+#include "game/services/i_interstitial_ads.h"
 #include "game/slog/log.h"
-#include "game/ui/pop_up_message.h"
 #include "platform/stored_settings.h"
 
 namespace Vellgard {
+namespace {
 
-void AdsManager::Setup(std::shared_ptr<platform::IAdsMediation> mediation, platform::StoredSettings* settings,
+class RegisteredAdsManager final : public IInterstitialAds {
+ public:
+  void ShowInterstitialAd(bool immediately) override {
+    if (engine::Ref<AdsManager> ads = AdsManager::Instance()) ads->ShowInterstitialAd(immediately);
+  }
+};
+
+}  // namespace
+
+void AdsManager::Awake() { InterstitialAds::Set(std::make_shared<RegisteredAdsManager>()); }
+
+void AdsManager::Setup(engine::Ref<AdMediationManager> mediation, platform::StoredSettings* settings,
                        std::function<void()> showCrossPromotion, std::function<void()> showNoAdsOffer) {
   adMediation_ = std::move(mediation);
   settings_ = settings;
@@ -38,8 +51,9 @@ void AdsManager::ShowInterstitialAd(bool immediately) {
     Log::Info("Not yet 2 deaths. Not showing ads");
     return;
   }
-  if (adMediation_ && adMediation_->IsInterstitialReady())
-    adMediation_->ShowInterstitial();
+  AdMediationManager* mediation = adMediation_.Get();
+  if (mediation != nullptr && mediation->Agent() != nullptr && mediation->Agent()->IsInterstitialReady())
+    mediation->ShowInterstitialAd();
   else if (showCrossPromotion_)
     showCrossPromotion_();
   triedToShowAdCount_ = 0;
@@ -47,13 +61,7 @@ void AdsManager::ShowInterstitialAd(bool immediately) {
 
 void AdsManager::ShowRewarded(std::function<void()> callback) {
   OnRewardedVideoSuccess = std::move(callback);
-  if (!adMediation_) return;
-  if (adMediation_->IsRewardedVideoAvailable()) {
-    adMediation_->ShowRewardedVideo();
-  } else if (engine::Ref<PopUpMessage> popup = PopUpMessage::Instance()) {
-    popup->SetNShow("Rewarded ad not ready.");
-  }
-  adMediation_->LoadRewardedVideo();
+  if (AdMediationManager* mediation = adMediation_.Get()) mediation->ShowRewarded();
 }
 
 void AdsManager::OnInterstitialShown() {

@@ -4,14 +4,16 @@
 #include <functional>
 #include <memory>
 
+#include "engine/ref.h"
 #include "game/system/singleton.h"
-#include "platform/ads_mediation.h"
 
 namespace platform {
 class StoredSettings;
 }
 
 namespace Vellgard {
+
+class AdMediationManager;
 
 // When interstitials are shown: every third request unless asked for at once, never once the
 // player bought something, the cross-promotion panel when none is ready, and the no-ads offer
@@ -25,7 +27,7 @@ class AdsManager final : public Singleton<AdsManager> {
 
   // settings null: the device's default store. The two actions create the cross-promotion
   // panel and show the no-ads offer.
-  void Setup(std::shared_ptr<platform::IAdsMediation> mediation, platform::StoredSettings* settings,
+  void Setup(engine::Ref<AdMediationManager> mediation, platform::StoredSettings* settings,
              std::function<void()> showCrossPromotion, std::function<void()> showNoAdsOffer);
 
   void ShowInterstitialAd(bool immediately);
@@ -37,10 +39,14 @@ class AdsManager final : public Singleton<AdsManager> {
   void SetConsecutiveAdsShownCount(std::int32_t count);
   std::int32_t triedToShowAdCount() const { return triedToShowAdCount_; }
 
+ protected:
+  // Answers the shell's interstitial slot while this manager is the registered one.
+  void Awake() override;
+
  private:
   platform::StoredSettings& Settings() const;
 
-  std::shared_ptr<platform::IAdsMediation> adMediation_;
+  engine::Ref<AdMediationManager> adMediation_;
   platform::StoredSettings* settings_ = nullptr;
   std::function<void()> showCrossPromotion_;
   std::function<void()> showNoAdsOffer_;

@@ -4,7 +4,21 @@
 
 namespace Vellgard {
 
+using platform::AdError;
+using platform::AdInfo;
+using platform::AdPlacement;
+using platform::IAdsMediationListener;
 using Tessel::Networking::BTimer;
+
+namespace {
+
+const AdInfo kInterstitial{"interstitial", "desktop", "stand-in"};
+const AdInfo kRewarded{"rewarded_video", "desktop", "stand-in"};
+const AdPlacement kPlacement{"DefaultRewardedVideo", "Reward", 1};
+constexpr int kLoadFailedCode = 1;
+constexpr int kShowFailedCode = 2;
+
+}  // namespace
 
 void AdsMediationDesktop::Later(void (AdsMediationDesktop::*answer)()) {
   BTimer::ExecuteOnMainThread([self = weak_from_this(), answer] {
@@ -12,15 +26,25 @@ void AdsMediationDesktop::Later(void (AdsMediationDesktop::*answer)()) {
   });
 }
 
+void AdsMediationDesktop::Init(const std::string& appKey) {
+  appKey_ = appKey;
+  Later(&AdsMediationDesktop::AnswerInit);
+}
+
+void AdsMediationDesktop::AnswerInit() {
+  if (startCompletes_) Notify([](IAdsMediationListener& l) { l.SdkInitializationCompletedEvent(); });
+}
+
 void AdsMediationDesktop::LoadInterstitial() { Later(&AdsMediationDesktop::AnswerLoadInterstitial); }
 
 void AdsMediationDesktop::AnswerLoadInterstitial() {
   if (!loadSucceeds_) {
-    InterstitialLoadFailed.Invoke("No fill");
+    const AdError error{kLoadFailedCode, loadErrorText_};
+    Notify([&](IAdsMediationListener& l) { l.InterstitialOnAdLoadFailed(error); });
     return;
   }
   interstitialReady_ = true;
-  InterstitialReady.Invoke();
+  Notify([](IAdsMediationListener& l) { l.InterstitialOnAdReadyEvent(kInterstitial); });
 }
 
 void AdsMediationDesktop::ShowInterstitial() { Later(&AdsMediationDesktop::AnswerShowInterstitial); }
@@ -30,11 +54,13 @@ void AdsMediationDesktop::AnswerShowInterstitial() {
   const bool ready = interstitialReady_;
   interstitialReady_ = false;
   if (!ready || !showSucceeds_) {
-    InterstitialShowFailed.Invoke("Interstitial not ready");
+    const AdError error{kShowFailedCode, "Interstitial not ready"};
+    Notify([&](IAdsMediationListener& l) { l.InterstitialOnAdShowFailedEvent(error, kInterstitial); });
     return;
   }
-  InterstitialShown.Invoke();
-  InterstitialClosed.Invoke();
+  Notify([](IAdsMediationListener& l) { l.InterstitialOnAdOpenedEvent(kInterstitial); });
+  Notify([](IAdsMediationListener& l) { l.InterstitialOnAdShowSucceededEvent(kInterstitial); });
+  Notify([](IAdsMediationListener& l) { l.InterstitialOnAdClosedEvent(kInterstitial); });
 }
 
 void AdsMediationDesktop::LoadRewardedVideo() { Later(&AdsMediationDesktop::AnswerLoadRewarded); }
@@ -43,21 +69,26 @@ void AdsMediationDesktop::AnswerLoadRewarded() {
   const bool available = loadSucceeds_;
   if (available == rewardedAvailable_) return;
   rewardedAvailable_ = available;
-  RewardedAvailabilityChanged.Invoke(available);
+  if (available)
+    Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdAvailable(kRewarded); });
+  else
+    Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdUnavailable(); });
 }
 
 void AdsMediationDesktop::ShowRewardedVideo() { Later(&AdsMediationDesktop::AnswerShowRewarded); }
 
 void AdsMediationDesktop::AnswerShowRewarded() {
   if (!rewardedAvailable_ || !showSucceeds_) {
-    RewardedShowFailed.Invoke("Rewarded video not available");
+    const AdError error{kShowFailedCode, "Rewarded video not available"};
+    Notify([&](IAdsMediationListener& l) { l.RewardedVideoOnAdShowFailedEvent(error, kRewarded); });
     return;
   }
   rewardedAvailable_ = false;
-  RewardedOpened.Invoke();
-  if (rewardGranted_) Rewarded.Invoke();
-  RewardedClosed.Invoke();
-  RewardedAvailabilityChanged.Invoke(false);
+  Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdOpenedEvent(kRewarded); });
+  if (rewardGranted_)
+    Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdRewardedEvent(kPlacement, kRewarded); });
+  Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdClosedEvent(kRewarded); });
+  Notify([](IAdsMediationListener& l) { l.RewardedVideoOnAdUnavailable(); });
 }
 
 }  // namespace Vellgard

@@ -8,7 +8,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "game/ads/ad_mediation_manager.h"
 #include "game/network/player_account.h"
+#include "game/services/i_interstitial_ads.h"
 #include "platform/stored_settings.h"
 #include "support/temp_dir.h"
 
@@ -19,6 +21,12 @@ struct Mediation final : platform::IAdsMediation {
   bool interstitialReady = true;
   bool rewardedAvailable = true;
   std::vector<std::string> calls;
+  void SetListener(std::weak_ptr<platform::IAdsMediationListener>) override {}
+  void ValidateIntegration() override {}
+  void SetAdaptersDebug(bool) override {}
+  void Init(const std::string&) override {}
+  void OnApplicationPause(bool) override {}
+  void SetConsent(bool) override {}
   bool IsInterstitialReady() const override { return interstitialReady; }
   void ShowInterstitial() override { calls.push_back("interstitial"); }
   void LoadInterstitial() override { calls.push_back("load interstitial"); }
@@ -30,18 +38,22 @@ struct Mediation final : platform::IAdsMediation {
 class AdsTest : public ::testing::Test {
  protected:
   AdsTest() : settings(dir / "settings.db") {
+    manager.Setup(mediation);
     ads.Setup(
-        mediation, &settings, [this] { mediation->calls.push_back("cross-promotion"); },
+        engine::Ref<AdMediationManager>(&manager), &settings,
+        [this] { mediation->calls.push_back("cross-promotion"); },
         [this] { mediation->calls.push_back("no-ads offer"); });
     auto player = std::make_shared<PlayerDbEntry>();
     account.SetPlayer(player);
   }
+  ~AdsTest() override { InterstitialAds::Reset(); }
   std::vector<std::string> Take() { return std::exchange(mediation->calls, {}); }
 
   support::TempDir dir;
   platform::StoredSettings settings;
   engine::Engine world;
   std::shared_ptr<Mediation> mediation = std::make_shared<Mediation>();
+  AdMediationManager& manager = engine::GameObject::Create("mediation").AddComponent<AdMediationManager>();
   AdsManager& ads = engine::GameObject::Create("ads").AddComponent<AdsManager>();
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
 };

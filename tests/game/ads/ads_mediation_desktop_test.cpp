@@ -12,7 +12,36 @@
 namespace Vellgard {
 namespace {
 
+using platform::AdError;
+using platform::AdInfo;
+using platform::AdPlacement;
 using Tessel::Networking::BTimer;
+
+// Writes each event down by a short name; failures with the error text.
+struct Recorder final : platform::IAdsMediationListener {
+  std::vector<std::string> events;
+  void SdkInitializationCompletedEvent() override { events.push_back("started"); }
+  void InterstitialOnAdReadyEvent(const AdInfo&) override { events.push_back("ready"); }
+  void InterstitialOnAdLoadFailed(const AdError& e) override {
+    events.push_back("load failed: " + e.description);
+  }
+  void InterstitialOnAdOpenedEvent(const AdInfo&) override { events.push_back("opened"); }
+  void InterstitialOnAdShowSucceededEvent(const AdInfo&) override { events.push_back("shown"); }
+  void InterstitialOnAdShowFailedEvent(const AdError&, const AdInfo&) override {
+    events.push_back("show failed");
+  }
+  void InterstitialOnAdClosedEvent(const AdInfo&) override { events.push_back("closed"); }
+  void RewardedVideoOnAdOpenedEvent(const AdInfo&) override { events.push_back("opened"); }
+  void RewardedVideoOnAdClosedEvent(const AdInfo&) override { events.push_back("closed"); }
+  void RewardedVideoOnAdAvailable(const AdInfo&) override { events.push_back("available"); }
+  void RewardedVideoOnAdUnavailable() override { events.push_back("unavailable"); }
+  void RewardedVideoOnAdShowFailedEvent(const AdError&, const AdInfo&) override {
+    events.push_back("show failed");
+  }
+  void RewardedVideoOnAdRewardedEvent(const AdPlacement&, const AdInfo&) override {
+    events.push_back("rewarded");
+  }
+};
 
 struct Case {
   const char* name;
@@ -23,31 +52,22 @@ struct Case {
   std::vector<std::string> rewarded;
 };
 
-class AdsMediationDesktopTest : public ::testing::TestWithParam<Case> {
+class AdsMediationDesktopTest : public ::testing::Test {
  protected:
   AdsMediationDesktopTest() {
     BTimer::RunMainThreadActions();
-    auto note = [this](std::string what) { return [this, what](auto&&...) { events.push_back(what); }; };
-    ads->InterstitialReady.Add(note("ready"));
-    ads->InterstitialLoadFailed.Add(note("load failed"));
-    ads->InterstitialShown.Add(note("shown"));
-    ads->InterstitialShowFailed.Add(note("show failed"));
-    ads->InterstitialClosed.Add(note("closed"));
-    ads->RewardedAvailabilityChanged.Add([this](bool available) {
-      events.push_back(available ? "available" : "unavailable");
-    });
-    ads->RewardedOpened.Add(note("opened"));
-    ads->RewardedShowFailed.Add(note("show failed"));
-    ads->Rewarded.Add(note("rewarded"));
-    ads->RewardedClosed.Add(note("closed"));
+    ads->SetListener(recorder);
   }
-  std::vector<std::string> Take() { return std::exchange(events, {}); }
+  std::vector<std::string> Take() { return std::exchange(recorder->events, {}); }
 
   std::shared_ptr<AdsMediationDesktop> ads = std::make_shared<AdsMediationDesktop>();
-  std::vector<std::string> events;
+  std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 };
 
-TEST_P(AdsMediationDesktopTest, AnswersOnTheNextPass) {
+class AdsMediationDesktopCases : public AdsMediationDesktopTest,
+                                 public ::testing::WithParamInterface<Case> {};
+
+TEST_P(AdsMediationDesktopCases, AnswersOnTheNextPass) {
   const Case& c = GetParam();
   ads->SetLoadSucceeds(c.loadSucceeds);
   ads->SetShowSucceeds(c.showSucceeds);
@@ -55,7 +75,7 @@ TEST_P(AdsMediationDesktopTest, AnswersOnTheNextPass) {
 
   ads->LoadInterstitial();
   ads->LoadRewardedVideo();
-  EXPECT_TRUE(events.empty()) << "answers wait for the main thread";
+  EXPECT_TRUE(recorder->events.empty()) << "answers wait for the main thread";
   BTimer::RunMainThreadActions();
   EXPECT_EQ(ads->IsInterstitialReady(), c.loadSucceeds);
   EXPECT_EQ(ads->IsRewardedVideoAvailable(), c.loadSucceeds);
@@ -75,22 +95,56 @@ TEST_P(AdsMediationDesktopTest, AnswersOnTheNextPass) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Ads, AdsMediationDesktopTest,
+    Ads, AdsMediationDesktopCases,
     ::testing::Values(
-        Case{"Rewarded", true, true, true, {"ready", "shown", "closed"},
+        Case{"Rewarded",
+             true,
+             true,
+             true,
+             {"ready", "opened", "shown", "closed"},
              {"opened", "rewarded", "closed", "unavailable"}},
-        Case{"SkippedReward", true, true, false, {"ready", "shown", "closed"},
+        Case{"SkippedReward",
+             true,
+             true,
+             false,
+             {"ready", "opened", "shown", "closed"},
              {"opened", "closed", "unavailable"}},
-        Case{"NoFill", false, true, true, {"load failed", "show failed"}, {"show failed"}},
+        Case{"NoFill", false, true, true, {"load failed: No fill", "show failed"}, {"show failed"}},
         Case{"ShowFails", true, false, true, {"ready", "show failed"}, {"show failed"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AdsMediationDesktopTest, StartCompletesOnlyWhenScriptedTo) {
+  ads->Init("0123abcde");
+  EXPECT_EQ(ads->appKey(), "0123abcde");
+  BTimer::RunMainThreadActions();
+  EXPECT_EQ(Take(), std::vector<std::string>{"started"});
+
+  ads->SetStartCompletes(false);
+  ads->SetLoadSucceeds(false);
+  ads->SetLoadErrorText("Timed out");
+  ads->Init("0123abcde");
+  ads->LoadInterstitial();
+  BTimer::RunMainThreadActions();
+  EXPECT_EQ(Take(), std::vector<std::string>{"load failed: Timed out"});
+}
+
+TEST_F(AdsMediationDesktopTest, EventsStopWithTheListener) {
+  ads->LoadInterstitial();
+  ads->SetListener({});
+  BTimer::RunMainThreadActions();
+  EXPECT_TRUE(Take().empty());
+  EXPECT_TRUE(ads->IsInterstitialReady());
+}
 
 TEST(AdsMediationDesktop, AnswerAfterTheStandInIsGoneIsDropped) {
   BTimer::RunMainThreadActions();
   auto ads = std::make_shared<AdsMediationDesktop>();
+  auto recorder = std::make_shared<Recorder>();
+  ads->SetListener(recorder);
   ads->LoadInterstitial();
   ads.reset();
-  EXPECT_NO_FATAL_FAILURE(BTimer::RunMainThreadActions());
+  BTimer::RunMainThreadActions();
+  EXPECT_TRUE(recorder->events.empty());
 }
 
 }  // namespace
