@@ -22,7 +22,7 @@ class StoreAndRatingStartUp : public ::testing::Test {
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
 };
 
-TEST_F(StoreAndRatingStartUp, PurchaseManagerMakesAPurchaserOverTheStoreAtEachDocumentLoad) {
+TEST_F(StoreAndRatingStartUp, PurchaseManagerMakesAPurchaserAtADocumentLoad) {
   auto& persistent = engine::GameObject::Create("persistent");
   persistent.SetActive(false);
   PurchaseManager& manager = AddPurchaseManager(persistent);
@@ -32,14 +32,10 @@ TEST_F(StoreAndRatingStartUp, PurchaseManagerMakesAPurchaserOverTheStoreAtEachDo
   EXPECT_FALSE(manager.Purchaser());
 
   account.SetPlayer(std::make_shared<PlayerDbEntry>());
-  auto first = manager.Purchaser();
-  ASSERT_TRUE(first);
-  world.Step(1.0 / 30);  // the store's answer arrives on the main thread
+  ASSERT_TRUE(manager.Purchaser());
+  EXPECT_EQ(manager.GetProductCost(PRODUCT_ID::gems1), "error");
+  world.Step(1.0 / 30);  // the store's answer arrives through the main-thread dispatcher
   EXPECT_EQ(manager.GetProductCost(PRODUCT_ID::gems1), "0.99 $");
-
-  account.SetPlayer(std::make_shared<PlayerDbEntry>());
-  EXPECT_NE(manager.Purchaser(), first);
-  EXPECT_EQ(manager.GetProductCost(PRODUCT_ID::gems6), "0.99 $");
 }
 
 TEST_F(StoreAndRatingStartUp, RatingTemplateCreatesADialogEachTime) {

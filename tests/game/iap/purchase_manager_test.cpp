@@ -9,19 +9,10 @@
 #include "engine/game_object.h"
 #include "game/network/player_account.h"
 #include "platform/store_service_desktop.h"
+#include "support/fake_root_connection.h"
 
 namespace Vellgard {
 namespace {
-
-// Only the purchaser's lifecycle matters here; the root connection is never used.
-class UnusedRootConnection final : public IRootConnection {
- public:
-  void GetAesKey(KeyCallback) override {}
-  std::vector<std::uint8_t> EncryptAES(std::span<const std::uint8_t>, const std::string&) override { return {}; }
-  std::vector<std::uint8_t> DecryptAES(std::span<const std::uint8_t>, const std::string&) override { return {}; }
-  void SendMessage(std::int16_t, std::optional<std::vector<std::uint8_t>>,
-                   Tessel::Networking::ResponseCallback) override {}
-};
 
 TEST(PurchaseManagerTest, EachPlayerDocumentLoadMakesANewPurchaser) {
   engine::Engine world;
@@ -29,7 +20,7 @@ TEST(PurchaseManagerTest, EachPlayerDocumentLoadMakesANewPurchaser) {
   auto store = std::make_shared<platform::DesktopStoreService>([&](std::function<void()> f) { frame.push_back(f); });
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
   PurchaseManager& manager = engine::GameObject::Create("purchases").AddComponent<PurchaseManager>();
-  manager.Setup(store, [] { return std::make_shared<UnusedRootConnection>(); });
+  manager.Setup(store, [] { return std::make_shared<vellgard_test::FakeRootConnection>(); });
   world.Step();
 
   EXPECT_EQ(manager.GetProductCost(PRODUCT_ID::gems1), "error");  // no document yet
