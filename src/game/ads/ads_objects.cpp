@@ -143,7 +143,7 @@ engine::GameObject& BuildCrossPromotionTemplate(engine::GameObject& parent) {
 
 }  // namespace
 
-void BuildAdsObjects(engine::GameObject& root) {
+void BuildAdsObjects(engine::GameObject& root, platform::StoredSettings* settings) {
   auto& mediationObject = engine::GameObject::Create("AdMediationManager", &root.transform());
   auto& mediation = mediationObject.AddComponent<AdMediationManager>();
   mediation.Setup(std::make_shared<AdsMediationDesktop>());
@@ -162,7 +162,7 @@ void BuildAdsObjects(engine::GameObject& root) {
 
   engine::Ref<AdsManager> owner(&ads);
   ads.Setup(
-      engine::Ref<AdMediationManager>(&mediation), nullptr,
+      engine::Ref<AdMediationManager>(&mediation), settings,
       [owner, yorrinAdsGO] {
         AdsManager* manager = owner.Get();
         const engine::GameObject* original = yorrinAdsGO.Get();
