@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "game/network/root_master_server/server_protocol_codes.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/ipeer.h"
 #include "tessel/networking/response_status.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/utils/date_time.h"
 #include "tessel/utils/document_id.h"
+#include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
 #include "tessel/zull/rsa_key_pair.h"
 #include "tessel/zull/rsa_parameters.h"
 #include "tessel/zull/utf16_le.h"
@@ -72,6 +74,10 @@ void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& mess
     return;
   }
   if (message->OpCode() == ZullOpCodes::LogIn) return OnLogin(*message);
+  if (message->OpCode() == ZullOpCodes::GetRoomAccess) return OnRoomAccessRequest(*message);
+  if (message->OpCode() ==
+      static_cast<int16_t>(Vellgard::ServerProtocolCodes::ROOT_CLIENT_REQUESTS_GAME_SERVER))
+    return OnGameServerRequest(*message);
   message->Respond("Not handled by the stand-in root server", ResponseStatus::NotHandled);
 }
 
@@ -93,6 +99,26 @@ void StandInRootServer::OnLogin(IIncommingMessage& message) {
   }
   ++player->LoginCount;
   message.Respond(cipher_.Encrypt(player->ToBytes(), aesKey_), ResponseStatus::Success);
+}
+
+void StandInRootServer::OnGameServerRequest(IIncommingMessage& message) {
+  gameServerRequests_.push_back(message.AsInt());
+  const GameServerReply& reply = gameServerReply_;
+  if (reply.Silent) return;
+  if (reply.Status != ResponseStatus::Success) return message.Respond(reply.FailureText, reply.Status);
+  message.Respond(cipher_.Encrypt(reply.Key.ToBytes(), aesKey_), ResponseStatus::Success);
+}
+
+void StandInRootServer::OnRoomAccessRequest(IIncommingMessage& message) {
+  Tessel::MasterServer::RoomAccessRequestPacket request;
+  try {
+    message.Deserialize(request);
+  } catch (const std::exception&) {
+    return message.Respond("Invalid room access request", ResponseStatus::Invalid);
+  }
+  roomAccessRequests_.push_back(request.RoomId);
+  if (!roomAccessReply_.Granted) return message.Respond(roomAccessReply_.RefusalText, ResponseStatus::Failed);
+  message.Respond(roomAccessReply_.Access, ResponseStatus::Success);
 }
 
 }  // namespace support

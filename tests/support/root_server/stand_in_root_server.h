@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "game/network/data_packets/player_db_entry.h"
+#include "game/network/root_master_server/room_key_packet.h"
 #include "../loopback_http_server.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/serialization_extensions.h"
 #include "tessel/networking/server_socket_ws.h"
+#include "tessel/networking/response_status.h"
 #include "tessel/utils/ordered_map.h"
 #include "tessel/zull/aes_payload_cipher.h"
+#include "tessel/zull/modules/rooms/packets/room_access_packet.h"
 
 namespace support {
 
@@ -19,9 +22,26 @@ namespace support {
 // the real key exchange and login, and the two pages the client reads at start (the root
 // address lookup and the address echo) over HTTP. Players live in memory: the first login
 // of an empty or unknown id makes a new document, later logins with its id get it back.
-// Runs on the main thread, stepped by the engine like the client's sockets.
+// A game-server request is answered with a room key and room access with a grant, or with
+// the failures a test scripts. Runs on the main thread, stepped by the engine like the
+// client's sockets.
 class StandInRootServer {
  public:
+  // How the game-server request is answered: Success sends the room key encrypted with the
+  // connection's key; any other status sends the text; no reply at all lets it time out.
+  struct GameServerReply {
+    Tessel::Networking::ResponseStatus Status = Tessel::Networking::ResponseStatus::Success;
+    std::string FailureText;
+    bool Silent = false;
+    Vellgard::RoomKeyPacket Key;
+  };
+  // How room access is answered: the access, or a refusal with its text.
+  struct RoomAccessReply {
+    bool Granted = true;
+    std::string RefusalText = "Room is full";
+    Tessel::MasterServer::RoomAccessPacket Access;
+  };
+
   static constexpr const char* kLookupPath = "/getHostIP.php";
   static constexpr const char* kEchoPath = "/ip";
 
@@ -34,6 +54,14 @@ class StandInRootServer {
   std::string EchoUrl() const { return http_.Url(kEchoPath); }
   // Closes every open client connection; the server goes on listening.
   void DisconnectAll();
+  int OpenConnections() const { return static_cast<int>(peers_.size()); }
+
+  void SetGameServerReply(GameServerReply reply) { gameServerReply_ = std::move(reply); }
+  void SetRoomAccessReply(RoomAccessReply reply) { roomAccessReply_ = std::move(reply); }
+  // The maps asked for, in order.
+  const std::vector<int32_t>& GameServerRequests() const { return gameServerRequests_; }
+  // The room ids access was asked for, in order.
+  const std::vector<int32_t>& RoomAccessRequests() const { return roomAccessRequests_; }
 
   // The decrypted login dictionaries, in order.
   const std::vector<Tessel::Networking::StringDictionary>& Logins() const { return logins_; }
@@ -43,6 +71,8 @@ class StandInRootServer {
  private:
   void OnMessage(const std::shared_ptr<Tessel::Networking::IIncommingMessage>& message);
   void OnLogin(Tessel::Networking::IIncommingMessage& message);
+  void OnGameServerRequest(Tessel::Networking::IIncommingMessage& message);
+  void OnRoomAccessRequest(Tessel::Networking::IIncommingMessage& message);
 
   std::string aesKey_;
   Tessel::MasterServer::AesPayloadCipher cipher_;
@@ -51,6 +81,10 @@ class StandInRootServer {
   std::vector<Tessel::Networking::IPeer*> peers_;
   std::vector<Tessel::Networking::StringDictionary> logins_;
   int keyExchanges_ = 0;
+  GameServerReply gameServerReply_;
+  RoomAccessReply roomAccessReply_;
+  std::vector<int32_t> gameServerRequests_;
+  std::vector<int32_t> roomAccessRequests_;
   Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;
 };
 
