@@ -67,6 +67,7 @@ void StandInRootServer::DisconnectAll() {
 void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& message) {
   if (message->OpCode() == ZullOpCodes::AesKeyRequest) {
     ++keyExchanges_;
+    if (refuseKeyExchanges_) return message->Respond("Key exchange refused", ResponseStatus::Failed);
     message->Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
                          Tessel::MasterServer::RSAParameters::FromXml(message->AsString()),
                          Tessel::MasterServer::Utf16Le::Encode(aesKey_)),

@@ -56,6 +56,8 @@ class StandInRootServer {
   void DisconnectAll();
   int OpenConnections() const { return static_cast<int>(peers_.size()); }
 
+  // From now on every key exchange is answered with a failure.
+  void RefuseKeyExchanges() { refuseKeyExchanges_ = true; }
   void SetGameServerReply(GameServerReply reply) { gameServerReply_ = std::move(reply); }
   void SetRoomAccessReply(RoomAccessReply reply) { roomAccessReply_ = std::move(reply); }
   // The maps asked for, in order.
@@ -81,6 +83,7 @@ class StandInRootServer {
   std::vector<Tessel::Networking::IPeer*> peers_;
   std::vector<Tessel::Networking::StringDictionary> logins_;
   int keyExchanges_ = 0;
+  bool refuseKeyExchanges_ = false;
   GameServerReply gameServerReply_;
   RoomAccessReply roomAccessReply_;
   std::vector<int32_t> gameServerRequests_;
