@@ -6,6 +6,7 @@ namespace {
 struct AppState {
   bool quitRequested = false;
   bool paused = false;
+  bool focused = true;
   int targetFrameRate = -1;
   int vSyncCount = 1;
 };
@@ -21,11 +22,13 @@ std::vector<std::string>& Args() {
 }  // namespace
 
 Event<bool> Application::pauseChanged;
+Event<bool> Application::focusChanged;
 Event<> Application::quitting;
 
 void Application::Quit() { State().quitRequested = true; }
 bool Application::isQuitRequested() { return State().quitRequested; }
 bool Application::isPaused() { return State().paused; }
+bool Application::isFocused() { return State().focused; }
 
 const std::vector<std::string>& Application::CommandLineArgs() { return Args(); }
 
@@ -58,5 +61,6 @@ void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
 
 void Application::Reset() { State() = AppState(); }
 void Application::SetPaused(bool paused) { State().paused = paused; }
+void Application::SetFocused(bool focus) { State().focused = focus; }
 
 }  // namespace engine

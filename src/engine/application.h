@@ -17,6 +17,8 @@ class Application {
   static void Quit();
   static bool isQuitRequested();
   static bool isPaused();
+  // Whether the window has the input focus (true until the platform says otherwise).
+  static bool isFocused();
 
   // The program's arguments, the program name first.
   static const std::vector<std::string>& CommandLineArgs();
@@ -34,12 +36,14 @@ class Application {
 
   // Raised after the behaviours have heard of it.
   static Event<bool> pauseChanged;
+  static Event<bool> focusChanged;
   static Event<> quitting;
 
  private:
   friend class Engine;
   static void Reset();
   static void SetPaused(bool paused);
+  static void SetFocused(bool focus);
 };
 
 }  // namespace engine

@@ -41,6 +41,7 @@ class Behaviour : public Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool paused) { (void)paused; }
+  virtual void OnApplicationFocus(bool focus) { (void)focus; }
   virtual void OnApplicationQuit() {}
 
  private:

@@ -123,4 +123,11 @@ void Engine::SetPaused(bool paused) {
   Guarded("pauseChanged", [&] { Application::pauseChanged.Invoke(paused); });
 }
 
+void Engine::SetFocused(bool focus) {
+  if (Application::isFocused() == focus) return;
+  Application::SetFocused(focus);
+  detail::Lifecycle::BroadcastFocus(focus);
+  Guarded("focusChanged", [&] { Application::focusChanged.Invoke(focus); });
+}
+
 }  // namespace engine

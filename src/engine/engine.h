@@ -33,6 +33,8 @@ class Engine {
   void Shutdown();
   // The platform went to the background (true) or came back; delivered at once.
   void SetPaused(bool paused);
+  // The window gained (true) or lost the input focus; delivered at once.
+  void SetFocused(bool focus);
 
   Backend& backend() const { return *backend_; }
   Clock& clock() const { return *clock_; }

@@ -30,6 +30,7 @@ class Recorder : public engine::Behaviour {
   void OnDisable() override { Write("OnDisable"); }
   void OnDestroy() override { Write("OnDestroy"); }
   void OnApplicationPause(bool paused) override { Write(paused ? "Pause(true)" : "Pause(false)"); }
+  void OnApplicationFocus(bool focus) override { Write(focus ? "Focus(true)" : "Focus(false)"); }
   void OnApplicationQuit() override { Write("Quit"); }
 
  private:

@@ -132,7 +132,7 @@ const LifecycleCase kCases[] = {
        e.Step(1.0 / 30);
      },
      {"a.Awake", "a.OnEnable", "a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}},
-    {"PauseAndQuitReachEnabledBehaviours",
+    {"PauseFocusAndQuitReachEnabledBehaviours",
      [](engine::Engine& e, Log& log) {
        auto& on = GameObject::Create("on").AddComponent<Recorder>(log, "on");
        auto& off = GameObject::Create("off").AddComponent<Recorder>(log, "off");
@@ -142,9 +142,13 @@ const LifecycleCase kCases[] = {
        e.SetPaused(true);
        e.SetPaused(true);
        e.SetPaused(false);
+       e.SetFocused(false);
+       e.SetFocused(false);
+       e.SetFocused(true);
        e.Shutdown();
      },
-     {"on.Pause(true)", "on.Pause(false)", "on.Quit", "on.OnDisable", "on.OnDestroy", "off.OnDestroy"}},
+     {"on.Pause(true)", "on.Pause(false)", "on.Focus(false)", "on.Focus(true)", "on.Quit", "on.OnDisable",
+      "on.OnDestroy", "off.OnDestroy"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Lifecycle, testing::ValuesIn(kCases),

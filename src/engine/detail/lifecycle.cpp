@@ -102,22 +102,26 @@ VELLGARD_FRAME_PASS(RunUpdate, Update)
 VELLGARD_FRAME_PASS(RunLateUpdate, LateUpdate)
 #undef VELLGARD_FRAME_PASS
 
-void Lifecycle::BroadcastPause(bool paused) {
+// Application notices reach every enabled behaviour, started or not.
+void Lifecycle::BroadcastToEnabled(const std::function<void(Behaviour&)>& hook) {
   auto& list = Behaviours();
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
     Behaviour* b = list[i].Get();
-    if (b != nullptr && b->enableDelivered_) Call(*b, [&] { b->OnApplicationPause(paused); });
+    if (b != nullptr && b->enableDelivered_) Call(*b, [&] { hook(*b); });
   }
 }
 
+void Lifecycle::BroadcastPause(bool paused) {
+  BroadcastToEnabled([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void Lifecycle::BroadcastFocus(bool focus) {
+  BroadcastToEnabled([focus](Behaviour& b) { b.OnApplicationFocus(focus); });
+}
+
 void Lifecycle::BroadcastQuit() {
-  auto& list = Behaviours();
-  const std::size_t count = list.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = list[i].Get();
-    if (b != nullptr && b->enableDelivered_) Call(*b, [&] { b->OnApplicationQuit(); });
-  }
+  BroadcastToEnabled([](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 void Lifecycle::RequestDestroy(Object& object) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -35,6 +36,7 @@ class Lifecycle {
   static void RunUpdate();
   static void RunLateUpdate();
   static void BroadcastPause(bool paused);
+  static void BroadcastFocus(bool focus);
   static void BroadcastQuit();
 
   static void RequestDestroy(Object& object);
@@ -54,6 +56,7 @@ class Lifecycle {
   // Runs a hook; its exception is logged and the frame goes on.
   template <class F>
   static void Call(Behaviour& behaviour, F&& hook);
+  static void BroadcastToEnabled(const std::function<void(Behaviour&)>& hook);
   static void CollectBehaviours(GameObject& root, std::vector<Ref<Behaviour>>& out);
 
   static inline int suspended_ = 0;

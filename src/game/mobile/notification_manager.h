@@ -48,7 +48,7 @@ class NotificationManager : public engine::Behaviour {
   void Init();
   void OnPermissionGiven(bool b);
   void RescheduleAllNotifications();
-  void OnApplicationFocus(bool focus);
+  void OnApplicationFocus(bool focus) override;
 
   void ScheduleGeneralNotifications();
   void ScheduleDailyRewardNotification();

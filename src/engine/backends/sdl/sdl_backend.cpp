@@ -33,6 +33,8 @@ void SdlBackend::PollEvents() {
         if (Engine* engine = Engine::Current()) {
           if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine->SetPaused(true);
           if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine->SetPaused(false);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine->SetFocused(true);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine->SetFocused(false);
         }
         break;
       case SDL_KEYDOWN:
