@@ -308,6 +308,8 @@ void ServerSocketWs::Stop() {
   });
   server->thread.join();
   server_.reset();
+  // Their sessions are gone; whoever keeps a peer must not see it as connected.
+  for (const auto& peer : peers_) peer->SetConnected(false);
   peers_.clear();
   onUpdate_.Clear();
 }

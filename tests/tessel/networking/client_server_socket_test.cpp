@@ -172,6 +172,24 @@ TEST_F(ClientServerSocket, ServerStopIsSeenAsOneDisconnect) {
   }));
 }
 
+TEST_F(ClientServerSocket, PeersKeptAfterStopOutliveTheirServer) {
+  auto client = Connected();
+  ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1; }));
+  server->Stop();
+  server = std::make_shared<ServerSocketWs>();  // the stopped server object is gone
+  server->Listen(0);
+  ASSERT_TRUE(Pump([&] { return !client->IsConnected(); }));
+  EXPECT_FALSE(serverPeers[0]->IsConnected());
+  std::vector<ResponseStatus> answers;
+  Message late(100);
+  serverPeers[0]->SendMessage(late, [&](ResponseStatus status, const std::shared_ptr<IIncommingMessage>&) {
+    answers.push_back(status);
+  }, 5, DeliveryMethod::Reliable);
+  EXPECT_EQ(answers, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
+  serverPeers.clear();
+  Pump([] { return false; }, 0.1);
+}
+
 TEST_F(ClientServerSocket, ClientLeavingRaisesThePeersDisconnectedOnce) {
   int early = 0;
   int late = 0;
