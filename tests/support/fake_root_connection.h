@@ -25,9 +25,14 @@ class FakeRootConnection final : public Vellgard::IRootConnection {
     Tessel::Networking::ResponseCallback callback;
   };
   std::vector<Sent> sent;
-  const std::string key = "root-key";
+  // Reset it to play a connection that has no key.
+  std::optional<std::string> key = "root-key";
+  int keyRequests = 0;
 
-  void GetAesKey(KeyCallback callback) override { callback(key); }
+  void GetAesKey(KeyCallback callback) override {
+    ++keyRequests;
+    callback(key);
+  }
   Bytes EncryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
     return cipher_.Encrypt(data, k);
   }
@@ -43,15 +48,21 @@ class FakeRootConnection final : public Vellgard::IRootConnection {
   template <typename P>
   P Decrypted(std::size_t i) const {
     P packet;
-    Tessel::Networking::SerializablePacket::FromBytes(cipher_.Decrypt(*sent.at(i).data, key), packet);
+    Tessel::Networking::SerializablePacket::FromBytes(cipher_.Decrypt(*sent.at(i).data, *key), packet);
     return packet;
   }
-  void Answer(std::size_t i, Tessel::Networking::ResponseStatus status, Bytes body) {
-    auto message = std::make_shared<Tessel::Networking::IncommingMessage>(
-        sent.at(i).opCode, 0, std::move(body), Tessel::Networking::DeliveryMethod::Reliable, nullptr);
-    message->SetStatus(status);
-    sent.at(i).callback(status, message);
+  // Without a body the reply carries no message, as after a time-out.
+  void Answer(std::size_t i, Tessel::Networking::ResponseStatus status, std::optional<Bytes> body) {
+    std::shared_ptr<Tessel::Networking::IIncommingMessage> reply;
+    if (body) {
+      auto message = std::make_shared<Tessel::Networking::IncommingMessage>(
+          sent.at(i).opCode, 0, std::move(*body), Tessel::Networking::DeliveryMethod::Reliable, nullptr);
+      message->SetStatus(status);
+      reply = message;
+    }
+    sent.at(i).callback(status, reply);
   }
+  const Tessel::MasterServer::AesPayloadCipher& Cipher() const { return cipher_; }
 
  private:
   Tessel::MasterServer::AesPayloadCipher cipher_{Bytes{'T', 'e', 's', 't', 'S', 'a', 'l', 't'}};

@@ -12,64 +12,16 @@
 #include "game/network/root_master_server/player_name_packet.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 #include "game/tools/enum_ext.h"
-#include "tessel/networking/incomming_message.h"
-#include "tessel/zull/aes_payload_cipher.h"
+#include "support/fake_root_connection.h"
 
 namespace Vellgard {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using Op = ServerProtocolCodes;
-using Tessel::Networking::IIncommingMessage;
-using Tessel::Networking::IncommingMessage;
-using Tessel::Networking::ResponseCallback;
 using Tessel::Networking::ResponseStatus;
 
-const Tessel::MasterServer::AesPayloadCipher& Cipher() {
-  static const Tessel::MasterServer::AesPayloadCipher cipher(
-      Bytes{'T', 'e', 's', 't', 'S', 'a', 'l', 't', '1', '2', '3', '4', '5', '6'});
-  return cipher;
-}
-
-// The root connection as the request sees it, with the real payload cipher; sends are kept
-// so a test can look at them and answer them.
-class FakeRootConnection final : public IRootConnection {
- public:
-  struct Sent {
-    std::int16_t opCode;
-    std::optional<Bytes> data;
-    ResponseCallback callback;
-  };
-
-  std::optional<std::string> key = "key-of-this-connection";
-  int keyRequests = 0;
-  std::vector<Sent> sent;
-
-  void GetAesKey(KeyCallback callback) override {
-    ++keyRequests;
-    callback(key);
-  }
-  Bytes EncryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Encrypt(data, k);
-  }
-  Bytes DecryptAES(std::span<const std::uint8_t> data, const std::string& k) override {
-    return Cipher().Decrypt(data, k);
-  }
-  void SendMessage(std::int16_t opCode, std::optional<Bytes> data, ResponseCallback callback) override {
-    sent.push_back({opCode, std::move(data), std::move(callback)});
-  }
-
-  void Answer(std::size_t index, ResponseStatus status, std::optional<Bytes> body) {
-    std::shared_ptr<IIncommingMessage> reply;
-    if (body) {
-      auto message = std::make_shared<IncommingMessage>(
-          sent[index].opCode, 0, std::move(*body), Tessel::Networking::DeliveryMethod::Reliable, nullptr);
-      message->SetStatus(status);
-      reply = message;
-    }
-    sent[index].callback(status, reply);
-  }
-};
+using vellgard_test::FakeRootConnection;
 
 class RecordingOverlay final : public ILoadingOverlay {
  public:
@@ -155,7 +107,7 @@ TEST_P(RootRequestTableTest, SendsTheBodyAndReadsTheReplyTheServerExpects) {
   switch (c.body) {
     case Body::Packet:
       ASSERT_TRUE(sent.data);
-      EXPECT_EQ(Cipher().Decrypt(*sent.data, key), kRequestPacket);
+      EXPECT_EQ(f.connection->Cipher().Decrypt(*sent.data, key), kRequestPacket);
       break;
     case Body::PlainInt:
       EXPECT_EQ(sent.data, (Bytes{0, 0, 1, 2}));
@@ -163,14 +115,14 @@ TEST_P(RootRequestTableTest, SendsTheBodyAndReadsTheReplyTheServerExpects) {
     case Body::ZeroByte:
       ASSERT_TRUE(sent.data);
       EXPECT_EQ(sent.data->size(), 36u);
-      EXPECT_EQ(Cipher().Decrypt(*sent.data, key), Bytes{0});
+      EXPECT_EQ(f.connection->Cipher().Decrypt(*sent.data, key), Bytes{0});
       break;
     case Body::None:
       EXPECT_FALSE(sent.data);
       break;
   }
   std::optional<Bytes> replyBody;
-  if (c.reply == Reply::Encrypted) replyBody = Cipher().Encrypt(kReplyPacket, key);
+  if (c.reply == Reply::Encrypted) replyBody = f.connection->Cipher().Encrypt(kReplyPacket, key);
   if (c.reply == Reply::Plain) replyBody = kReplyPacket;
   f.connection->Answer(0, ResponseStatus::Success, replyBody);
   EXPECT_EQ(f.successes, 1);
@@ -299,8 +251,8 @@ TEST(RootRequest, RepliesReachTheirOwnRequests) {
   }
   // Answered in reverse order, each with the name it asked for.
   for (std::size_t i : {1u, 0u}) {
-    const Bytes asked = Cipher().Decrypt(*f.connection->sent[i].data, *f.connection->key);
-    f.connection->Answer(i, ResponseStatus::Success, Cipher().Encrypt(asked, *f.connection->key));
+    const Bytes asked = f.connection->Cipher().Decrypt(*f.connection->sent[i].data, *f.connection->key);
+    f.connection->Answer(i, ResponseStatus::Success, f.connection->Cipher().Encrypt(asked, *f.connection->key));
   }
   EXPECT_EQ(names, (std::vector<std::string>{"Bjorn", "Astrid"}));
 }
