@@ -152,13 +152,15 @@ void ConnectionToGameServer::DisconnectGameServer() {
 
 void ConnectionToGameServer::Awake() {
   instance_ = engine::Ref<ConnectionToGameServer>(this);
-  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
-  sceneLoadedToken_ = engine::SceneManager::sceneLoaded.Add([](engine::Scene& scene) {
-    Log::Info("OnLocalSceneLoaded: " + scene.name(), LogCategory::ASSET_DATA);
-  });
+  // Once for the run, so the match scene that replaces this object is logged as well.
+  static const bool subscribed = [] {
+    engine::SceneManager::sceneLoaded.Add([](engine::Scene& scene) {
+      Log::Info("OnLocalSceneLoaded: " + scene.name(), LogCategory::ASSET_DATA);
+    });
+    return true;
+  }();
+  (void)subscribed;
 }
-
-void ConnectionToGameServer::OnDestroy() { engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_); }
 
 void ConnectionToGameServer::ClientConnect(const std::string& serverAddress, int serverPort,
                                            const std::string& username, const std::string& userID,

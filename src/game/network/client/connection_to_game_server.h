@@ -48,11 +48,9 @@ class ConnectionToGameServer : public engine::Behaviour {
 
  protected:
   void Awake() override;
-  void OnDestroy() override;
 
  private:
   static inline engine::Ref<ConnectionToGameServer> instance_;
-  engine::Event<engine::Scene&>::Token sceneLoadedToken_ = 0;
 };
 
 }  // namespace Vellgard
