@@ -153,7 +153,10 @@ void ClientRequestsGameServer::OnPassReceived(const std::shared_ptr<Tessel::Mast
             LogCategory::NETWORK_DATA);
   Log::Info("Unloading client scene", LogCategory::ASSET_DATA);
   // The rooms client hands the access to the scene's connector next; without one nothing follows.
-  if (Tessel::MasterServer::RoomConnector::Instance() == nullptr) ShowMatchEntryFailure(kNoConnector);
+  if (Tessel::MasterServer::RoomConnector::Instance() == nullptr) {
+    Log::Error(kNoConnector, LogCategory::NETWORK_GS);
+    ShowMatchEntryFailure(kNoConnector);
+  }
 }
 
 }  // namespace Vellgard

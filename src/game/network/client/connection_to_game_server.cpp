@@ -42,14 +42,9 @@ class SessionCallbacks final : public GlobalEventListener {
   }
   void Connected(replication::Connection& connection) override {
     if (auto* account = PlayerAccount::Instance().Get()) {
-      account->SetConnection(&connection);
-      account->SetIsInGame(true);
+      account->SetConnection(&connection);  // sets IsInGame as well
     }
     LoadingOverlay::Get().Hide();
-  }
-  void Disconnected(replication::Connection&) override {
-    // Nothing reads the connection after the session, but it must not point at a gone one.
-    if (auto* account = PlayerAccount::Instance().Get()) account->SetConnection(nullptr);
   }
   void SceneLoadLocalBegin(const std::string& scene) override {
     LoadingOverlay::Get().Show("Loading " + scene + " map", "Retry", {});

@@ -121,7 +121,7 @@ struct OtherPlayer {
 // stand-in root server (key exchange, login, game-server request, room access) and the test
 // game server over the replication layer, stepped with the engine in 1/30 s frames.
 class MatchEntry : public testing::Test {
- protected:
+ public:
   static constexpr double kFrame = 1.0 / 30;
   static constexpr const char* kOneTime = "one-time";
   static constexpr std::int32_t kRoom = 7;

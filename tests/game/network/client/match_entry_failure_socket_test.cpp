@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/network/root_master_server/zull_root_connection.h"
+#include "match_entry_fixture.h"
+#include "support/loopback_http_server.h"
+#include "tessel/ui_samples/dialog_box_data.h"
+#include "tessel/zull/zull.h"
+#include "tessel/zull/zull_event_names.h"
+#include "tessel/zull/zull_security.h"
+
+namespace Vellgard::match_entry {
+namespace {
+
+using Kind = engine::Console::Kind;
+using Tessel::Networking::ResponseStatus;
+
+// One way into a match that fails: what is arranged, the overlay it ends with (its button
+// leads back to the menu), and the lines logged on the way and on the button.
+struct EntryFailure {
+  const char* name;
+  bool logIn;
+  std::function<void(MatchEntry&)> arrange;
+  std::string overlay;
+  std::vector<std::pair<Kind, std::string>> logged;
+  std::vector<std::pair<Kind, std::string>> loggedOnButton = {};
+  std::string dialog = {};
+  double frame = 1.0 / 30;
+};
+
+class MatchEntryFailure : public MatchEntry, public testing::WithParamInterface<EntryFailure> {};
+
+void GameServerAnswers(MatchEntry& t, ResponseStatus status, std::string text, bool silent = false) {
+  support::StandInRootServer::GameServerReply reply;
+  reply.Status = status;
+  reply.FailureText = std::move(text);
+  reply.Silent = silent;
+  t.root.SetGameServerReply(reply);
+}
+
+void RoomKeyToken(MatchEntry& t, const char* token) {
+  support::StandInRootServer::GameServerReply reply;
+  reply.Key.SceneID = 1;
+  reply.Key.Token = token;
+  reply.Key.RoomID = 7;
+  reply.Key.SecretKey = "";
+  t.root.SetGameServerReply(reply);
+}
+
+void AccessTo(MatchEntry& t, bool granted, std::uint16_t port) {
+  support::StandInRootServer::RoomAccessReply access;
+  access.Granted = granted;
+  access.Access.RoomIp = "127.0.0.1";
+  access.Access.RoomPort = port;
+  access.Access.RoomId = 7;
+  t.root.SetRoomAccessReply(access);
+}
+
+const std::string kGetting = "Getting access to game server Valhalla";
+
+const EntryFailure kFailures[] = {
+    {"NotLoggedIn", false, [](MatchEntry&) {}, "User not logged in [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] User not logged in"}}},
+    {"NoAesKey", true,
+     [](MatchEntry& t) {
+       t.root.RefuseKeyExchanges();
+       const auto& socket = DynamicZull::Root().Connection;
+       t.requests->SetConnection(
+           std::make_shared<ZullRootConnection>(socket, std::make_shared<Tessel::MasterServer::ZullSecurity>(socket)));
+     },
+     "Failed to get game server due to security issues [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] Failed to get game server due to security issues"}}},
+    {"FailureStatus", true, [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Failed, "No free server"); },
+     "No free server [Retry]", {{Kind::Error, "[NETWORK_DATA] Special Error: 'No free server'"}},
+     {{Kind::Error, "Unable to get in a game server"}}},
+    // The request is never answered: after the peer's time-out the overlay shows its text.
+    {"TimeOut", true, [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Success, "", true); },
+     "Time out [Retry]", {{Kind::Error, "[NETWORK_DATA] Special Error: 'Time out'"}},
+     {{Kind::Error, "Unable to get in a game server"}}, "", 1.0},
+    {"RoomAccessRefused", true, [](MatchEntry& t) { AccessTo(t, false, 0); }, "Room is full [Retry]", {}, {},
+     "Room is full"},
+    {"NoRoomConnector", true,
+     [](MatchEntry&) {
+       engine::DestroyImmediate(Tessel::MasterServer::RoomConnector::Instance()->gameObject());
+     },
+     "Failed to connect to game server. No Game Connector was found in the scene [Retry]",
+     {{Kind::Error, "Failed to connect to game server. No Game Connector was found in the scene"}}},
+    {"ConnectFailed", true,
+     [](MatchEntry& t) {
+       ConnectionToGameServer::Instance()->settings.ConnectTimeoutMs = 300;
+       AccessTo(t, true, support::LoopbackHttpServer::UnusedPort());
+     },
+     "Unable to connect to gameserver [Retry]",
+     {{Kind::Error, "Unable to connect to gameserver"}, {Kind::Error, "Connect failed"}}},
+    {"TokenRefused", true, [](MatchEntry& t) { RoomKeyToken(t, "spent"); },
+     "Connection refused by game server [Retry]", {{Kind::Error, "Connection refused"}}},
+};
+
+TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
+  const EntryFailure& row = GetParam();
+  std::vector<std::string> dialogs;
+  auto handler = Tessel::MasterServer::Zull::Events().SubscribeManual(
+      Tessel::MasterServer::ZullEventNames::ShowDialogBox, [&](const std::any& data, const std::any&) {
+        dialogs.push_back(std::any_cast<Tessel::MasterServer::DialogBoxData>(data).Message);
+      });
+  if (row.logIn) LogIn();
+  row.arrange(*this);
+  requests->RequestRooms();
+  EXPECT_TRUE(OverlayShows(row.overlay, 10, row.frame)) << overlay->Last();
+  for (const auto& [kind, text] : row.logged) EXPECT_TRUE(Logged(kind, text)) << text;
+  EXPECT_EQ(dialogs, row.dialog.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.dialog});
+  EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());
+
+  overlay->Press();
+  EXPECT_EQ(overlay->Last(), "hide");
+  for (const auto& [kind, text] : row.loggedOnButton) EXPECT_TRUE(Logged(kind, text)) << text;
+  Pump([] { return false; }, 0.2);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Client");
+  EXPECT_EQ(overlay->Last(), "hide") << "nothing comes back after the button";
+  Tessel::MasterServer::Zull::Events().Unsubscribe(Tessel::MasterServer::ZullEventNames::ShowDialogBox, handler);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRow, MatchEntryFailure, testing::ValuesIn(kFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a game-server disconnection shows depends on where the player is.
+struct Disconnection {
+  const char* name;
+  std::function<void(MatchEntry&)> act;
+  std::vector<std::string> overlay;  // every change after the act
+  bool dyingLine;
+};
+
+const Disconnection kDisconnections[] = {
+    {"DuringAMatch", [](MatchEntry& t) { t.gameServer.Runtime().Disconnect(*t.gameServer.Connections().front()); },
+     {"Disconnected from GS [Retry]"}, false},
+    {"WhileTheDeathScreenIsUp",
+     [](MatchEntry& t) {
+       t.screens->deathScreen = true;
+       t.gameServer.Runtime().Disconnect(*t.gameServer.Connections().front());
+     },
+     {}, true},
+    // Leaving clears IsInGame before it disconnects.
+    {"WhenLeaving", [](MatchEntry&) { PlayerAccount::Instance()->RestartGame(); }, {"Loading menu", "hide"}, false},
+};
+
+class MatchDisconnection : public MatchEntry {};
+
+TEST_F(MatchDisconnection, Rows) {
+  for (const Disconnection& row : kDisconnections) {
+    SCOPED_TRACE(row.name);
+    screens->deathScreen = false;
+    if (PlayerAccount::Instance()->PlayerData() == nullptr) LogIn();
+    console.lines.clear();
+    overlay->shown.clear();
+    requests->RequestRooms();
+    ASSERT_TRUE(OverlayShows("Waiting for other vikings")) << overlay->Last();
+    ASSERT_EQ(gameServer.Connections().size(), 1u);
+    overlay->shown.clear();
+    row.act(*this);
+    Pump([&] { return ConnectionToGameServer::Runtime() == nullptr || !ConnectionToGameServer::Runtime()->IsConnected(); });
+    Pump([] { return false; }, 0.2);
+    EXPECT_EQ(overlay->shown, row.overlay);
+    EXPECT_EQ(Logged(Kind::Info, "Disconnected but already in dying manager."), row.dyingLine);
+    // Back to the menu for the next row, as the button would do.
+    if (PlayerAccount::Instance()->IsInGame() || engine::SceneManager::ActiveSceneName() != "Client") {
+      PlayerAccount::Instance()->RestartGame();
+    }
+    ASSERT_TRUE(Pump([] { return engine::SceneManager::ActiveSceneName() == "Client"; }));
+    ASSERT_TRUE(Pump([&] { return gameServer.Connections().empty(); }));
+  }
+}
+
+}  // namespace
+}  // namespace Vellgard::match_entry
