@@ -14,7 +14,11 @@
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/mobile/notification_manager.h"
+#include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/client_requests_master_server.h"
+#include "game/network/client/connection_to_game_server.h"
+#include "game/network/client/game_room_connector.h"
+#include "game/network/client/session_match_exit.h"
 #include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
 #include "game/network/player_account.h"
@@ -41,6 +45,7 @@ void BuildPersistentObjects() {
   root.AddComponent<AuthenticationManager>();
   root.AddComponent<ClientRequestsMasterServer>();
   root.AddComponent<PlayerAccount>();
+  root.AddComponent<ClientRequestsGameServer>();
   root.AddComponent<GameServicesManager>();
   root.AddComponent<GetExternalIPAddress>();
   std::shared_ptr<ISoundOutput> sound;
@@ -61,6 +66,7 @@ void BuildPersistentObjects() {
   version.versionText = engine::Ref<ui::Label>(&ui::build::Text(
       "Version", canvas, ui::Placement::At({0, 0}, {150, 30}, {280, 40}), "", 22, ui::Color::White()));
   LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
+  MatchExit::Set(std::make_shared<SessionMatchExit>());
   root.SetActive(true);
 }
 
@@ -73,6 +79,9 @@ void BuildClientScene() {
   auto& label =
       ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
   CharacterScreen::Set(std::make_shared<CharacterPlaceholder>(engine::Ref<ui::Label>(&label)));
+
+  engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
+  engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
 
   auto& starter = engine::GameObject::Create("Client Starter");
   starter.SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/scene_manager.h"
+#include "game/network/client/connection_to_game_server.h"
 #include "platform/config.h"
 #include "ui/sdl_graphics.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     backend = std::move(sdl);
   }
   engine::Engine engine(std::move(backend));
+  Vellgard::ConnectionToGameServer::RegisterListeners();
   engine::SceneManager::Register("Client", BuildClientScene);
   engine::SceneManager::LoadScene("Client");
   return engine.Run();
