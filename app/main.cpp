@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
   } else {
     engine::sdl::WindowSettings settings;
     settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    auto sdl = std::make_unique<engine::sdl::SdlBackend>(settings, std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+    auto sdl = std::make_unique<engine::sdl::SdlBackend>(
+        settings, std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
     ui::DrawCanvasesOn(*sdl);
     backend = std::move(sdl);
   }

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "../loopback_http_server.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/root_master_server/room_key_packet.h"
-#include "../loopback_http_server.h"
 #include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/response_status.h"
 #include "tessel/networking/serialization_extensions.h"
 #include "tessel/networking/server_socket_ws.h"
-#include "tessel/networking/response_status.h"
 #include "tessel/utils/ordered_map.h"
 #include "tessel/zull/aes_payload_cipher.h"
 #include "tessel/zull/modules/rooms/packets/room_access_packet.h"

@@ -26,7 +26,8 @@ void ClientCallbacks::Disconnected(replication::Connection&) {
 }
 
 void ClientCallbacks::OnEvent(GameServerCommandEvent& evnt) {
-  ClientGSCommandHandler::ProcessCommand(static_cast<GameServerCommandCode>(evnt.MessageCode()), evnt.BinaryData);
+  ClientGSCommandHandler::ProcessCommand(static_cast<GameServerCommandCode>(evnt.MessageCode()),
+                                         evnt.BinaryData);
 }
 
 }  // namespace Vellgard

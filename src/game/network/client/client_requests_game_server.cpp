@@ -42,7 +42,8 @@ std::string SceneName(std::int32_t id) {
 
 constexpr const char* kNotLoggedIn = "User not logged in";
 constexpr const char* kNoKey = "Failed to get game server due to security issues";
-constexpr const char* kNoConnector = "Failed to connect to game server. No Game Connector was found in the scene";
+constexpr const char* kNoConnector =
+    "Failed to connect to game server. No Game Connector was found in the scene";
 
 }  // namespace
 
@@ -80,15 +81,17 @@ void ClientRequestsGameServer::RequestRooms() {
     const SCENE_IDS map = account != nullptr ? account->MapSelected() : SCENE_IDS::Valhalla;
     if (auto* analytics = AnalyticsManager::Instance().Get()) analytics->LogLevelRequested(map);
     Log::Info("Requesting map: " + SceneName(static_cast<std::int32_t>(map)));
-    root->SendMessage(static_cast<std::int16_t>(ServerProtocolCodes::ROOT_CLIENT_REQUESTS_GAME_SERVER),
-                      Tessel::Networking::EndianBitConverter::Big().GetBytes(static_cast<std::int32_t>(map)),
-                      [self, key = *key](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& reply) {
-                        if (auto* r = self.Get()) r->OnGameServerReply(status, reply, key);
-                      });
+    root->SendMessage(
+        static_cast<std::int16_t>(ServerProtocolCodes::ROOT_CLIENT_REQUESTS_GAME_SERVER),
+        Tessel::Networking::EndianBitConverter::Big().GetBytes(static_cast<std::int32_t>(map)),
+        [self, key = *key](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& reply) {
+          if (auto* r = self.Get()) r->OnGameServerReply(status, reply, key);
+        });
   });
 }
 
-void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status, const std::shared_ptr<IIncommingMessage>& reply,
+void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status,
+                                                 const std::shared_ptr<IIncommingMessage>& reply,
                                                  const std::string& key) {
   Log::Info("Received response from the root master server:", LogCategory::NETWORK_DATA);
   if (status != ResponseStatus::Success) {
@@ -104,7 +107,8 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status, const st
   RoomKeyPacket received;
   try {
     if (!reply) throw engine::InvalidOperationException("The reply carries no data");
-    Tessel::Networking::SerializablePacket::FromBytes(connection->DecryptAES(reply->AsBytes(), key), received);
+    Tessel::Networking::SerializablePacket::FromBytes(connection->DecryptAES(reply->AsBytes(), key),
+                                                      received);
   } catch (const std::exception& e) {
     Log::Error("Unreadable room key", e, LogCategory::NETWORK_DATA);
     ShowMatchEntryFailure("Invalid response from the server");
@@ -122,7 +126,8 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status, const st
 }
 
 void ClientRequestsGameServer::OnSceneLoaded(engine::Scene& scene) const {
-  if (scene.name() == SceneName(roomKeyData_.SceneID)) Log::Info("Activating scene: " + scene.name(), LogCategory::SCENES);
+  if (scene.name() == SceneName(roomKeyData_.SceneID))
+    Log::Info("Activating scene: " + scene.name(), LogCategory::SCENES);
 }
 
 void ClientRequestsGameServer::TryToConnect() {
@@ -136,8 +141,9 @@ void ClientRequestsGameServer::TryToConnect() {
       });
 }
 
-void ClientRequestsGameServer::OnPassReceived(const std::shared_ptr<Tessel::MasterServer::RoomAccessPacket>& packet,
-                                              const std::optional<std::string>& errorMessage) {
+void ClientRequestsGameServer::OnPassReceived(
+    const std::shared_ptr<Tessel::MasterServer::RoomAccessPacket>& packet,
+    const std::optional<std::string>& errorMessage) {
   Log::Info("OnPassReceived");
   if (!packet) {
     const std::string text = errorMessage.value_or("Unknown Error");

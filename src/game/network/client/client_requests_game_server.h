@@ -32,7 +32,9 @@ class ClientRequestsGameServer : public Singleton<ClientRequestsGameServer> {
   bool SceneAssetBundleReady() const { return sceneAssetBundleReady; }
 
   // The root connection the request goes over; the root tier's unless replaced.
-  void SetConnection(std::shared_ptr<IRootConnection> rootConnection) { connection = std::move(rootConnection); }
+  void SetConnection(std::shared_ptr<IRootConnection> rootConnection) {
+    connection = std::move(rootConnection);
+  }
 
  protected:
   void Awake() override;
@@ -40,7 +42,8 @@ class ClientRequestsGameServer : public Singleton<ClientRequestsGameServer> {
 
  private:
   void OnGameServerReply(Tessel::Networking::ResponseStatus status,
-                         const std::shared_ptr<Tessel::Networking::IIncommingMessage>& reply, const std::string& key);
+                         const std::shared_ptr<Tessel::Networking::IIncommingMessage>& reply,
+                         const std::string& key);
   void OnSceneLoaded(engine::Scene& scene) const;
 
   std::shared_ptr<IRootConnection> connection;

@@ -25,7 +25,8 @@ constexpr const char* kUnableToConnect = "Unable to connect to gameserver";
 // The connection's part of the layer's callbacks, for one start of the match client.
 class SessionCallbacks final : public GlobalEventListener {
  public:
-  SessionCallbacks(std::weak_ptr<replication::Client> client, replication::Endpoint endpoint, PlayerDataToken token,
+  SessionCallbacks(std::weak_ptr<replication::Client> client, replication::Endpoint endpoint,
+                   PlayerDataToken token,
                    std::vector<std::pair<std::int32_t, engine::Ref<engine::GameObject>>> prefabs)
       : client_(std::move(client)),
         endpoint_(std::move(endpoint)),

@@ -12,7 +12,8 @@ void GameRoomConnector::ConnectToGame(const Tessel::MasterServer::RoomAccessPack
   auto* connection = ConnectionToGameServer::Instance().Get();
   auto* account = PlayerAccount::Instance().Get();
   auto* requests = ClientRequestsGameServer::Instance().Get();
-  if (connection == nullptr || account == nullptr || account->PlayerData() == nullptr || requests == nullptr) {
+  if (connection == nullptr || account == nullptr || account->PlayerData() == nullptr ||
+      requests == nullptr) {
     Log::Error("No game server connection or player document to connect with", LogCategory::NETWORK_GS);
     ShowMatchEntryFailure("Unable to connect to gameserver");
     return;

@@ -62,44 +62,65 @@ void AccessTo(MatchEntry& t, bool granted, std::uint16_t port) {
   t.root.SetRoomAccessReply(access);
 }
 
-const std::string kGetting = "Getting access to game server Valhalla";
 
 const EntryFailure kFailures[] = {
-    {"NotLoggedIn", false, [](MatchEntry&) {}, "User not logged in [Retry]",
+    {"NotLoggedIn",
+     false,
+     [](MatchEntry&) {},
+     "User not logged in [Retry]",
      {{Kind::Error, "[NETWORK_DATA] User not logged in"}}},
-    {"NoAesKey", true,
+    {"NoAesKey",
+     true,
      [](MatchEntry& t) {
        t.root.RefuseKeyExchanges();
        const auto& socket = DynamicZull::Root().Connection;
-       t.requests->SetConnection(
-           std::make_shared<ZullRootConnection>(socket, std::make_shared<Tessel::MasterServer::ZullSecurity>(socket)));
+       t.requests->SetConnection(std::make_shared<ZullRootConnection>(
+           socket, std::make_shared<Tessel::MasterServer::ZullSecurity>(socket)));
      },
      "Failed to get game server due to security issues [Retry]",
      {{Kind::Error, "[NETWORK_DATA] Failed to get game server due to security issues"}}},
-    {"FailureStatus", true, [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Failed, "No free server"); },
-     "No free server [Retry]", {{Kind::Error, "[NETWORK_DATA] Special Error: 'No free server'"}},
+    {"FailureStatus",
+     true,
+     [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Failed, "No free server"); },
+     "No free server [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] Special Error: 'No free server'"}},
      {{Kind::Error, "Unable to get in a game server"}}},
     // The request is never answered: after the peer's time-out the overlay shows its text.
-    {"TimeOut", true, [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Success, "", true); },
-     "Time out [Retry]", {{Kind::Error, "[NETWORK_DATA] Special Error: 'Time out'"}},
-     {{Kind::Error, "Unable to get in a game server"}}, "", 1.0},
-    {"RoomAccessRefused", true, [](MatchEntry& t) { AccessTo(t, false, 0); }, "Room is full [Retry]", {}, {},
+    {"TimeOut",
+     true,
+     [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Success, "", true); },
+     "Time out [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] Special Error: 'Time out'"}},
+     {{Kind::Error, "Unable to get in a game server"}},
+     "",
+     1.0},
+    {"RoomAccessRefused",
+     true,
+     [](MatchEntry& t) { AccessTo(t, false, 0); },
+     "Room is full [Retry]",
+     {},
+     {},
      "Room is full"},
-    {"NoRoomConnector", true,
+    {"NoRoomConnector",
+     true,
      [](MatchEntry&) {
        engine::DestroyImmediate(Tessel::MasterServer::RoomConnector::Instance()->gameObject());
      },
      "Failed to connect to game server. No Game Connector was found in the scene [Retry]",
      {{Kind::Error, "Failed to connect to game server. No Game Connector was found in the scene"}}},
-    {"ConnectFailed", true,
+    {"ConnectFailed",
+     true,
      [](MatchEntry& t) {
        ConnectionToGameServer::Instance()->settings.ConnectTimeoutMs = 300;
        AccessTo(t, true, support::LoopbackHttpServer::UnusedPort());
      },
      "Unable to connect to gameserver [Retry]",
      {{Kind::Error, "Unable to connect to gameserver"}, {Kind::Error, "Connect failed"}}},
-    {"TokenRefused", true, [](MatchEntry& t) { RoomKeyToken(t, "spent"); },
-     "Connection refused by game server [Retry]", {{Kind::Error, "Connection refused"}}},
+    {"TokenRefused",
+     true,
+     [](MatchEntry& t) { RoomKeyToken(t, "spent"); },
+     "Connection refused by game server [Retry]",
+     {{Kind::Error, "Connection refused"}}},
 };
 
 TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
@@ -123,7 +144,8 @@ TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   Pump([] { return false; }, 0.2);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Client");
   EXPECT_EQ(overlay->Last(), "hide") << "nothing comes back after the button";
-  Tessel::MasterServer::Zull::Events().Unsubscribe(Tessel::MasterServer::ZullEventNames::ShowDialogBox, handler);
+  Tessel::MasterServer::Zull::Events().Unsubscribe(Tessel::MasterServer::ZullEventNames::ShowDialogBox,
+                                                   handler);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, MatchEntryFailure, testing::ValuesIn(kFailures),
@@ -138,16 +160,22 @@ struct Disconnection {
 };
 
 const Disconnection kDisconnections[] = {
-    {"DuringAMatch", [](MatchEntry& t) { t.gameServer.Runtime().Disconnect(*t.gameServer.Connections().front()); },
-     {"Disconnected from GS [Retry]"}, false},
+    {"DuringAMatch",
+     [](MatchEntry& t) { t.gameServer.Runtime().Disconnect(*t.gameServer.Connections().front()); },
+     {"Disconnected from GS [Retry]"},
+     false},
     {"WhileTheDeathScreenIsUp",
      [](MatchEntry& t) {
        t.screens->deathScreen = true;
        t.gameServer.Runtime().Disconnect(*t.gameServer.Connections().front());
      },
-     {}, true},
+     {},
+     true},
     // Leaving clears IsInGame before it disconnects.
-    {"WhenLeaving", [](MatchEntry&) { PlayerAccount::Instance()->RestartGame(); }, {"Loading menu", "hide"}, false},
+    {"WhenLeaving",
+     [](MatchEntry&) { PlayerAccount::Instance()->RestartGame(); },
+     {"Loading menu", "hide"},
+     false},
 };
 
 class MatchDisconnection : public MatchEntry {};
@@ -164,7 +192,10 @@ TEST_F(MatchDisconnection, Rows) {
     ASSERT_EQ(gameServer.Connections().size(), 1u);
     overlay->shown.clear();
     row.act(*this);
-    Pump([&] { return ConnectionToGameServer::Runtime() == nullptr || !ConnectionToGameServer::Runtime()->IsConnected(); });
+    Pump([&] {
+      return ConnectionToGameServer::Runtime() == nullptr ||
+             !ConnectionToGameServer::Runtime()->IsConnected();
+    });
     Pump([] { return false; }, 0.2);
     EXPECT_EQ(overlay->shown, row.overlay);
     EXPECT_EQ(Logged(Kind::Info, "Disconnected but already in dying manager."), row.dyingLine);

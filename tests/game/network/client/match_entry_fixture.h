@@ -72,8 +72,8 @@ class RecordingMatch final : public IMatchWorld, public IMatchInterface {
   void EnableZoomOut(bool, const engine::Vector3&, float) override {}
   void ResetClientSectors() override {}
   void LoadSector(const CollectableListPacket& sector) override {
-    calls.push_back("sector " + std::to_string(sector.Sector_X) + "," + std::to_string(sector.Sector_Y) + " with " +
-                    std::to_string(sector.Items.size()));
+    calls.push_back("sector " + std::to_string(sector.Sector_X) + "," + std::to_string(sector.Sector_Y) +
+                    " with " + std::to_string(sector.Items.size()));
   }
   void DestroyAllCollectables() override {}
   void DestroyAllCorpses() override {}
@@ -112,7 +112,8 @@ struct OtherPlayer {
                                    return std::make_unique<replication::BasicEntityObject>();
                                  });
     runtime.Start();
-    runtime.Connect(server, std::make_unique<PlayerDataToken>("Second Viking", "aaaaaaaaaaaaaaaaaaaaaaaa", "one-time"));
+    runtime.Connect(
+        server, std::make_unique<PlayerDataToken>("Second Viking", "aaaaaaaaaaaaaaaaaaaaaaaa", "one-time"));
   }
   replication::Client runtime;
 };
@@ -139,7 +140,8 @@ class MatchEntry : public testing::Test {
     ConnectionToGameServer::RegisterListeners();
 
     gameServer.SetTokenCheck([](const PlayerDataToken* token) -> std::optional<std::string> {
-      if (token == nullptr || token->OneTimeToken != kOneTime || token->UserID.size() != 24) return "Invalid token";
+      if (token == nullptr || token->OneTimeToken != kOneTime || token->UserID.size() != 24)
+        return "Invalid token";
       return std::nullopt;
     });
     gameServer.Start();
@@ -148,7 +150,8 @@ class MatchEntry : public testing::Test {
     engine::SceneManager::Register("Valhalla", [] {});
     engine::SceneManager::Register("Client", [this] {
       engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
-      auto& connection = engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
+      auto& connection =
+          engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
       connection.settings.ConnectTimeoutMs = connectTimeoutMs;
       connection.prefabs = {{ReplicationEntityIds::PlayerControllerClientEntity, playerPrefab}};
     });
@@ -224,19 +227,13 @@ class MatchEntry : public testing::Test {
     ASSERT_TRUE(Pump([] {
       auto* account = PlayerAccount::Instance().Get();
       return account && account->PlayerData() && DynamicZull::Root().Client->Auth->IsLoggedIn();
-    })) << "no login; key exchanges " << root.KeyExchanges() << ", logins " << root.Logins().size();
+    })) << "no login; key exchanges "
+        << root.KeyExchanges() << ", logins " << root.Logins().size();
     overlay->shown.clear();
   }
 
   bool OverlayShows(const std::string& text, double seconds = 10, double frame = kFrame) {
     return Pump([&] { return overlay->Last() == text; }, seconds, frame);
-  }
-
-  // Logs in, asks for a match and waits for the match scene to be up.
-  void EnterMatch() {
-    LogIn();
-    requests->RequestRooms();
-    ASSERT_TRUE(OverlayShows("Waiting for other vikings")) << overlay->Last();
   }
 
   bool Logged(engine::Console::Kind kind, const std::string& text) const {

@@ -7,11 +7,6 @@
 #include "engine/objects.h"
 #include "game/network/game_server/game_log_packet.h"
 #include "match_entry_fixture.h"
-#include "tessel/ui_samples/dialog_box_data.h"
-#include "tessel/zull/zull.h"
-#include "tessel/zull/zull_event_names.h"
-#include "tessel/zull/zull_security.h"
-#include "game/network/root_master_server/zull_root_connection.h"
 
 namespace Vellgard::match_entry {
 namespace {
@@ -30,8 +25,9 @@ TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToThe
   requests->RequestRooms();
   ASSERT_TRUE(OverlayShows("Waiting for other vikings")) << overlay->Last();
 
-  EXPECT_EQ(overlay->shown, (std::vector<std::string>{"Requesting room GS", "Getting access to game server Valhalla",
-                                                       "hide", "Loading Valhalla map", "Waiting for other vikings"}));
+  EXPECT_EQ(overlay->shown,
+            (std::vector<std::string>{"Requesting room GS", "Getting access to game server Valhalla", "hide",
+                                      "Loading Valhalla map", "Waiting for other vikings"}));
   EXPECT_EQ(root.GameServerRequests(), std::vector<std::int32_t>{1});
   EXPECT_EQ(root.RoomAccessRequests(), std::vector<std::int32_t>{kRoom});
   EXPECT_EQ(requests->RoomKeyData().SecretKey, "room secret");
@@ -42,18 +38,19 @@ TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToThe
   ASSERT_NE(client, nullptr);
   EXPECT_EQ(client->Settings().FrameRate, 30);
   EXPECT_EQ(client->Settings().CommandDejitterDelay, 1);
-  EXPECT_EQ(client->Settings().ConnectTimeoutMs, connectTimeoutMs) << "the rest of the configured settings stays";
-  for (const char* line : {"Client request rooms", "Requesting map: Valhalla",
-                           "Received response from the root master server:", "LOADING SCENE: Valhalla",
-                           "OnPassReceived", "Client obtained access to a game server ", "Unloading client scene",
-                           "Activating scene: Valhalla", "OnLocalSceneLoaded: Valhalla"}) {
-    EXPECT_TRUE(std::any_of(console.lines.begin(), console.lines.end(),
-                            [&](const auto& l) { return l.text.find(line) != std::string::npos; }))
-        << line;
+  EXPECT_EQ(client->Settings().ConnectTimeoutMs, connectTimeoutMs)
+      << "the rest of the configured settings stays";
+  for (const char* line :
+       {"Client request rooms", "Requesting map: Valhalla", "Received response from the root master server:",
+        "LOADING SCENE: Valhalla", "OnPassReceived", "Client obtained access to a game server ",
+        "Unloading client scene", "Activating scene: Valhalla", "OnLocalSceneLoaded: Valhalla"}) {
+    EXPECT_TRUE(std::any_of(console.lines.begin(), console.lines.end(), [&](const auto& l) {
+      return l.text.find(line) != std::string::npos;
+    })) << line;
   }
   EXPECT_TRUE(Logged(Kind::Info, "Client connecting: " + name));
-  EXPECT_TRUE(Logged(Kind::Info, "Client obtained access to a game server " + std::to_string(gameServer.Port()) +
-                                     " (room 7)"));
+  EXPECT_TRUE(Logged(Kind::Info, "Client obtained access to a game server " +
+                                     std::to_string(gameServer.Port()) + " (room 7)"));
 
   // The local player (server-announced, template 5) and a second player are both built from
   // the client player's template.
@@ -91,7 +88,7 @@ TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToThe
   gameServer.SendCommandEvent(*ours, 3, log.ToBytes());
   ASSERT_TRUE(Pump([&] { return match->calls.size() == 3; })) << match->calls.size();
   EXPECT_EQ(match->calls, (std::vector<std::string>{"sector 2,-1 with 2", "death after 95 by Second Viking",
-                                                     "log Second Viking/" + name + "/1"}));
+                                                    "log Second Viking/" + name + "/1"}));
 
   // The server ends the session: the button leads back to the menu, the root stays open.
   gameServer.Runtime().Disconnect(**ours);

@@ -13,7 +13,8 @@ using Bytes = std::vector<std::uint8_t>;
 using Tessel::Networking::SerializablePacket;
 
 // SceneID 3, Token "tk", RoomID 0x01020304, SecretKey "s": the token comes before the room id.
-const Bytes kNaglfarKey = {0x00, 0x00, 0x00, 0x03, 0x00, 0x02, 't', 'k', 0x01, 0x02, 0x03, 0x04, 0x00, 0x01, 's'};
+const Bytes kNaglfarKey = {0x00, 0x00, 0x00, 0x03, 0x00, 0x02, 't', 'k',
+                           0x01, 0x02, 0x03, 0x04, 0x00, 0x01, 's'};
 
 TEST(RoomKeyPacket, WritesAndReadsSceneTokenRoomSecretInThatOrder) {
   RoomKeyPacket key;
@@ -35,8 +36,9 @@ TEST(RoomKeyPacket, AReplyCutShortIsAnErrorNotAHalfKey) {
   for (std::size_t length : {std::size_t{0}, std::size_t{5}, std::size_t{11}, kNaglfarKey.size() - 1}) {
     SCOPED_TRACE(length);
     RoomKeyPacket read;
-    EXPECT_THROW(SerializablePacket::FromBytes(Bytes(kNaglfarKey.begin(), kNaglfarKey.begin() + length), read),
-                 engine::EndOfStreamException);
+    EXPECT_THROW(
+        SerializablePacket::FromBytes(Bytes(kNaglfarKey.begin(), kNaglfarKey.begin() + length), read),
+        engine::EndOfStreamException);
   }
 }
 
