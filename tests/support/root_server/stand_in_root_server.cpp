@@ -107,7 +107,8 @@ void StandInRootServer::OnGameServerRequest(IIncommingMessage& message) {
   const GameServerReply& reply = gameServerReply_;
   if (reply.Silent) return;
   if (reply.Status != ResponseStatus::Success) return message.Respond(reply.FailureText, reply.Status);
-  message.Respond(cipher_.Encrypt(reply.Key.ToBytes(), aesKey_), ResponseStatus::Success);
+  message.Respond(reply.Unencrypted ? reply.Key.ToBytes() : cipher_.Encrypt(reply.Key.ToBytes(), aesKey_),
+                  ResponseStatus::Success);
 }
 
 void StandInRootServer::OnRoomAccessRequest(IIncommingMessage& message) {

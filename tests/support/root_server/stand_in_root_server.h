@@ -33,6 +33,8 @@ class StandInRootServer {
     Tessel::Networking::ResponseStatus Status = Tessel::Networking::ResponseStatus::Success;
     std::string FailureText;
     bool Silent = false;
+    // Sends the key's bytes without encrypting them.
+    bool Unencrypted = false;
     Vellgard::RoomKeyPacket Key;
   };
   // How room access is answered: the access, or a refusal with its text.

@@ -3,6 +3,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,8 @@ struct EntryFailure {
   double frame = 1.0 / 30;
 };
 
+void PrintTo(const EntryFailure& row, std::ostream* os) { *os << row.name; }
+
 class MatchEntryFailure : public MatchEntry, public testing::WithParamInterface<EntryFailure> {};
 
 void GameServerAnswers(MatchEntry& t, ResponseStatus status, std::string text, bool silent = false) {
@@ -53,15 +56,14 @@ void RoomKeyToken(MatchEntry& t, const char* token) {
   t.root.SetGameServerReply(reply);
 }
 
-void AccessTo(MatchEntry& t, bool granted, std::uint16_t port) {
+void AccessTo(MatchEntry& t, bool granted, std::uint16_t port, std::string address = "127.0.0.1") {
   support::StandInRootServer::RoomAccessReply access;
   access.Granted = granted;
-  access.Access.RoomIp = "127.0.0.1";
+  access.Access.RoomIp = std::move(address);
   access.Access.RoomPort = port;
   access.Access.RoomId = 7;
   t.root.SetRoomAccessReply(access);
 }
-
 
 const EntryFailure kFailures[] = {
     {"NotLoggedIn",
@@ -94,6 +96,17 @@ const EntryFailure kFailures[] = {
      {{Kind::Error, "Unable to get in a game server"}},
      "",
      1.0},
+    {"UnreadableRoomKey",
+     true,
+     [](MatchEntry& t) {
+       support::StandInRootServer::GameServerReply reply;
+       reply.Key.Token = "one-time";
+       reply.Key.SecretKey = "";
+       reply.Unencrypted = true;
+       t.root.SetGameServerReply(reply);
+     },
+     "Invalid response from the server [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] Unreadable room key"}}},
     {"RoomAccessRefused",
      true,
      [](MatchEntry& t) { AccessTo(t, false, 0); },
@@ -116,6 +129,11 @@ const EntryFailure kFailures[] = {
      },
      "Unable to connect to gameserver [Retry]",
      {{Kind::Error, "Unable to connect to gameserver"}, {Kind::Error, "Connect failed"}}},
+    {"NoIPv4Address",
+     true,
+     [](MatchEntry& t) { AccessTo(t, true, 7777, "game.example"); },
+     "Unable to connect to gameserver [Retry]",
+     {{Kind::Error, "[NETWORK_GS] Not a game server endpoint: game.example:7777"}}},
     {"TokenRefused",
      true,
      [](MatchEntry& t) { RoomKeyToken(t, "spent"); },

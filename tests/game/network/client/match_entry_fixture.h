@@ -153,6 +153,9 @@ class MatchEntry : public testing::Test {
       auto& connection =
           engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
       connection.settings.ConnectTimeoutMs = connectTimeoutMs;
+      // Configured otherwise than the match client runs.
+      connection.settings.FrameRate = 20;
+      connection.settings.CommandDejitterDelay = 4;
       connection.prefabs = {{ReplicationEntityIds::PlayerControllerClientEntity, playerPrefab}};
     });
 
@@ -238,7 +241,7 @@ class MatchEntry : public testing::Test {
 
   bool Logged(engine::Console::Kind kind, const std::string& text) const {
     for (const auto& line : console.lines)
-      if (line.kind == kind && line.text.ends_with(text)) return true;
+      if (line.kind == kind && line.text.find(text) != std::string::npos) return true;
     return false;
   }
 

@@ -22,6 +22,11 @@ TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToThe
   LogIn();
   const std::string name = PlayerAccount::Instance()->PlayerData()->Name.value_or("");
   const std::string id = PlayerAccount::Instance()->PlayerData()->_id.ToString();
+  requests->TryToConnect();
+  Pump([] { return false; }, 0.2);
+  EXPECT_TRUE(root.RoomAccessRequests().empty()) << "no room key yet";
+  EXPECT_TRUE(overlay->shown.empty());
+
   requests->RequestRooms();
   ASSERT_TRUE(OverlayShows("Waiting for other vikings")) << overlay->Last();
 
