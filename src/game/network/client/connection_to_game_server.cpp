@@ -89,12 +89,18 @@ class SessionDriver final : public replication::RuntimeDriver {
 
   void Stop() {
     if (auto client = std::dynamic_pointer_cast<replication::Client>(GetRuntime())) client->Shutdown();
+    // Stop may run inside one of the client's own callbacks: both go at the next frame.
+    retiredRuntime_ = GetRuntime();
+    retiredCallbacks_ = std::move(callbacks);
     SetRuntime(nullptr);
-    callbacks.reset();
     pendingScene_.clear();
   }
 
  protected:
+  void Update() override {
+    retiredRuntime_.reset();
+    retiredCallbacks_.reset();
+  }
   void OnDestroy() override {
     engine::SceneManager::sceneLoaded.Remove(loadedToken_);
     Stop();
@@ -103,6 +109,8 @@ class SessionDriver final : public replication::RuntimeDriver {
  private:
   engine::Event<engine::Scene&>::Token loadedToken_ = 0;
   std::string pendingScene_;
+  std::shared_ptr<replication::Runtime> retiredRuntime_;
+  std::shared_ptr<SessionCallbacks> retiredCallbacks_;
 };
 
 engine::Ref<SessionDriver>& Session() {
