@@ -8,6 +8,7 @@
 #include "game/network/client/match_entry_failure.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
+#include "game/network/root_master_server/root_request.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_loading_overlay.h"
@@ -111,7 +112,7 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status,
                                                       received);
   } catch (const std::exception& e) {
     Log::Error("Unreadable room key", e, LogCategory::NETWORK_DATA);
-    ShowMatchEntryFailure("Invalid response from the server");
+    ShowMatchEntryFailure(RootRequest::kInvalidReplyText);
     return;
   }
   roomKeyData_ = std::move(received);
