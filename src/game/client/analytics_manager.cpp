@@ -10,20 +10,6 @@
 namespace Vellgard {
 namespace {
 
-std::string SceneName(SCENE_IDS id) {
-  switch (id) {
-    case SCENE_IDS::Unset:
-      return "Unset";
-    case SCENE_IDS::Valhalla:
-      return "Valhalla";
-    case SCENE_IDS::Jormungandr:
-      return "Jormungandr";
-    case SCENE_IDS::Naglfar:
-      return "Naglfar";
-  }
-  return std::to_string(static_cast<std::int32_t>(id));
-}
-
 std::string CollectableName(CollectableCollisionResult res) {
   switch (res) {
     case CollectableCollisionResult::None:
@@ -113,22 +99,22 @@ void AnalyticsManager::LogEvent(const std::string& eventName, const Parameters& 
 }
 
 void AnalyticsManager::LogLevelRequested(SCENE_IDS sceneID) {
-  LogNamed("map_" + Lower(SceneName(sceneID)) + "_requested");
+  LogNamed("map_" + Lower(EnumExt::NameOf(sceneID)) + "_requested");
 }
 
 void AnalyticsManager::LogLevelStarted(SCENE_IDS sceneID, const std::vector<std::int32_t>& equipped) {
-  Log::Info("LogLevelStarted: " + SceneName(sceneID));
+  Log::Info("LogLevelStarted: " + EnumExt::NameOf(sceneID));
   static const char* const kSlots[] = {"main_weapon", "off_weapon", "helmet", "torso",
                                        "shoulders",   "hair",       "beard",  "amulet"};
   Parameters parameters;
   for (std::size_t i = 0; i < std::size(kSlots); ++i)
     parameters.push_back(Int(kSlots[i], i < equipped.size() ? equipped[i] : 0));
-  LogEvent("map_" + Lower(SceneName(sceneID)) + "_started", parameters);
+  LogEvent("map_" + Lower(EnumExt::NameOf(sceneID)) + "_started", parameters);
 }
 
 void AnalyticsManager::LogLevelDied(SCENE_IDS sceneID, std::int32_t survivedTime) {
-  Log::Info("LogLevelDied: " + SceneName(sceneID));
-  const std::string scene = Lower(SceneName(sceneID));
+  Log::Info("LogLevelDied: " + EnumExt::NameOf(sceneID));
+  const std::string scene = Lower(EnumExt::NameOf(sceneID));
   LogEvent("map_" + scene + "_died", {Int("survived_time", survivedTime)});
   if (survivedTime < TIME_MILESTONE_EVENTS.front()) return;
   for (std::size_t i = 1; i < TIME_MILESTONE_EVENTS.size(); ++i) {
@@ -140,8 +126,8 @@ void AnalyticsManager::LogLevelDied(SCENE_IDS sceneID, std::int32_t survivedTime
 }
 
 void AnalyticsManager::LogLevelAbandoned(SCENE_IDS sceneID, std::int32_t survivedTime) {
-  Log::Info("LogLevelAbandoned: " + SceneName(sceneID));
-  LogEvent("map_" + Lower(SceneName(sceneID)) + "_abandoned", {Int("survived_time", survivedTime)});
+  Log::Info("LogLevelAbandoned: " + EnumExt::NameOf(sceneID));
+  LogEvent("map_" + Lower(EnumExt::NameOf(sceneID)) + "_abandoned", {Int("survived_time", survivedTime)});
 }
 
 void AnalyticsManager::LogChangedMindFromDeserting() { LogNamed("changed_mind_from_deserting"); }
