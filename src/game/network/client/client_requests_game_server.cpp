@@ -13,6 +13,7 @@
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/slog/log.h"
+#include "game/tools/enum_ext.h"
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"
@@ -27,19 +28,7 @@ using Tessel::Networking::IIncommingMessage;
 using Tessel::Networking::ResponseStatus;
 
 // The map's enum name; a value outside the enum reads as its number.
-std::string SceneName(std::int32_t id) {
-  switch (static_cast<SCENE_IDS>(id)) {
-    case SCENE_IDS::Unset:
-      return "Unset";
-    case SCENE_IDS::Valhalla:
-      return "Valhalla";
-    case SCENE_IDS::Jormungandr:
-      return "Jormungandr";
-    case SCENE_IDS::Naglfar:
-      return "Naglfar";
-  }
-  return std::to_string(id);
-}
+std::string SceneName(std::int32_t id) { return EnumExt::NameOf(static_cast<SCENE_IDS>(id)); }
 
 constexpr const char* kNotLoggedIn = "User not logged in";
 constexpr const char* kNoKey = "Failed to get game server due to security issues";
