@@ -4,6 +4,7 @@
 
 #include "character_placeholder.h"
 #include "engine/game_object.h"
+#include "game/ads/ads_objects.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/recording_sound_output.h"
 #include "game/audio/sdl_sound_output.h"
@@ -11,6 +12,7 @@
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
+#include "game/client/store_and_rating_start_up.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/mobile/notification_manager.h"
@@ -60,6 +62,8 @@ void BuildPersistentObjects() {
         Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
       });
   root.AddComponent<NotificationManager>();
+  AddPurchaseManager(root);
+  BuildAdsObjects(root);
   auto& version = root.AddComponent<CurrentClientVersion>();
   auto& canvas = ui::CreateUiObject("Version Canvas", &root);
   canvas.AddComponent<ui::Canvas>().sortingOrder = 50;
@@ -87,6 +91,6 @@ void BuildClientScene() {
   starter.SetActive(false);
   starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate =
       BuildPersistentObjects;
-  starter.AddComponent<ClientStarter>();
+  SetRatingDialogTemplate(starter.AddComponent<ClientStarter>());
   starter.SetActive(true);
 }
