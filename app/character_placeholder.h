@@ -12,6 +12,7 @@ class CharacterPlaceholder final : public Vellgard::ICharacterScreen {
  public:
   explicit CharacterPlaceholder(engine::Ref<ui::Label> label) : label_(label) {}
   void Show(bool show) override;
+  void RefreshKills() override {}
 
  private:
   engine::Ref<ui::Label> label_;

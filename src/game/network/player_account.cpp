@@ -4,6 +4,7 @@
 
 #include "engine/scene_manager.h"
 #include "engine/vector3.h"
+#include "game/services/i_character_screen.h"
 #include "game/slog/log.h"
 #include "platform/stored_settings.h"
 
@@ -153,7 +154,7 @@ void PlayerAccount::SaveProgress(std::int32_t, std::int32_t kills, std::int32_t 
   playerData_->Kills =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(oldTotal) + static_cast<std::uint32_t>(kills));
   MenuScreens::Get().RefreshFunds();
-  MenuScreens::Get().RefreshKills();
+  CharacterScreen::Get().RefreshKills();
   if (kills > 0) {
     ProgressAnalytics::Get().LogKillProgress(playerData_->Kills, oldTotal);
     ProgressAnalytics::Get().LogNewKills(kills);

@@ -10,11 +10,14 @@ class ICharacterScreen {
   virtual ~ICharacterScreen() = default;
   // With true refreshes the hub's widgets from the held player document; false does nothing.
   virtual void Show(bool show) = 0;
+  // CharacterUI.RefreshKills.
+  virtual void RefreshKills() = 0;
 };
 
 class NullCharacterScreen final : public ICharacterScreen {
  public:
   void Show(bool) override {}
+  void RefreshKills() override {}
 };
 
 using CharacterScreen = ServiceSlot<ICharacterScreen, NullCharacterScreen>;

@@ -7,11 +7,14 @@ namespace Vellgard {
 
 class CollectableListPacket;
 
-// The match's world: the collectable sectors the game server unveils, and what the account
-// resets when the player leaves (the follow camera, the sectors and their pictures, the corpses).
+// The match's world: the collectable sectors the game server unveils, and what the session
+// and the account reset when the player leaves (the follow camera, the sectors and their
+// pictures, the corpses).
 class IMatchWorld {
  public:
   virtual ~IMatchWorld() = default;
+  // ClientCamera.DisableCamera: deactivates the camera component's content object, nothing else.
+  virtual void DisableCamera() = 0;
   // ClientCamera.EnableZoomOut.
   virtual void EnableZoomOut(bool on, const engine::Vector3& position, float size) = 0;
   // SectorRegistry.ResetClientSectors.
@@ -26,6 +29,7 @@ class IMatchWorld {
 
 class NullMatchWorld final : public IMatchWorld {
  public:
+  void DisableCamera() override {}
   void EnableZoomOut(bool, const engine::Vector3&, float) override {}
   void ResetClientSectors() override {}
   void LoadSector(const CollectableListPacket&) override {}

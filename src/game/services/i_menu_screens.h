@@ -17,8 +17,6 @@ class IMenuScreens {
   virtual void RefreshFunds() = 0;
   // PlayerButton.Set.
   virtual void SetPlayerButton() = 0;
-  // CharacterUI.RefreshKills.
-  virtual void RefreshKills() = 0;
 };
 
 class NullMenuScreens final : public IMenuScreens {
@@ -27,7 +25,6 @@ class NullMenuScreens final : public IMenuScreens {
   void RefreshInventory() override {}
   void RefreshFunds() override {}
   void SetPlayerButton() override {}
-  void RefreshKills() override {}
 };
 
 using MenuScreens = ServiceSlot<IMenuScreens, NullMenuScreens>;

@@ -8,6 +8,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "game/services/i_character_screen.h"
 #include "platform/stored_settings.h"
 
 namespace Vellgard {
@@ -20,6 +21,7 @@ struct Recorder final : ILoadingOverlay,
                         IMatchWorld,
                         IMatchInterface,
                         IMenuScreens,
+                        ICharacterScreen,
                         IItemCatalogue,
                         IProgressAnalytics,
                         IMatchExit {
@@ -28,6 +30,7 @@ struct Recorder final : ILoadingOverlay,
     calls.push_back("loading " + text + " / " + label + (retry ? " +retry" : ""));
   }
   void Hide() override { calls.push_back("loading hide"); }
+  void DisableCamera() override { calls.push_back("camera off"); }
   void EnableZoomOut(bool on, const engine::Vector3& p, float size) override {
     calls.push_back("zoom " + std::to_string(on) + " " + std::to_string(p.x + p.y + p.z) + " " +
                     std::to_string(static_cast<int>(size)));
@@ -47,6 +50,7 @@ struct Recorder final : ILoadingOverlay,
   void RefreshInventory() override { calls.push_back("inventory"); }
   void RefreshFunds() override { calls.push_back("funds"); }
   void SetPlayerButton() override { calls.push_back("player button"); }
+  void Show(bool show) override { calls.push_back(show ? "character" : "character hide"); }
   void RefreshKills() override { calls.push_back("kills"); }
   void LookUp(ITEM_TYPE category, std::int32_t id) override {
     calls.push_back("look up " + std::to_string(static_cast<int>(category)) + ":" + std::to_string(id));
@@ -70,6 +74,7 @@ class PlayerAccountTest : public ::testing::Test {
     MatchWorld::Set(recorder);
     MatchInterface::Set(recorder);
     MenuScreens::Set(recorder);
+    CharacterScreen::Set(recorder);
     ItemCatalogue::Set(recorder);
     ProgressAnalytics::Set(recorder);
     MatchExit::Set(recorder);
@@ -87,6 +92,7 @@ class PlayerAccountTest : public ::testing::Test {
     MatchWorld::Reset();
     MatchInterface::Reset();
     MenuScreens::Reset();
+    CharacterScreen::Reset();
     ItemCatalogue::Reset();
     ProgressAnalytics::Reset();
     MatchExit::Reset();

@@ -8,7 +8,7 @@
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
-#include "game/services/i_follow_camera.h"
+#include "game/services/i_match_world.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/slog/log.h"
 
@@ -86,7 +86,7 @@ void ClientRequestsMasterServer::OnDisconnectedFromRoot() {
 void ClientRequestsMasterServer::LeaveGame() {
   leftGame_ = true;
   if (DisconnectGameServers) DisconnectGameServers();
-  FollowCamera::Get().DisableCamera();
+  MatchWorld::Get().DisableCamera();
 }
 
 }  // namespace Vellgard

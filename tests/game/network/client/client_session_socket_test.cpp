@@ -53,6 +53,7 @@ class CharacterScreenProbe final : public ICharacterScreen {
     if (label_ != nullptr && account && account->PlayerData())
       label_->SetText("logged in as " + account->PlayerData()->Name.value_or("?"));
   }
+  void RefreshKills() override {}
   int refreshes = 0;
 
  private:

@@ -69,6 +69,7 @@ class RecordingOverlay final : public ILoadingOverlay {
 // The match's receivers of the command channel.
 class RecordingMatch final : public IMatchWorld, public IMatchInterface {
  public:
+  void DisableCamera() override {}
   void EnableZoomOut(bool, const engine::Vector3&, float) override {}
   void ResetClientSectors() override {}
   void LoadSector(const CollectableListPacket& sector) override {

@@ -45,6 +45,7 @@ struct Receivers final : IMatchWorld, IMatchInterface {
     ++calls;
   }
   // The rest belongs to leaving a match.
+  void DisableCamera() override { ++calls; }
   void EnableZoomOut(bool, const engine::Vector3&, float) override { ++calls; }
   void ResetClientSectors() override { ++calls; }
   void DestroyAllCollectables() override { ++calls; }
