@@ -13,6 +13,7 @@
 #include "game/ads/pay_confirmation.h"
 #include "game/ads/timed_video_player.h"
 #include "game/ads/yorrin_ads.h"
+#include "game/ui/panel_parts.h"
 #include "ui/canvas.h"
 #include "ui/widget_builder.h"
 
@@ -27,28 +28,12 @@ constexpr int kCrossPromotionSortingOrder = 90;
 constexpr int kPanelsSortingOrder = 91;
 constexpr double kCrossPromotionClipSeconds = 15.0;
 
-const ui::Color kDim{0, 0, 0, 0.6f};
-const ui::Color kParchment = ui::Color::FromBytes(236, 226, 200);
+constexpr ui::Color kParchment = PanelParts::kParchment;
 
 engine::GameObject& CanvasObject(const std::string& name, engine::GameObject& parent, int sortingOrder) {
   auto& go = ui::CreateUiObject(name, &parent);
   go.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
   return go;
-}
-
-engine::GameObject& ModalBox(engine::GameObject& content, ui::Vector2 size) {
-  build::Picture("Dim", content, Placement::Stretch(), "", kDim);
-  return build::Picture("Box", content, Placement::Centre({0, 0}, size), "panel", ui::Color::White(),
-                        ui::Image::Type::Sliced)
-      .gameObject();
-}
-
-ui::Button& CloseCross(engine::GameObject& box) {
-  auto& cross = build::Picture("Close", box, Placement::At({1, 1}, {-16, -16}, {56, 56}), "icon_close");
-  cross.rectTransform().pivot = {1, 1};
-  auto& button = cross.gameObject().AddComponent<ui::Button>();
-  button.targetGraphic = engine::Ref<ui::Graphic>(&cross);
-  return button;
 }
 
 // The panel's object stays inactive until its references are set, so its hooks see them.
@@ -64,13 +49,13 @@ T& PanelRoot(const std::string& name, engine::GameObject& canvas, engine::GameOb
 void BuildNoAdsOffer(engine::GameObject& canvas) {
   engine::GameObject* content = nullptr;
   auto& panel = PanelRoot<NoAdsManager>("NoAdsManager", canvas, content);
-  auto& box = ModalBox(*content, {600, 460});
+  auto& box = PanelParts::ModalBox(*content, {600, 460});
   build::Text("Title", box, Placement::At({0.5f, 1}, {0, -80}, {520, 80}), "No more ads", 40, kParchment);
   build::Text("Message", box, Placement::Centre({0, 20}, {520, 140}),
               "Buy anything in the store and you will never see an ad again.", 30, kParchment);
   panel.storeButton = engine::Ref<ui::Button>(
       &build::TextButton("Store", box, Placement::At({0.5f, 0}, {0, 90}, {260, 80}), "Gems"));
-  panel.closeButton = engine::Ref<ui::Button>(&CloseCross(box));
+  panel.closeButton = engine::Ref<ui::Button>(&PanelParts::CloseCross(box));
   content->SetActive(false);
   panel.ResetToDefaults();
   panel.gameObject().SetActive(true);
@@ -79,7 +64,7 @@ void BuildNoAdsOffer(engine::GameObject& canvas) {
 void BuildInsufficientFunds(engine::GameObject& canvas) {
   engine::GameObject* content = nullptr;
   auto& panel = PanelRoot<InsufficientFundsManager>("InsufficientFundsManager", canvas, content);
-  auto& box = ModalBox(*content, {600, 460});
+  auto& box = PanelParts::ModalBox(*content, {600, 460});
   auto picture = [&](const char* name, const char* sprite) {
     return engine::Ref<engine::GameObject>(
         &build::Picture(name, box, Placement::At({0.5f, 1}, {0, -110}, {120, 120}), sprite).gameObject());
@@ -95,7 +80,7 @@ void BuildInsufficientFunds(engine::GameObject& canvas) {
   panel.runeTextGO = text("RuneText", "Not enough runes!");
   panel.storeButton = engine::Ref<ui::Button>(
       &build::TextButton("Store", box, Placement::At({0.5f, 0}, {0, 90}, {260, 80}), "Shop"));
-  panel.closeButton = engine::Ref<ui::Button>(&CloseCross(box));
+  panel.closeButton = engine::Ref<ui::Button>(&PanelParts::CloseCross(box));
   panel.HideAllContent();
   content->SetActive(false);
   panel.ResetToDefaults();
@@ -107,7 +92,7 @@ void BuildPayConfirmation(engine::GameObject& canvas) {
   root.SetActive(false);
   auto& dialog = root.AddComponent<PayConfirmation>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  auto& box = ModalBox(content, {600, 380});
+  auto& box = PanelParts::ModalBox(content, {600, 380});
   dialog.payText = engine::Ref<ui::Label>(
       &build::Text("PayText", box, Placement::At({0.5f, 1}, {0, -60}, {520, 160}), "", 34, kParchment));
   dialog.payText->rectTransform().pivot = {0.5f, 1};

@@ -4,6 +4,7 @@
 #include "game/client/analytics_manager.h"
 #include "game/services/i_controls_help.h"
 #include "game/services/i_ui_sounds.h"
+#include "game/ui/panel_parts.h"
 #include "game/ui/shared_panels.h"
 #include "platform/config.h"
 #include "platform/stored_settings.h"
@@ -55,11 +56,8 @@ PrivacyPolicy& PrivacyPolicy::Build() {
   root.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kSortingOrder + 10;
   auto& panel = root.AddComponent<PrivacyPolicy>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  build::Picture("Dim", content, Placement::Stretch(), "", ui::Color{0, 0, 0, 0.7f});
-  auto& box = build::Picture("Box", content, Placement::Centre({0, 0}, {760, 520}), "panel", ui::Color::White(),
-                             ui::Image::Type::Sliced)
-                  .gameObject();
-  const auto parchment = ui::Color::FromBytes(236, 226, 200);
+  auto& box = PanelParts::ModalBox(content, {760, 520}, ui::Color{0, 0, 0, 0.7f});
+  const auto parchment = PanelParts::kParchment;
   build::Text("Title", box, Placement::At({0.5f, 1}, {0, -70}, {680, 80}), "Privacy policy", 44, parchment);
   build::Text("Message", box, Placement::Centre({0, 30}, {680, 200}),
               "Before you enter the halls, please read and accept our privacy policy.", 30, parchment);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/panel_parts.h"
 #include "game/ui/shared_panels.h"
 #include "ui/canvas.h"
 #include "ui/widget_builder.h"
@@ -13,7 +14,7 @@ namespace {
 using ui::Placement;
 namespace build = ui::build;
 
-const ui::Color kParchment = ui::Color::FromBytes(236, 226, 200);
+constexpr ui::Color kParchment = PanelParts::kParchment;
 const ui::Color kGold = ui::Color::FromBytes(246, 196, 64);
 
 engine::Ref<engine::GameObject> Panel(const std::string& name, engine::GameObject& box) {
@@ -29,10 +30,7 @@ RateUs& BuildRateUsDialog(std::shared_ptr<IRootConnection> connection, std::func
   auto& dialog = root.AddComponent<RateUs>();
   dialog.Setup(std::move(connection), std::move(openRatingPage));
 
-  build::Picture("Dim", root, Placement::Stretch(), "", ui::Color{0, 0, 0, 0.7f});
-  auto& box = build::Picture("Box", root, Placement::Centre({0, 0}, {760, 640}), "panel", ui::Color::White(),
-                             ui::Image::Type::Sliced)
-                  .gameObject();
+  auto& box = PanelParts::ModalBox(root, {760, 640}, ui::Color{0, 0, 0, 0.7f});
 
   dialog.rateUsPanel = Panel("Stars", box);
   auto& stars = *dialog.rateUsPanel;

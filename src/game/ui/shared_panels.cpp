@@ -1,5 +1,6 @@
 #include "game/ui/shared_panels.h"
 
+#include "game/ui/panel_parts.h"
 #include "ui/canvas_group.h"
 #include "ui/widget_builder.h"
 
@@ -10,30 +11,13 @@ namespace {
 using ui::Placement;
 namespace build = ui::build;
 
-const ui::Color kDim{0, 0, 0, 0.6f};
-const ui::Color kParchment = ui::Color::FromBytes(236, 226, 200);
+constexpr ui::Color kParchment = PanelParts::kParchment;
 
 // The root of a panel: stretched over the canvas, inactive until it is wired.
 engine::GameObject& PanelRoot(const std::string& name, engine::GameObject& canvas) {
   auto& root = build::Rect(name, canvas, Placement::Stretch());
   root.SetActive(false);
   return root;
-}
-
-// A dimmed cover that takes every press, with a framed box in the middle.
-engine::GameObject& ModalBox(engine::GameObject& content, ui::Vector2 size) {
-  build::Picture("Dim", content, Placement::Stretch(), "", kDim);
-  auto& box = build::Picture("Box", content, Placement::Centre({0, 0}, size), "panel", ui::Color::White(),
-                             ui::Image::Type::Sliced);
-  return box.gameObject();
-}
-
-ui::Button& CloseCross(engine::GameObject& box) {
-  auto& cross = build::Picture("Close", box, Placement::At({1, 1}, {-16, -16}, {56, 56}), "icon_close");
-  cross.rectTransform().pivot = {1, 1};
-  auto& button = cross.gameObject().AddComponent<ui::Button>();
-  button.targetGraphic = engine::Ref<ui::Graphic>(&cross);
-  return button;
 }
 
 template <class T>
@@ -47,14 +31,14 @@ void WireConfirmation(T& panel, engine::GameObject& box) {
       engine::Ref<ui::Button>(&build::TextButton("Confirm", box, Placement::At({0.5f, 0}, {130, 50}, {220, 80}), "Yes"));
   panel.cancelButton->template GetComponent<ui::RectTransform>()->pivot = {0.5f, 0};
   panel.confirmButton->template GetComponent<ui::RectTransform>()->pivot = {0.5f, 0};
-  panel.closeButton = engine::Ref<ui::Button>(&CloseCross(box));
+  panel.closeButton = engine::Ref<ui::Button>(&PanelParts::CloseCross(box));
 }
 
 engine::Ref<ExitManager> BuildExitDialog(engine::GameObject& canvas) {
   auto& root = PanelRoot("ExitManager", canvas);
   auto& panel = root.AddComponent<ExitManager>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  auto& box = ModalBox(content, {600, 420});
+  auto& box = PanelParts::ModalBox(content, {600, 420});
   build::Text("Question", box, Placement::At({0.5f, 1}, {0, -100}, {520, 100}), "Do you want to leave?", 36, kParchment);
   auto& progress = build::Text("Progress", box, Placement::Centre({0, 10}, {520, 80}),
                                "You will lose this match's progress.", 26, ui::Color::FromBytes(240, 190, 90));
@@ -73,9 +57,9 @@ engine::Ref<PopUpMessage> BuildPopUp(engine::GameObject& canvas) {
   auto& root = PanelRoot("PopUpMessage", canvas);
   auto& panel = root.AddComponent<PopUpMessage>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  auto& box = ModalBox(content, {600, 360});
+  auto& box = PanelParts::ModalBox(content, {600, 360});
   panel.text = engine::Ref<ui::Label>(&build::Text("Text", box, Placement::Stretch(48), "", 32, kParchment));
-  panel.closeButton = engine::Ref<ui::Button>(&CloseCross(box));
+  panel.closeButton = engine::Ref<ui::Button>(&PanelParts::CloseCross(box));
   content.SetActive(false);
   panel.ResetToDefaults();
   root.SetActive(true);
@@ -86,7 +70,7 @@ engine::Ref<ConfirmationPopUp> BuildConfirmation(engine::GameObject& canvas) {
   auto& root = PanelRoot("ConfirmationPopUp", canvas);
   auto& panel = root.AddComponent<ConfirmationPopUp>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  auto& box = ModalBox(content, {600, 420});
+  auto& box = PanelParts::ModalBox(content, {600, 420});
   WireConfirmation(panel, box);
   content.SetActive(false);
   panel.ResetToDefaults();
@@ -98,7 +82,7 @@ engine::Ref<ConfirmationDeletePopUp> BuildDeleteConfirmation(engine::GameObject&
   auto& root = PanelRoot("ConfirmationDeletePopUp", canvas);
   auto& panel = root.AddComponent<ConfirmationDeletePopUp>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
-  auto& box = ModalBox(content, {600, 520});
+  auto& box = PanelParts::ModalBox(content, {600, 520});
   WireConfirmation(panel, box);
   panel.inputField = engine::Ref<ui::InputField>(
       &build::TextInput("Input", box, Placement::Centre({0, -80}, {420, 72}), "Type delete"));
