@@ -43,7 +43,6 @@ float GroupAlpha(const engine::GameObject& go, float alpha, bool& blocks) {
 
 struct Walker {
   const Canvas& canvas;
-  float scale;
 
   template <class Visit>
   void Walk(const engine::GameObject& go, float alpha, bool blocks, const Rect* clip, Visit&& visit) const {
@@ -51,8 +50,8 @@ struct Walker {
     alpha = GroupAlpha(go, alpha, blocks);
     const auto* rt = go.GetComponent<RectTransform>();
     Rect screen;
-    if (rt != nullptr) screen = canvas.ToScreen(rt->WorldRect());
     if (rt != nullptr) {
+      screen = canvas.ToScreen(rt->WorldRect());
       for (auto* graphic : go.GetComponents<Graphic>()) {
         if (graphic->enabled()) visit(*graphic, screen, alpha, blocks, clip);
       }
@@ -132,7 +131,7 @@ void Canvas::Render(Graphics& graphics) {
   if (!isActiveAndEnabled()) return;
   ApplyLayouts(gameObject());
   const float scale = scaleFactor();
-  Walker{*this, scale}.Walk(gameObject(), 1.0f, true, nullptr, DrawVisit{graphics, scale});
+  Walker{*this}.Walk(gameObject(), 1.0f, true, nullptr, DrawVisit{graphics, scale});
 }
 
 std::vector<engine::GameObject*> Canvas::RaycastAll(Vector2 screenPosition) const {
@@ -141,7 +140,7 @@ std::vector<engine::GameObject*> Canvas::RaycastAll(Vector2 screenPosition) cons
   ApplyLayouts(gameObject());
   const Vector2 screen = ScreenSize(referenceResolution);
   const Vector2 point{screenPosition.x, screen.y - screenPosition.y};
-  Walker{*this, scaleFactor()}.Walk(gameObject(), 1.0f, true, nullptr, HitVisit{point, hits});
+  Walker{*this}.Walk(gameObject(), 1.0f, true, nullptr, HitVisit{point, hits});
   std::reverse(hits.begin(), hits.end());
   return hits;
 }
