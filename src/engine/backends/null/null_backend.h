@@ -10,11 +10,7 @@ class NullBackend final : public Backend {
   NullBackend();
   std::string Name() const override { return "null"; }
   void PollEvents() override {}
-  void Render() override { ++framesRendered_; }
-  int framesRendered() const { return framesRendered_; }
-
- private:
-  int framesRendered_ = 0;
+  void Render() override {}
 };
 
 }  // namespace engine
