@@ -21,6 +21,14 @@ std::vector<Ref<Object>>& PendingDestroys() {
   return list;
 }
 
+// A transform goes only with its game object.
+bool RefusedTransform(const Object& object) {
+  if (dynamic_cast<const Transform*>(&object) == nullptr) return false;
+  Console::Error("Destroying the transform component is not permitted. Destroy the game object instead.",
+                 object.name());
+  return true;
+}
+
 }  // namespace
 
 template <class F>
@@ -126,22 +134,14 @@ void Lifecycle::BroadcastQuit() {
 
 void Lifecycle::RequestDestroy(Object& object) {
   if (object.destroyed_ || object.destroyPending_) return;
-  if (dynamic_cast<Transform*>(&object) != nullptr) {
-    Console::Error("Destroying the transform component is not permitted. Destroy the game object instead.",
-                   object.name());
-    return;
-  }
+  if (RefusedTransform(object)) return;
   object.destroyPending_ = true;
   PendingDestroys().emplace_back(object);
 }
 
 void Lifecycle::DestroyNow(Object& object) {
   if (object.destroyed_) return;
-  if (dynamic_cast<Transform*>(&object) != nullptr) {
-    Console::Error("Destroying the transform component is not permitted. Destroy the game object instead.",
-                   object.name());
-    return;
-  }
+  if (RefusedTransform(object)) return;
   Ref<Object> target(object);
   object.destroyPending_ = true;
   std::vector<Ref<Behaviour>> behaviours;
