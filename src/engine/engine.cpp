@@ -2,7 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/backends/null/null_backend.h"
-#include "engine/console.h"
+#include "engine/detail/guarded.h"
 #include "engine/detail/lifecycle.h"
 #include "engine/detail/task_scheduler.h"
 #include "engine/exception.h"
@@ -16,15 +16,6 @@ namespace {
 Engine*& CurrentEngine() {
   static Engine* current = nullptr;
   return current;
-}
-
-template <class F>
-void Guarded(const char* what, F&& f) {
-  try {
-    f();
-  } catch (...) {
-    Console::LogException(*Exception::FromCurrent(), what);
-  }
 }
 
 }  // namespace
@@ -68,7 +59,7 @@ void Engine::Step() {
 void Engine::Step(double realSeconds) {
   if (shutDown_) return;
   Time::BeginFrame(realSeconds);
-  Guarded("input", [&] { backend_->PollEvents(); });
+  detail::Guarded("input", [&] { backend_->PollEvents(); });
   Input::BeginFrame();
 
   detail::Lifecycle::RunStarts();
@@ -78,10 +69,10 @@ void Engine::Step(double realSeconds) {
   });
   detail::Lifecycle::RunStarts();
   detail::Lifecycle::RunUpdate();
-  Guarded("onUpdate", [] { onUpdate.Invoke(); });
+  detail::Guarded("onUpdate", [] { onUpdate.Invoke(); });
   detail::TaskScheduler::ResumeAll();
   detail::Lifecycle::RunLateUpdate();
-  Guarded("render", [&] { backend_->Render(); });
+  detail::Guarded("render", [&] { backend_->Render(); });
   EndOfFrame();
 }
 
@@ -109,7 +100,7 @@ void Engine::Shutdown() {
   if (shutDown_) return;
   shutDown_ = true;
   detail::Lifecycle::BroadcastQuit();
-  Guarded("quitting", [] { Application::quitting.Invoke(); });
+  detail::Guarded("quitting", [] { Application::quitting.Invoke(); });
   detail::Lifecycle::FlushDestroys();
   SceneManager::UnloadAll();
   detail::Lifecycle::FlushDestroys();
@@ -120,14 +111,14 @@ void Engine::SetPaused(bool paused) {
   if (Application::isPaused() == paused) return;
   Application::SetPaused(paused);
   detail::Lifecycle::BroadcastPause(paused);
-  Guarded("pauseChanged", [&] { Application::pauseChanged.Invoke(paused); });
+  detail::Guarded("pauseChanged", [&] { Application::pauseChanged.Invoke(paused); });
 }
 
 void Engine::SetFocused(bool focus) {
   if (Application::isFocused() == focus) return;
   Application::SetFocused(focus);
   detail::Lifecycle::BroadcastFocus(focus);
-  Guarded("focusChanged", [&] { Application::focusChanged.Invoke(focus); });
+  detail::Guarded("focusChanged", [&] { Application::focusChanged.Invoke(focus); });
 }
 
 }  // namespace engine

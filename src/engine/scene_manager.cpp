@@ -5,8 +5,8 @@
 #include <unordered_map>
 
 #include "engine/console.h"
+#include "engine/detail/guarded.h"
 #include "engine/detail/lifecycle.h"
-#include "engine/exception.h"
 #include "engine/game_object.h"
 
 namespace engine {
@@ -70,22 +70,14 @@ void SceneManager::ApplyPendingLoad() {
   std::string name = *std::exchange(state.pending, std::nullopt);
 
   DestroyRoots(*state.active);
-  try {
-    sceneUnloaded.Invoke(*state.active);
-  } catch (...) {
-    Console::LogException(*Exception::FromCurrent(), "sceneUnloaded");
-  }
+  detail::Guarded("sceneUnloaded", [&] { sceneUnloaded.Invoke(*state.active); });
   // Whatever the unload hooks made in the old scene goes with it.
   auto fresh = std::make_unique<Scene>(name);
   std::unique_ptr<Scene> old = std::exchange(state.active, std::move(fresh));
   old.reset();
 
   detail::Lifecycle::Suspend();
-  try {
-    Builders()[name]();
-  } catch (...) {
-    Console::LogException(*Exception::FromCurrent(), "scene " + name);
-  }
+  detail::Guarded("scene " + name, [&] { Builders()[name](); });
   detail::Lifecycle::Resume();
   // The builder may have moved objects to the kept scene; they wake as well.
   std::vector<Ref<GameObject>> built;
@@ -95,11 +87,7 @@ void SceneManager::ApplyPendingLoad() {
   for (const auto& ref : built) {
     if (GameObject* root = ref.Get()) detail::Lifecycle::RefreshTree(*root);
   }
-  try {
-    sceneLoaded.Invoke(*state.active);
-  } catch (...) {
-    Console::LogException(*Exception::FromCurrent(), "sceneLoaded");
-  }
+  detail::Guarded("sceneLoaded", [&] { sceneLoaded.Invoke(*state.active); });
 }
 
 void SceneManager::UnloadAll() {
