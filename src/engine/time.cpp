@@ -14,7 +14,6 @@ struct TimeState {
   double fixedTime = 0;
   double fixedDeltaTime = 1.0 / 30.0;
   double maximumDeltaTime = 1.0 / 3.0;
-  double realtime = 0;
   double timeScale = 1;
   bool inFixedStep = false;
 };
@@ -49,8 +48,8 @@ float Time::maximumDeltaTime() { return static_cast<float>(State().maximumDeltaT
 void Time::SetMaximumDeltaTime(float seconds) {
   if (seconds > 0) State().maximumDeltaTime = seconds;
 }
-float Time::realtimeSinceStartup() { return static_cast<float>(State().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return State().realtime; }
+float Time::realtimeSinceStartup() { return unscaledTime(); }
+double Time::realtimeSinceStartupAsDouble() { return State().unscaledTime; }
 float Time::timeScale() { return static_cast<float>(State().timeScale); }
 void Time::SetTimeScale(float scale) { State().timeScale = std::max(0.0f, scale); }
 bool Time::inFixedTimeStep() { return State().inFixedStep; }
@@ -60,17 +59,15 @@ void Time::Reset() {
   frameCount.store(0, std::memory_order_relaxed);
 }
 
-double Time::BeginFrame(double realSeconds) {
+void Time::BeginFrame(double realSeconds) {
   TimeState& s = State();
   realSeconds = std::max(0.0, realSeconds);
   frameCount.fetch_add(1, std::memory_order_relaxed);
-  s.realtime += realSeconds;
   s.unscaledTime += realSeconds;
   s.unscaledDeltaTime = realSeconds;
   // A long stall (a breakpoint, the app in the background) must not flood the fixed steps.
   s.deltaTime = std::min(realSeconds, s.maximumDeltaTime) * s.timeScale;
   s.time += s.deltaTime;
-  return s.deltaTime;
 }
 
 bool Time::BeginFixedStep() {

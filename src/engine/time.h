@@ -32,8 +32,8 @@ class Time {
  private:
   friend class Engine;
   static void Reset();
-  // Starts a frame that took `realSeconds`; returns the game seconds it adds.
-  static double BeginFrame(double realSeconds);
+  // Starts a frame that took `realSeconds`.
+  static void BeginFrame(double realSeconds);
   // Runs `step` for every fixed step that fits into game time.
   template <class F>
   static void RunFixedSteps(F&& step);
