@@ -5,7 +5,6 @@
 #include "engine/backends/null/null_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
-#include "engine/game_object.h"
 #include "engine/scene_manager.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "platform/config.h"

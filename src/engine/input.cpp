@@ -1,7 +1,6 @@
 #include "engine/input.h"
 
 #include <algorithm>
-#include <deque>
 #include <set>
 #include <utility>
 #include <vector>

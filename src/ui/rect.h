@@ -13,16 +13,11 @@ struct Rect {
   float width = 0;
   float height = 0;
 
-  float xMin() const { return x; }
-  float yMin() const { return y; }
   float xMax() const { return x + width; }
   float yMax() const { return y + height; }
-  Vector2 min() const { return {x, y}; }
-  Vector2 max() const { return {x + width, y + height}; }
   Vector2 size() const { return {width, height}; }
   Vector2 center() const { return {x + width / 2, y + height / 2}; }
   bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
-  static Rect MinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
   // The overlap of two rectangles (empty, not negative, when they do not meet).
   static Rect Intersect(const Rect& a, const Rect& b);
   friend bool operator==(const Rect&, const Rect&) = default;
