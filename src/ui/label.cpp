@@ -71,9 +71,9 @@ void Label::Draw(Graphics& graphics, const Rect& screenRect, float alpha, float 
       const float height = graphics.LineHeight(style) * lineSpacing;
       for (std::string_view word : wrap ? Words(run.text) : std::vector<std::string_view>{run.text}) {
         const float width = graphics.MeasureText(word, style).x;
-        auto& current = lines.back();
-        const float trimmed = graphics.MeasureText(TrimEnd(word), style).x;
-        if (wrap && lineStarted && current.width + trimmed > maxWidth) {
+        // Trailing spaces may hang past the edge.
+        if (wrap && lineStarted &&
+            lines.back().width + graphics.MeasureText(TrimEnd(word), style).x > maxWidth) {
           lines.emplace_back();
           lines.back().height = height;
         }
