@@ -3,6 +3,7 @@
 #include "tessel/logging/log_manager.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/message_helper.h"
+#include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull.h"
 
 namespace Tessel::MasterServer {
@@ -25,7 +26,7 @@ Networking::ResponseCallback ZullCreate::SuccessCallback(MasterServer::SuccessCa
       callback(true, std::nullopt);
       return;
     }
-    callback(false, response && response->HasData() ? response->AsString() : unknownErrorMsg);
+    callback(false, ReplyText(response, unknownErrorMsg));
   };
 }
 

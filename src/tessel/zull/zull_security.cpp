@@ -10,6 +10,7 @@
 #include "tessel/networking/ipeer.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/pbkdf2.h"
+#include "tessel/zull/reply_text.h"
 #include "tessel/zull/rsa_key_pair.h"
 #include "tessel/zull/utf16_le.h"
 
@@ -194,7 +195,7 @@ void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLeve
       [self = self_, callback = std::move(callback)](ResponseStatus status,
                                                      const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
-          callback(std::nullopt, response && response->HasData() ? response->AsString() : "Unknown error");
+          callback(std::nullopt, ReplyText(response));
           return;
         }
         int32_t level = response->AsInt();

@@ -11,7 +11,9 @@
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/authentication/auth_client_services.h"
+#include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull.h"
+#include "tessel/zull/zull_create.h"
 #include "game/slog/log.h"
 
 namespace Tessel::MasterServer {
@@ -25,10 +27,6 @@ using Networking::ZullOpCodes;
 namespace {
 
 constexpr const char* kNotConnected = "Not connected to server";
-
-std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
-  return response ? response->AsString("Unknown error") : "Unknown error";
-}
 
 std::optional<std::string> Entry(const StringDictionary& data, const std::string& key) {
   if (const std::string* value = data.Find(key)) return *value;
@@ -221,48 +219,44 @@ void ZullAuthClient::LogOut(Connection connection) {
   LoggedOut.Invoke();
 }
 
-void ZullAuthClient::SendSimple(int16_t opCode, std::vector<uint8_t> data, SuccessCallback callback,
-                                const Connection& connection) {
-  connection->SendMessage(opCode, std::move(data),
-                          [callback = std::move(callback)](ResponseStatus status,
-                                                           const std::shared_ptr<IIncommingMessage>& response) {
-                            if (status == ResponseStatus::Success) return callback(true, std::nullopt);
-                            callback(false, ReplyText(response));
-                          });
-}
-
 void ZullAuthClient::ConfirmEmail(const std::string& code, SuccessCallback callback, Connection connection) {
   if (!connection) connection = connection_;
   if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
-  SendSimple(ZullOpCodes::ConfirmEmail, std::vector<uint8_t>(code.begin(), code.end()), std::move(callback),
-             connection);
+  connection->SendMessage(ZullOpCodes::ConfirmEmail, std::vector<uint8_t>(code.begin(), code.end()),
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
 void ZullAuthClient::RequestEmailConfirmationCode(SuccessCallback callback, Connection connection) {
   if (!connection) connection = connection_;
   if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
   if (!state_->isLoggedIn) return callback(false, "You're not logged in");
-  SendSimple(ZullOpCodes::RequestEmailConfirmCode, {}, std::move(callback), connection);
+  connection->SendMessage(ZullOpCodes::RequestEmailConfirmCode, std::vector<uint8_t>{},
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
-void ZullAuthClient::RequestPasswordReset(const std::string& email, SuccessCallback callback, Connection connection) {
+void ZullAuthClient::RequestPasswordReset(const std::string& email, SuccessCallback callback,
+                                          Connection connection) {
   if (!connection) connection = connection_;
   if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
-  SendSimple(ZullOpCodes::PasswordResetCodeRequest, std::vector<uint8_t>(email.begin(), email.end()),
-             std::move(callback), connection);
+  connection->SendMessage(ZullOpCodes::PasswordResetCodeRequest,
+                          std::vector<uint8_t>(email.begin(), email.end()),
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
-void ZullAuthClient::ChangePassword(const PasswordChangeData& data, SuccessCallback callback, Connection connection) {
+void ZullAuthClient::ChangePassword(const PasswordChangeData& data, SuccessCallback callback,
+                                    Connection connection) {
   if (!connection) connection = connection_;
   if (!connection || !connection->IsConnected()) return callback(false, kNotConnected);
   StringDictionary dictionary;
   dictionary.Set("email", data.Email);
   dictionary.Set("code", data.Code);
   dictionary.Set("password", data.NewPassword);
-  SendSimple(ZullOpCodes::PasswordChange, SerializationExtensions::ToBytes(dictionary), std::move(callback),
-             connection);
+  connection->SendMessage(ZullOpCodes::PasswordChange, SerializationExtensions::ToBytes(dictionary),
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
-void ZullAuthClient::OpenNewVersionURL() { platform::UrlOpener().Open(platform::Config::Default().StorePageUrl()); }
+void ZullAuthClient::OpenNewVersionURL() {
+  platform::UrlOpener().Open(platform::Config::Default().StorePageUrl());
+}
 
 }  // namespace Tessel::MasterServer

@@ -64,7 +64,6 @@ class ZullAuthClient : public ZullBaseClient {
     bool isLoggingIn = false;
     bool isLoggedIn = false;
   };
-  void SendSimple(int16_t opCode, std::vector<uint8_t> data, SuccessCallback callback, const Connection& connection);
 
   std::shared_ptr<State> state_ = std::make_shared<State>();
   std::shared_ptr<AccountInfoPacket> accountInfo_;

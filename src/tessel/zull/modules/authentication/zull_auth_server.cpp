@@ -3,6 +3,7 @@
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"
 #include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
@@ -16,8 +17,7 @@ void ZullAuthServer::GetPeerAccountInfo(int32_t peerId, PeerAccountInfoCallback 
   connection->SendMessage(
       Networking::ZullOpCodes::GetPeerAccountInfo, Networking::EndianBitConverter::Big().GetBytes(peerId),
       [callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success || !response)
-          return callback(nullptr, response ? response->AsString("Unknown error") : "Unknown error");
+        if (status != ResponseStatus::Success || !response) return callback(nullptr, ReplyText(response));
         auto info = std::make_shared<PeerAccountInfoPacket>();
         response->Deserialize(*info);
         callback(std::move(info), std::nullopt);

@@ -10,6 +10,8 @@
 #include "tessel/zull/modules/lobbies/packets/lobby_member_prop_change_packet.h"
 #include "tessel/zull/modules/lobbies/packets/lobby_properties_set_packet.h"
 #include "tessel/zull/modules/rooms/zull_rooms_client.h"
+#include "tessel/zull/reply_text.h"
+#include "tessel/zull/zull_create.h"
 #include "tessel/zull/zull_dict_keys.h"
 
 namespace Tessel::MasterServer {
@@ -24,22 +26,6 @@ namespace {
 
 bool IsConnected(const ZullLobbiesClient::ConnectionPtr& connection) {
   return connection && connection->IsConnected();
-}
-
-std::string ErrorText(const std::shared_ptr<IIncommingMessage>& response, std::string_view fallback) {
-  return response ? response->AsString(fallback) : std::string(fallback);
-}
-
-// Success gives (true, none), anything else (false, the master's text or the fallback).
-Networking::ResponseCallback StatusOnly(SuccessCallback callback, std::string fallback) {
-  return [callback = std::move(callback), fallback = std::move(fallback)](
-             ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-    if (status != ResponseStatus::Success) {
-      callback(false, ErrorText(response, fallback));
-      return;
-    }
-    callback(true, std::nullopt);
-  };
 }
 
 }  // namespace
@@ -99,7 +85,7 @@ void ZullLobbiesClient::CreateLobby(const std::string& factory, StringDictionary
                           [callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(std::nullopt, ErrorText(response, "Unknown error"));
+                              callback(std::nullopt, ReplyText(response, "Unknown error"));
                               return;
                             }
                             callback(response->AsInt(), std::nullopt);
@@ -117,7 +103,7 @@ void ZullLobbiesClient::JoinLobby(int32_t lobbyId, JoinLobbyCallback callback,
                           [self, connection, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ErrorText(response, "Unknown Error"));
+                              callback(nullptr, ReplyText(response, "Unknown Error"));
                               return;
                             }
                             auto data = std::make_shared<LobbyDataPacket>();
@@ -171,7 +157,7 @@ void ZullLobbiesClient::LeaveLobby(int32_t lobbyId, std::function<void()> callba
       [callback = std::move(callback)](ResponseStatus status,
                                        const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
-          Logs::Error(ErrorText(response, "Something went wrong when trying to leave a lobby"));
+          Logs::Error(ReplyText(response, "Something went wrong when trying to leave a lobby"));
         }
         callback();
       });
@@ -188,7 +174,7 @@ void ZullLobbiesClient::SetLobbyProperties(int32_t lobbyId, const StringDictiona
   packet.LobbyId = lobbyId;
   packet.Properties = properties;
   connection->SendMessage(ZullOpCodes::SetLobbyProperties, packet,
-                          StatusOnly(std::move(callback), "Unknown error"));
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
 void ZullLobbiesClient::SetMyProperties(const StringDictionary& properties, SuccessCallback callback) {
@@ -198,7 +184,7 @@ void ZullLobbiesClient::SetMyProperties(const StringDictionary& properties, Succ
 void ZullLobbiesClient::SetMyProperties(const StringDictionary& properties, SuccessCallback callback,
                                         const ConnectionPtr& connection) {
   connection->SendMessage(ZullOpCodes::SetMyLobbyProperties, SerializationExtensions::ToBytes(properties),
-                          StatusOnly(std::move(callback), "Unknown Error"));
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown Error"));
 }
 
 void ZullLobbiesClient::SetReadyStatus(bool isReady, SuccessCallback callback) {
@@ -212,7 +198,7 @@ void ZullLobbiesClient::SetReadyStatus(bool isReady, SuccessCallback callback,
     return;
   }
   connection->SendMessage(ZullOpCodes::LobbySetReady, int32_t{isReady ? 1 : 0},
-                          StatusOnly(std::move(callback), "Unknown error"));
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
 void ZullLobbiesClient::JoinTeam(int32_t lobbyId, const std::string& teamName, SuccessCallback callback) {
@@ -225,7 +211,7 @@ void ZullLobbiesClient::JoinTeam(int32_t lobbyId, const std::string& teamName, S
   packet.LobbyId = lobbyId;
   packet.TeamName = teamName;
   connection->SendMessage(ZullOpCodes::JoinLobbyTeam, packet,
-                          StatusOnly(std::move(callback), "Unknown Error"));
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown Error"));
 }
 
 void ZullLobbiesClient::SendChatMessage(const std::string& message) { SendChatMessage(message, connection_); }
@@ -235,7 +221,8 @@ void ZullLobbiesClient::SendChatMessage(const std::string& message, const Connec
 }
 
 void ZullLobbiesClient::StartGame(SuccessCallback callback, const ConnectionPtr& connection) {
-  connection->SendMessage(ZullOpCodes::LobbyStartGame, StatusOnly(std::move(callback), "Unknown error"));
+  connection->SendMessage(ZullOpCodes::LobbyStartGame,
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
 void ZullLobbiesClient::GetLobbyRoomAccess(const StringDictionary& properties, RoomAccessCallback callback) {
@@ -253,7 +240,7 @@ void ZullLobbiesClient::GetLobbyRoomAccess(const StringDictionary& properties, R
                           [rooms, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ErrorText(response, "Unknown Error"));
+                              callback(nullptr, ReplyText(response, "Unknown Error"));
                               return;
                             }
                             auto access = std::make_shared<RoomAccessPacket>();

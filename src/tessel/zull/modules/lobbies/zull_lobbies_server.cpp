@@ -3,20 +3,13 @@
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/authentication/packets/int_pair_packet.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
 using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 using Networking::ZullOpCodes;
-
-namespace {
-
-std::string ErrorText(const std::shared_ptr<IIncommingMessage>& response) {
-  return response ? response->AsString("Unknown error") : "Unknown error";
-}
-
-}  // namespace
 
 ZullLobbiesServer::ZullLobbiesServer(ConnectionPtr connection) : ZullBaseClient(std::move(connection)) {}
 
@@ -33,7 +26,7 @@ void ZullLobbiesServer::GetMemberData(int32_t lobbyId, int32_t peerId, LobbyMemb
                           [callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ErrorText(response));
+                              callback(nullptr, ReplyText(response));
                               return;
                             }
                             auto member = std::make_shared<LobbyMemberData>();
@@ -52,7 +45,7 @@ void ZullLobbiesServer::GetLobbyInfo(int32_t lobbyId, LobbyInfoCallback callback
                           [callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ErrorText(response));
+                              callback(nullptr, ReplyText(response));
                               return;
                             }
                             auto info = std::make_shared<LobbyDataPacket>();

@@ -3,6 +3,7 @@
 #include "tessel/logging/logs.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
@@ -34,8 +35,7 @@ void ZullMatchmakerClient::FindGames(const StringDictionary& filter, FindGamesCa
       [callback = std::move(callback)](ResponseStatus status,
                                        const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
-          Logs::Error(response ? response->AsString("Unknown error while requesting a list of games")
-                               : "Unknown error while requesting a list of games");
+          Logs::Error(ReplyText(response, "Unknown error while requesting a list of games"));
           callback({});
           return;
         }

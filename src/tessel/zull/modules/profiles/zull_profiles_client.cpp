@@ -2,6 +2,7 @@
 
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
@@ -29,7 +30,7 @@ void ZullProfilesClient::GetProfileValues(const std::shared_ptr<ObservableProfil
       [profile, weakProfile, weakConnection, callback = std::move(callback)](
           ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
         if (status != ResponseStatus::Success) {
-          callback(false, response ? response->AsString("Unknown error") : "Unknown error");
+          callback(false, ReplyText(response));
           return;
         }
         profile->FromBytes(response->AsBytes());

@@ -6,6 +6,7 @@
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/profiles/observable_io.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
@@ -35,8 +36,7 @@ void ZullProfilesServer::FillProfileValues(const ProfilePtr& profile, SuccessCal
                           [state, profile, connection, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(false,
-                                       response ? response->AsString("Unknown error") : "Unknown error");
+                              callback(false, ReplyText(response));
                               return;
                             }
                             profile->FromBytes(response->AsBytes());

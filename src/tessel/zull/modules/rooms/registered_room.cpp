@@ -9,6 +9,7 @@
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/rooms/packets/room_access_provide_check_packet.h"
+#include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull_dict_keys.h"
 
 namespace Tessel::MasterServer {
@@ -104,7 +105,7 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
         }
         room->requestsInProgress_.erase(peerId);
         if (status != ResponseStatus::Success) {
-          callback(nullptr, response ? response->AsString("Unknown Error") : "Unknown Error");
+          callback(nullptr, ReplyText(response, "Unknown Error"));
           return;
         }
         auto access = std::make_shared<RoomAccessPacket>();

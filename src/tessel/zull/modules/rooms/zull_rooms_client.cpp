@@ -4,6 +4,7 @@
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
+#include "tessel/zull/reply_text.h"
 
 namespace Tessel::MasterServer {
 
@@ -52,8 +53,7 @@ void ZullRoomsClient::GetAccess(int32_t roomId, RoomAccessCallback callback, std
                           [state, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr,
-                                       response ? response->AsString("Unknown Error") : "Unknown Error");
+                              callback(nullptr, ReplyText(response, "Unknown Error"));
                               return;
                             }
                             auto access = std::make_shared<RoomAccessPacket>();

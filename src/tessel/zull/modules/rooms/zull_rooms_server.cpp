@@ -7,6 +7,8 @@
 #include "tessel/zull/modules/rooms/packets/room_access_validate_packet.h"
 #include "tessel/zull/modules/rooms/packets/save_room_options_packet.h"
 #include "tessel/zull/modules/rooms/room_controller.h"
+#include "tessel/zull/reply_text.h"
+#include "tessel/zull/zull_create.h"
 
 namespace Tessel::MasterServer {
 
@@ -23,9 +25,7 @@ bool IsConnected(const std::shared_ptr<IClientSocket>& connection) {
   return connection && connection->IsConnected();
 }
 
-std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
-  return response ? response->AsString("Unknown Error") : "Unknown Error";
-}
+constexpr const char* kUnknownError = "Unknown Error";
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void ZullRoomsServer::RegisterRoom(const RoomOptions& options, RoomCreationCallb
                           [self, options, weakConnection, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ReplyText(response));
+                              callback(nullptr, ReplyText(response, kUnknownError));
                               return;
                             }
                             int32_t roomId = response->AsInt();
@@ -89,7 +89,7 @@ void ZullRoomsServer::DestroyRoom(int32_t roomId, SuccessCallback callback,
                           [self, roomId, callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(false, ReplyText(response));
+                              callback(false, ReplyText(response, kUnknownError));
                               return;
                             }
                             std::shared_ptr<RoomController> destroyed;
@@ -120,7 +120,7 @@ void ZullRoomsServer::ValidateAccess(int32_t roomId, const std::string& token,
                           [callback = std::move(callback)](
                               ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
                             if (status != ResponseStatus::Success) {
-                              callback(nullptr, ReplyText(response));
+                              callback(nullptr, ReplyText(response, kUnknownError));
                               return;
                             }
                             auto user = std::make_shared<UsernameAndPeerIdPacket>();
@@ -143,14 +143,7 @@ void ZullRoomsServer::SaveOptions(int32_t roomId, const RoomOptions& options, Su
   packet.RoomId = roomId;
   packet.Options = options;
   connection->SendMessage(ZullOpCodes::SaveRoomOptions, packet,
-                          [callback = std::move(callback)](
-                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-                            if (status != ResponseStatus::Success) {
-                              callback(false, ReplyText(response));
-                              return;
-                            }
-                            callback(true, std::nullopt);
-                          });
+                          ZullCreate().SuccessCallback(std::move(callback), kUnknownError));
 }
 
 void ZullRoomsServer::NotifyPlayerLeft(int32_t roomId, int32_t peerId, SuccessCallback callback) {

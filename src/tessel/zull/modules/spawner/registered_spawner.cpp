@@ -8,6 +8,7 @@
 #include "tessel/zull/modules/spawner/packets/kill_spawned_process_packet.h"
 #include "tessel/zull/modules/spawner/packets/spawn_request_packet.h"
 #include "tessel/zull/modules/spawner/spawn_task.h"
+#include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull_create.h"
 #include "tessel/zull/zull_dict_keys.h"
 
@@ -85,7 +86,7 @@ void RegisteredSpawner::UpdateQueue() {
          auto task = weakTask.lock();
          if (task) task->Abort();
          Logs::Error("Spawn request was not handled. Status: " + StatusName(status) + " | " +
-                     (response ? response->AsString("Unknown Error") : "Unknown Error"));
+                     ReplyText(response, "Unknown Error"));
        });
 }
 

@@ -5,6 +5,8 @@
 #include "tessel/zull/modules/spawner/packets/clients_spawn_request_packet.h"
 #include "tessel/zull/modules/spawner/packets/spawn_status_update_packet.h"
 #include "tessel/zull/modules/spawner/spawn_request_controller.h"
+#include "tessel/zull/reply_text.h"
+#include "tessel/zull/zull_create.h"
 
 namespace Tessel::MasterServer {
 
@@ -12,14 +14,6 @@ using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 using Networking::StringDictionary;
 using Networking::ZullOpCodes;
-
-namespace {
-
-std::string ReplyText(const std::shared_ptr<IIncommingMessage>& response) {
-  return response ? response->AsString("Unknown error") : "Unknown error";
-}
-
-}  // namespace
 
 ZullSpawnersClient::ZullSpawnersClient(std::shared_ptr<Networking::IClientSocket> connection)
     : ZullBaseClient(std::move(connection)) {}
@@ -78,14 +72,7 @@ void ZullSpawnersClient::AbortSpawn(int32_t spawnId, AbortSpawnHandler callback,
     return;
   }
   connection->SendMessage(ZullOpCodes::AbortSpawnRequest, spawnId,
-                          [callback = std::move(callback)](
-                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-                            if (status != ResponseStatus::Success) {
-                              callback(false, ReplyText(response));
-                              return;
-                            }
-                            callback(true, std::nullopt);
-                          });
+                          ZullCreate().SuccessCallback(std::move(callback), "Unknown error"));
 }
 
 void ZullSpawnersClient::GetFinalizationData(int32_t spawnId, FinalizationDataHandler callback) {
