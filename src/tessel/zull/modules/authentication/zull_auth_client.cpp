@@ -37,6 +37,19 @@ void ShowLoading(const std::string& text, std::function<void()> retry, const std
   if (auto& show = AuthClientServices::Current().ShowLoading) show(text, std::move(retry), retryText);
 }
 
+// The player document in an encrypted reply; null, and logged, when it cannot be read.
+std::shared_ptr<Vellgard::PlayerDbEntry> ReadPlayer(const IIncommingMessage& response, const std::string& key,
+                                                    const std::string& failureText) {
+  try {
+    const auto plain = Zull::Security().DecryptAES(response.AsBytes(), key);
+    const auto& read = AuthClientServices::Current().ReadPlayerData;
+    if (read) return read(plain);
+  } catch (const std::exception& e) {
+    Vellgard::Log::Error(failureText + e.what());
+  }
+  return nullptr;
+}
+
 void ConnectToRoot() {
   if (auto& connect = AuthClientServices::Current().ConnectToRootMasterServer) connect();
 }
@@ -101,14 +114,7 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
               if (status == ResponseStatus::Success && response) {
                 // Logged in only once the document has been read: a reply that cannot be
                 // read is a failed login, with the same retry as a server failure.
-                std::shared_ptr<Vellgard::PlayerDbEntry> player;
-                try {
-                  const auto plain = Zull::Security().DecryptAES(response->AsBytes(), key);
-                  const auto& read = AuthClientServices::Current().ReadPlayerData;
-                  if (read) player = read(plain);
-                } catch (const std::exception& e) {
-                  Vellgard::Log::Error(std::string("Unreadable login reply: ") + e.what());
-                }
+                auto player = ReadPlayer(*response, key, "Unreadable login reply: ");
                 if (player) {
                   state->isLoggedIn = true;
                   callback(true, std::nullopt, std::move(player));
@@ -160,14 +166,7 @@ void ZullAuthClient::CreatePlayer(LoginCallback callback) {
               if (!state) return;
               state->isLoggingIn = false;
               if (status != ResponseStatus::Success || !response) return callback(false, ReplyText(response), nullptr);
-              std::shared_ptr<Vellgard::PlayerDbEntry> player;
-              try {
-                const auto plain = Zull::Security().DecryptAES(response->AsBytes(), key);
-                const auto& read = AuthClientServices::Current().ReadPlayerData;
-                if (read) player = read(plain);
-              } catch (const std::exception& e) {
-                Vellgard::Log::Error(std::string("Unreadable account reply: ") + e.what());
-              }
+              auto player = ReadPlayer(*response, key, "Unreadable account reply: ");
               if (!player) return callback(false, "Unable to read the player data", nullptr);
               state->isLoggedIn = true;
               callback(true, std::nullopt, std::move(player));
