@@ -66,7 +66,7 @@ TestGameServer::~TestGameServer() { server_.Shutdown(); }
 
 void TestGameServer::Start() {
   server_.Start(0);
-  server_.LoadScene(scene_);
+  server_.LoadScene("Valhalla");
 }
 
 replication::Entity* TestGameServer::PlayerOf(const replication::Connection& connection) {
@@ -85,9 +85,6 @@ Vellgard::ReplicationState& TestGameServer::StateOf(replication::Entity& player)
 void TestGameServer::OnConnected(replication::Connection& connection) {
   const auto* token = dynamic_cast<const TestPlayerToken*>(connection.ConnectToken());
   acceptedUsers_.push_back(token != nullptr ? token->Username : std::string());
-  if (!spawnPlayers_) {
-    return;
-  }
   auto& entity = server_.Instantiate(Vellgard::ReplicationEntityIds::PlayerControllerServerEntity,
                                      Vellgard::ReplicationState_Meta::Instance(), {1.0F, 2.0F, 0.0F});
   auto& state = StateOf(entity);
@@ -119,28 +116,13 @@ void TestGameServer::TakeControl(replication::Connection& connection) {
   }
 }
 
-void TestGameServer::SendInstruction(replication::Entity& player, int slot, int instructionId, int blueprintId,
-                                     int startFrame) {
-  auto& state = StateOf(player);
-  auto& client = state.ActiveInstructionsClient()[slot];
-  client.SetInstructionID(instructionId);
-  client.SetBlueprintID(blueprintId);
-  client.SetStartFrame(startFrame);
-  client.SetClientStartedBPFrame(startFrame);
-  auto& proxy = state.ActiveInstructionsProxy()[slot];
-  proxy.SetInstructionID(instructionId);
-  proxy.SetBlueprintID(blueprintId);
-  proxy.SetClientStartedBPFrame(startFrame);
-}
-
-bool TestGameServer::SendCommandEvent(replication::Connection* connection, int code, std::vector<uint8_t> payload) {
+void TestGameServer::SendCommandEvent(replication::Connection* connection, int code, std::vector<uint8_t> payload) {
   replication::Runtime::CurrentScope scope(server_);
   auto* event = connection != nullptr ? Vellgard::GameServerCommandEvent::Create(*connection)
                                       : Vellgard::GameServerCommandEvent::Create();
   event->SetMessageCode(code);
   event->BinaryData = std::move(payload);
   event->Send();
-  return true;
 }
 
 bool TestGameServer::SendEntityEvent(replication::Entity& player, int eventId) {

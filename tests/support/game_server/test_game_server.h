@@ -14,9 +14,9 @@
 
 namespace testsupport {
 
-// A game server over the real replication layer for tests: checks connect tokens, loads a
-// scene, makes a player from template 5 for each accepted connection and gives it control,
-// runs the command handler the test supplies, and sends results, instructions and events.
+// A game server over the real replication layer for tests: checks connect tokens, loads
+// "Valhalla", makes a player from template 5 for each accepted connection and gives it control,
+// runs the command handler the test supplies, and sends results and events.
 class TestGameServer {
  public:
   // Returns the refusal reason, or nothing to accept.
@@ -34,10 +34,6 @@ class TestGameServer {
 
   void SetTokenCheck(TokenCheck check) { tokenCheck_ = std::move(check); }
   void SetCommandHandler(CommandHandler handler) { handler_ = std::move(handler); }
-  // Scene loaded for connections from now on ("Valhalla" unless changed before Start).
-  void SetScene(std::string scene) { scene_ = std::move(scene); }
-  // Whether accepted connections get a player with control (on by default).
-  void SetSpawnPlayers(bool spawn) { spawnPlayers_ = spawn; }
 
   const std::vector<std::string>& AcceptedUsers() const { return acceptedUsers_; }
   std::vector<replication::Connection*> Connections() { return server_.Connections(); }
@@ -46,9 +42,7 @@ class TestGameServer {
 
   void GiveControl(replication::Connection& connection);
   void TakeControl(replication::Connection& connection);
-  // Writes an instruction into both instruction arrays of the player at slot.
-  void SendInstruction(replication::Entity& player, int slot, int instructionId, int blueprintId, int startFrame);
-  bool SendCommandEvent(replication::Connection* connection, int code, std::vector<uint8_t> payload);
+  void SendCommandEvent(replication::Connection* connection, int code, std::vector<uint8_t> payload);
   bool SendEntityEvent(replication::Entity& player, int eventId);
 
  private:
@@ -62,8 +56,6 @@ class TestGameServer {
   std::shared_ptr<Listener> listener_;
   TokenCheck tokenCheck_;
   CommandHandler handler_;
-  std::string scene_ = "Valhalla";
-  bool spawnPlayers_ = true;
   std::vector<std::string> acceptedUsers_;
   struct Player {
     replication::Connection* Owner;
