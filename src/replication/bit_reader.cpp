@@ -36,32 +36,34 @@ void BitReader::Skip(size_t bits) {
 
 float BitReader::ReadFloat() { return std::bit_cast<float>(ReadBits(32)); }
 
-std::string BitReader::ReadString() {
-  const uint16_t count = ReadUInt16();
-  if (static_cast<size_t>(count) * 8 > RemainingBits()) {
+void BitReader::ReadRaw(uint8_t* out, size_t count) {
+  if (count * 8 > RemainingBits()) {
     throw engine::EndOfStreamException("Unable to read beyond the end of the stream.");
   }
-  std::string text(count, '\0');
-  for (auto& c : text) {
-    c = static_cast<char>(ReadUInt8());
+  if (position_ % 8 == 0) {
+    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_ / 8), count, out);
+    position_ += count * 8;
+    return;
   }
+  for (size_t i = 0; i < count; ++i) {
+    out[i] = ReadUInt8();
+  }
+}
+
+std::string BitReader::ReadString() {
+  std::string text(ReadUInt16(), '\0');
+  ReadRaw(reinterpret_cast<uint8_t*>(text.data()), text.size());
   return text;
 }
 
 std::vector<uint8_t> BitReader::ReadByteArray() {
   const uint32_t count = ReadUInt32();
+  // Checked before the allocation: the count comes from the wire.
   if (static_cast<size_t>(count) * 8 > RemainingBits()) {
     throw engine::EndOfStreamException("Unable to read beyond the end of the stream.");
   }
   std::vector<uint8_t> bytes(count);
-  if (position_ % 8 == 0) {
-    std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(position_ / 8), count, bytes.begin());
-    position_ += static_cast<size_t>(count) * 8;
-    return bytes;
-  }
-  for (auto& b : bytes) {
-    b = ReadUInt8();
-  }
+  ReadRaw(bytes.data(), bytes.size());
   return bytes;
 }
 

@@ -27,6 +27,9 @@ class BitReader {
   size_t RemainingBits() const { return bytes_.size() * 8 - position_; }
 
  private:
+  // count bytes into out, after checking they are there.
+  void ReadRaw(uint8_t* out, size_t count);
+
   std::span<const uint8_t> bytes_;
   size_t position_ = 0;
 };

@@ -35,9 +35,7 @@ void BitWriter::WriteString(std::string_view text) {
     throw engine::ArgumentOutOfRangeException("text");
   }
   WriteUInt16(static_cast<uint16_t>(text.size()));
-  for (char c : text) {
-    WriteUInt8(static_cast<uint8_t>(c));
-  }
+  WriteRaw({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
 }
 
 void BitWriter::WriteByteArray(std::span<const uint8_t> bytes) {
@@ -63,11 +61,6 @@ void BitWriter::Append(const BitWriter& other) {
     WriteBits(b, take);
     left -= static_cast<size_t>(take);
   }
-}
-
-void BitWriter::Clear() {
-  bytes_.clear();
-  bits_ = 0;
 }
 
 }  // namespace replication

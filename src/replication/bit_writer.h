@@ -30,7 +30,6 @@ class BitWriter {
 
   size_t BitCount() const { return bits_; }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
-  void Clear();
 
  private:
   std::vector<uint8_t> bytes_;
