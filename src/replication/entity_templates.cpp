@@ -23,13 +23,4 @@ const EntityTemplate& EntityTemplates::Get(int32_t id) const {
   throw engine::KeyNotFoundException("No entity template with id " + std::to_string(id));
 }
 
-bool EntityTemplates::Contains(int32_t id) const {
-  for (const auto& t : templates_) {
-    if (t.Id == id) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace replication

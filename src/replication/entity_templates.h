@@ -23,7 +23,6 @@ class EntityTemplates {
   void Register(int32_t id, EntityFactory make);
   // Throws KeyNotFoundException for an id that is not registered.
   const EntityTemplate& Get(int32_t id) const;
-  bool Contains(int32_t id) const;
 
  private:
   std::vector<EntityTemplate> templates_;
