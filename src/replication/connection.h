@@ -63,6 +63,9 @@ class Connection {
   };
 
   EntityLink* FindLink(uint16_t entityId);
+  // A state packet that is lost: what it carried goes again, with the values of the time
+  // it is sent.
+  void Resend(const PacketRecord& record);
   void ReceivedSequence(uint32_t sequence);
 
   uint32_t id_;

@@ -347,12 +347,7 @@ void Server::ProcessAcks(Connection& connection, uint32_t ack, uint32_t bits) {
     const uint32_t back = ack - record.Sequence;
     const bool acked = back == 0 || (back <= 32 && (bits & (1U << (back - 1))) != 0);
     if (!acked) {
-      // Lost: what it carried goes again, with the values of the time it is sent.
-      for (const auto& section : record.Sections) {
-        if (auto* link = connection.FindLink(section.EntityId); link != nullptr) {
-          link->Dirty |= section.Properties;
-        }
-      }
+      connection.Resend(record);
     }
     record.Valid = false;
     record.Sections.clear();
@@ -563,11 +558,7 @@ void Server::SendState(Connection& connection) {
   auto& record = connection.records_[sequence % Connection::kRecordCount];
   if (record.Valid) {
     // Never acknowledged in time: treat as lost.
-    for (const auto& section : record.Sections) {
-      if (auto* link = connection.FindLink(section.EntityId); link != nullptr) {
-        link->Dirty |= section.Properties;
-      }
-    }
+    connection.Resend(record);
   }
   record = Connection::PacketRecord{sequence, true, {}};
   const size_t limitBits = static_cast<size_t>(settings_.MaxPacketBytes) * 8;
