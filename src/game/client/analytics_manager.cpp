@@ -10,24 +10,6 @@
 namespace Vellgard {
 namespace {
 
-std::string CollectableName(CollectableCollisionResult res) {
-  switch (res) {
-    case CollectableCollisionResult::None:
-      return "None";
-    case CollectableCollisionResult::Rune:
-      return "Rune";
-    case CollectableCollisionResult::Food:
-      return "Food";
-    case CollectableCollisionResult::Mead:
-      return "Mead";
-    case CollectableCollisionResult::Mushrooms:
-      return "Mushrooms";
-    case CollectableCollisionResult::Coin:
-      return "Coin";
-  }
-  return std::to_string(static_cast<std::int32_t>(res));
-}
-
 // Names go into event names the same on every device: ASCII lower case only.
 std::string Lower(std::string text) {
   for (char& c : text)
@@ -135,7 +117,7 @@ void AnalyticsManager::LogRating(std::int32_t stars) {
   LogNamed("rated_" + std::to_string(stars) + "_stars");
 }
 void AnalyticsManager::LogCollectedCollectible(CollectableCollisionResult res) {
-  LogNamed("collected_" + Lower(CollectableName(res)));
+  LogNamed("collected_" + Lower(EnumExt::NameOf(res)));
 }
 void AnalyticsManager::LogOpenedEquipment() { LogNamed("opened_equipment"); }
 void AnalyticsManager::LogChangedEquipment(ITEM_TYPE slotID) {
