@@ -15,10 +15,4 @@ void BackKeyStack::RemoveEarliest(std::uint64_t panel) {
   if (it != entries.end()) entries.erase(it);
 }
 
-std::size_t BackKeyStack::CountOf(std::uint64_t panel) {
-  const auto& entries = Entries();
-  return static_cast<std::size_t>(
-      std::count_if(entries.begin(), entries.end(), [&](const PanelCloseAction& a) { return a.panel == panel; }));
-}
-
 }  // namespace Vellgard

@@ -13,7 +13,6 @@ struct PanelCloseAction {
   std::function<void()> hide;
 
   void operator()() const { hide(); }
-  bool operator==(const PanelCloseAction& other) const { return panel == other.panel; }
 };
 
 // The back-key stack (ExitManager.ToBeClosed): one process-wide list, never cleared, also
@@ -24,7 +23,6 @@ class BackKeyStack {
   static void Push(PanelCloseAction action) { Entries().push_back(std::move(action)); }
   // Removes the earliest entry of the panel; nothing when it has none.
   static void RemoveEarliest(std::uint64_t panel);
-  static std::size_t CountOf(std::uint64_t panel);
 };
 
 }  // namespace Vellgard
