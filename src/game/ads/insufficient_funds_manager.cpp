@@ -3,6 +3,7 @@
 #include "game/client/analytics_manager.h"
 #include "game/services/i_shop_screen.h"
 #include "game/slog/log.h"
+#include "game/ui/on_click.h"
 
 namespace Vellgard {
 namespace {
@@ -14,12 +15,7 @@ void SetActive(const engine::Ref<engine::GameObject>& go, bool active) {
 }  // namespace
 
 void InsufficientFundsManager::Start() {
-  if (ui::Button* button = storeButton.Get()) {
-    engine::Ref<InsufficientFundsManager> self(this);
-    button->onClick.Add([self] {
-      if (InsufficientFundsManager* panel = self.Get()) panel->OnClickStore();
-    });
-  }
+  OnClick(storeButton, this, &InsufficientFundsManager::OnClickStore);
 }
 
 void InsufficientFundsManager::HideAllContent() {

@@ -2,16 +2,12 @@
 
 #include "game/client/analytics_manager.h"
 #include "game/services/i_shop_screen.h"
+#include "game/ui/on_click.h"
 
 namespace Vellgard {
 
 void NoAdsManager::Start() {
-  if (ui::Button* button = storeButton.Get()) {
-    engine::Ref<NoAdsManager> self(this);
-    button->onClick.Add([self] {
-      if (NoAdsManager* panel = self.Get()) panel->OnClickStore();
-    });
-  }
+  OnClick(storeButton, this, &NoAdsManager::OnClickStore);
 }
 
 void NoAdsManager::Show(bool b) {

@@ -1,20 +1,14 @@
 #include "game/ads/pay_confirmation.h"
 
 #include "engine/object_map.h"
+#include "game/ui/on_click.h"
 
 namespace Vellgard {
 
 void PayConfirmation::Start() {
   Hide();
-  engine::Ref<PayConfirmation> self(this);
-  if (ui::Button* yes = yesButton.Get())
-    yes->onClick.Add([self] {
-      if (PayConfirmation* dialog = self.Get()) dialog->OnClickYes();
-    });
-  if (ui::Button* no = noButton.Get())
-    no->onClick.Add([self] {
-      if (PayConfirmation* dialog = self.Get()) dialog->OnClickNo();
-    });
+  OnClick(yesButton, this, &PayConfirmation::OnClickYes);
+  OnClick(noButton, this, &PayConfirmation::OnClickNo);
 }
 
 void PayConfirmation::SetNShow(int coins, int runes, std::function<void()> cb) {

@@ -5,18 +5,11 @@
 #include "game/audio/audio_manager.h"
 #include "game/client/analytics_manager.h"
 #include "game/slog/log.h"
+#include "game/ui/on_click.h"
 #include "platform/config.h"
 
 namespace Vellgard {
 namespace {
-
-void OnClick(const engine::Ref<ui::Button>& button, engine::Ref<YorrinAds> self,
-             void (YorrinAds::*handler)()) {
-  if (ui::Button* b = button.Get())
-    b->onClick.Add([self, handler] {
-      if (YorrinAds* panel = self.Get()) (panel->*handler)();
-    });
-}
 
 void LogLink(const std::string& name) {
   if (engine::Ref<AnalyticsManager> analytics = AnalyticsManager::Instance())
@@ -42,9 +35,9 @@ void YorrinAds::Start() {
       if (YorrinAds* panel = self.Get()) panel->LoopPointReached(source);
     });
   }
-  OnClick(continueButton, self, &YorrinAds::OnClickContinue);
-  OnClick(spotifyLinkButton, self, &YorrinAds::OnSpotifyClickLink);
-  OnClick(youtubeLinkButton, self, &YorrinAds::OnYoutubeClickLink);
+  OnClick(continueButton, this, &YorrinAds::OnClickContinue);
+  OnClick(spotifyLinkButton, this, &YorrinAds::OnSpotifyClickLink);
+  OnClick(youtubeLinkButton, this, &YorrinAds::OnYoutubeClickLink);
   if (engine::Ref<AudioManager> audio = AudioManager::Instance()) audio->StopForAds();
 }
 

@@ -5,6 +5,7 @@
 #include "game/services/i_controls_help.h"
 #include "game/services/i_ui_sounds.h"
 #include "game/ui/panel_parts.h"
+#include "game/ui/on_click.h"
 #include "game/ui/shared_panels.h"
 #include "platform/config.h"
 #include "platform/stored_settings.h"
@@ -19,13 +20,8 @@ using ui::Placement;
 namespace build = ui::build;
 
 void PrivacyPolicy::Start() {
-  engine::Ref<PrivacyPolicy> self(this);
-  if (auto* accept = acceptButton.Get()) accept->onClick.Add([self] {
-      if (auto* panel = self.Get()) panel->OnClickAccept();
-    });
-  if (auto* read = readButton.Get()) read->onClick.Add([self] {
-      if (auto* panel = self.Get()) panel->OnClickRead();
-    });
+  OnClick(acceptButton, this, &PrivacyPolicy::OnClickAccept);
+  OnClick(readButton, this, &PrivacyPolicy::OnClickRead);
 }
 
 void PrivacyPolicy::OnClickAccept() {

@@ -9,6 +9,7 @@
 #include "game/network/root_master_server/root_request.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/slog/log.h"
+#include "game/ui/on_click.h"
 #include "game/ui/text_manager.h"
 #include "ui/button.h"
 #include "ui/input_field.h"
@@ -33,22 +34,16 @@ void RateUs::PlayButtonSound() {
 void RateUs::Start() {
   // The handlers hold the dialog weakly: a click may come in the frame it is destroyed.
   engine::Ref<RateUs> self(this);
-  auto wire = [self](const engine::Ref<ui::Button>& button, void (RateUs::*handler)()) {
-    if (button)
-      button->onClick.Add([self, handler] {
-        if (RateUs* dialog = self.Get()) (dialog->*handler)();
-      });
-  };
-  wire(laterButton, &RateUs::OnClickContinue);
+  OnClick(laterButton, this, &RateUs::OnClickContinue);
   for (std::size_t i = 0; i < starButtons.size(); ++i) {
     if (starButtons[i])
       starButtons[i]->onClick.Add([self, stars = static_cast<std::int32_t>(i + 1)] {
         if (RateUs* dialog = self.Get()) dialog->Rate(stars);
       });
   }
-  wire(confirmationButton, &RateUs::OnClickConfirm);
-  wire(continueButton, &RateUs::OnClickContinue);
-  wire(feedbackButton, &RateUs::OnClickSendFeedback);
+  OnClick(confirmationButton, this, &RateUs::OnClickConfirm);
+  OnClick(continueButton, this, &RateUs::OnClickContinue);
+  OnClick(feedbackButton, this, &RateUs::OnClickSendFeedback);
   if (feedbackInput)
     feedbackInput->onEndEdit.Add([self](const std::string& text) {
       if (RateUs* dialog = self.Get()) dialog->OnInputEntered(text);

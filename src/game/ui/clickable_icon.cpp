@@ -2,17 +2,13 @@
 
 #include "engine/object_map.h"
 #include "game/services/i_ui_analytics.h"
+#include "game/ui/on_click.h"
 #include "platform/url_opener.h"
 
 namespace Vellgard {
 
 void ClickableIcon::Start() {
-  engine::Ref<ClickableIcon> self(this);
-  if (ui::Button* b = button.Get()) {
-    b->onClick.Add([self] {
-      if (self != nullptr) self->OnClick();
-    });
-  }
+  Vellgard::OnClick(button, this, &ClickableIcon::OnClick);
 }
 
 void ClickableIcon::OnClick() {

@@ -6,6 +6,7 @@
 
 #include "engine/ref.h"
 #include "game/services/i_shop_screen.h"
+#include "game/ui/on_click.h"
 #include "game/ui/panel_singleton.h"
 #include "ui/button.h"
 #include "ui/label.h"
@@ -55,17 +56,8 @@ class ConfirmationPanel : public PanelSingleton<T> {
 
  protected:
   void Start() override {
-    engine::Ref<T> self(static_cast<T*>(this));
-    if (ui::Button* cancel = cancelButton.Get()) {
-      cancel->onClick.Add([self] {
-        if (T* panel = self.Get()) panel->OnClickCancel();
-      });
-    }
-    if (ui::Button* confirm = confirmButton.Get()) {
-      confirm->onClick.Add([self] {
-        if (T* panel = self.Get()) panel->OnClickConfirm();
-      });
-    }
+    OnClick(cancelButton, static_cast<T*>(this), &T::OnClickCancel);
+    OnClick(confirmButton, static_cast<T*>(this), &T::OnClickConfirm);
   }
   void RemapReferences(const engine::ObjectMap& map) override {
     PanelSingleton<T>::RemapReferences(map);

@@ -7,6 +7,7 @@
 #include "game/services/i_map_level.h"
 #include "game/services/i_ui_analytics.h"
 #include "game/services/i_ui_sounds.h"
+#include "game/ui/on_click.h"
 #include "ui/keys.h"
 
 namespace Vellgard {
@@ -57,17 +58,8 @@ void ExitManager::OnClickCancel() {
 }
 
 void ExitManager::Start() {
-  engine::Ref<ExitManager> self(this);
-  if (ui::Button* exit = exitButton.Get()) {
-    exit->onClick.Add([self] {
-      if (self != nullptr) self->OnClickExit();
-    });
-  }
-  if (ui::Button* cancel = cancelButton.Get()) {
-    cancel->onClick.Add([self] {
-      if (self != nullptr) self->OnClickCancel();
-    });
-  }
+  OnClick(exitButton, this, &ExitManager::OnClickExit);
+  OnClick(cancelButton, this, &ExitManager::OnClickCancel);
 }
 
 void ExitManager::Update() {

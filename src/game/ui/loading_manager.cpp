@@ -1,6 +1,7 @@
 #include "game/ui/loading_manager.h"
 
 #include "engine/object_map.h"
+#include "game/ui/on_click.h"
 #include "platform/config.h"
 
 namespace Vellgard {
@@ -9,12 +10,7 @@ std::string LoadingManager::APP_URL() { return platform::Config::Default().Store
 
 void LoadingManager::Awake() {
   if (engine::GameObject* go = content.Get()) go->SetActive(true);
-  engine::Ref<LoadingManager> self(this);
-  if (ui::Button* button = retryButton.Get()) {
-    button->onClick.Add([self] {
-      if (self != nullptr) self->OnRetry();
-    });
-  }
+  OnClick(retryButton, this, &LoadingManager::OnRetry);
   if (engine::GameObject* retry = retryGO.Get()) retry->SetActive(false);
 }
 

@@ -9,6 +9,7 @@
 #include "game/services/i_ui_sounds.h"
 #include "game/system/singleton.h"
 #include "game/ui/back_key_stack.h"
+#include "game/ui/on_click.h"
 #include "ui/button.h"
 
 namespace Vellgard {
@@ -74,12 +75,7 @@ class PanelSingleton : public Singleton<T> {
 
  protected:
   void Awake() override {
-    if (ui::Button* button = closeButton.Get()) {
-      engine::Ref<T> self(static_cast<T*>(this));
-      button->onClick.Add([self] {
-        if (T* panel = self.Get()) panel->OnClickClose();
-      });
-    }
+    OnClick(closeButton, static_cast<T*>(this), &T::OnClickClose);
   }
   void RemapReferences(const engine::ObjectMap& map) override {
     map.Remap(content);
