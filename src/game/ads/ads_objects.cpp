@@ -36,11 +36,9 @@ engine::GameObject& CanvasObject(const std::string& name, engine::GameObject& pa
   return go;
 }
 
-// The panel's object stays inactive until its references are set, so its hooks see them.
 template <class T>
 T& PanelRoot(const std::string& name, engine::GameObject& canvas, engine::GameObject*& content) {
-  auto& root = build::Rect(name, canvas, Placement::Stretch());
-  root.SetActive(false);
+  auto& root = PanelParts::InactiveRoot(name, canvas);
   T& panel = root.AddComponent<T>();
   content = &build::Rect("Content", root, Placement::Stretch());
   return panel;
@@ -88,8 +86,7 @@ void BuildInsufficientFunds(engine::GameObject& canvas) {
 }
 
 void BuildPayConfirmation(engine::GameObject& canvas) {
-  auto& root = build::Rect("PayConfirmation", canvas, Placement::Stretch());
-  root.SetActive(false);
+  auto& root = PanelParts::InactiveRoot("PayConfirmation", canvas);
   auto& dialog = root.AddComponent<PayConfirmation>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {600, 380});
@@ -106,8 +103,7 @@ void BuildPayConfirmation(engine::GameObject& canvas) {
 
 // The template stays inactive; each showing activates a copy of it.
 engine::GameObject& BuildCrossPromotionTemplate(engine::GameObject& parent) {
-  auto& root = build::Rect("YorrinAds", parent, Placement::Stretch());
-  root.SetActive(false);
+  auto& root = PanelParts::InactiveRoot("YorrinAds", parent);
   auto& panel = root.AddComponent<YorrinAds>();
   build::Picture("Background", root, Placement::Stretch(), "", ui::Color{0.02f, 0.02f, 0.04f, 0.96f});
   auto& screen = build::Picture("Video", root, Placement::Centre({0, 120}, {680, 680}), "white",

@@ -8,6 +8,12 @@ namespace Vellgard {
 using ui::Placement;
 namespace build = ui::build;
 
+engine::GameObject& PanelParts::InactiveRoot(const std::string& name, engine::GameObject& canvas) {
+  auto& root = build::Rect(name, canvas, Placement::Stretch());
+  root.SetActive(false);
+  return root;
+}
+
 engine::GameObject& PanelParts::ModalBox(engine::GameObject& content, ui::Vector2 size, ui::Color dim) {
   build::Picture("Dim", content, Placement::Stretch(), "", dim);
   return build::Picture("Box", content, Placement::Centre({0, 0}, size), "panel", ui::Color::White(),

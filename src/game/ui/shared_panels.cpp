@@ -13,13 +13,6 @@ namespace build = ui::build;
 
 constexpr ui::Color kParchment = PanelParts::kParchment;
 
-// The root of a panel: stretched over the canvas, inactive until it is wired.
-engine::GameObject& PanelRoot(const std::string& name, engine::GameObject& canvas) {
-  auto& root = build::Rect(name, canvas, Placement::Stretch());
-  root.SetActive(false);
-  return root;
-}
-
 template <class T>
 void WireConfirmation(T& panel, engine::GameObject& box) {
   panel.messageText = engine::Ref<ui::Label>(
@@ -35,7 +28,7 @@ void WireConfirmation(T& panel, engine::GameObject& box) {
 }
 
 engine::Ref<ExitManager> BuildExitDialog(engine::GameObject& canvas) {
-  auto& root = PanelRoot("ExitManager", canvas);
+  auto& root = PanelParts::InactiveRoot("ExitManager", canvas);
   auto& panel = root.AddComponent<ExitManager>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {600, 420});
@@ -54,7 +47,7 @@ engine::Ref<ExitManager> BuildExitDialog(engine::GameObject& canvas) {
 }
 
 engine::Ref<PopUpMessage> BuildPopUp(engine::GameObject& canvas) {
-  auto& root = PanelRoot("PopUpMessage", canvas);
+  auto& root = PanelParts::InactiveRoot("PopUpMessage", canvas);
   auto& panel = root.AddComponent<PopUpMessage>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {600, 360});
@@ -67,7 +60,7 @@ engine::Ref<PopUpMessage> BuildPopUp(engine::GameObject& canvas) {
 }
 
 engine::Ref<ConfirmationPopUp> BuildConfirmation(engine::GameObject& canvas) {
-  auto& root = PanelRoot("ConfirmationPopUp", canvas);
+  auto& root = PanelParts::InactiveRoot("ConfirmationPopUp", canvas);
   auto& panel = root.AddComponent<ConfirmationPopUp>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {600, 420});
@@ -79,7 +72,7 @@ engine::Ref<ConfirmationPopUp> BuildConfirmation(engine::GameObject& canvas) {
 }
 
 engine::Ref<ConfirmationDeletePopUp> BuildDeleteConfirmation(engine::GameObject& canvas) {
-  auto& root = PanelRoot("ConfirmationDeletePopUp", canvas);
+  auto& root = PanelParts::InactiveRoot("ConfirmationDeletePopUp", canvas);
   auto& panel = root.AddComponent<ConfirmationDeletePopUp>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {600, 520});
@@ -93,7 +86,7 @@ engine::Ref<ConfirmationDeletePopUp> BuildDeleteConfirmation(engine::GameObject&
 }
 
 engine::Ref<TextManager> BuildToast(engine::GameObject& canvas) {
-  auto& root = PanelRoot("TextManager", canvas);
+  auto& root = PanelParts::InactiveRoot("TextManager", canvas);
   root.AddComponent<ui::CanvasGroup>().blocksRaycasts = false;
   auto& toast = root.AddComponent<TextManager>();
   auto& label = build::Text("Text", root, Placement::At({0.5f, 0.72f}, {0, 0}, {680, 140}), "", 44);
@@ -104,7 +97,7 @@ engine::Ref<TextManager> BuildToast(engine::GameObject& canvas) {
 }
 
 engine::Ref<NetworkErrorUI> BuildNetworkError(engine::GameObject& canvas) {
-  auto& root = PanelRoot("NetworkErrorUI", canvas);
+  auto& root = PanelParts::InactiveRoot("NetworkErrorUI", canvas);
   auto& indicator = root.AddComponent<NetworkErrorUI>();
   auto& badge = build::Picture("Error", root, Placement::At({1, 1}, {-20, -20}, {280, 64}), "panel",
                                ui::Color::FromBytes(190, 40, 30), ui::Image::Type::Sliced);
@@ -118,7 +111,7 @@ engine::Ref<NetworkErrorUI> BuildNetworkError(engine::GameObject& canvas) {
 }
 
 engine::Ref<LoadingManager> BuildLoading(engine::GameObject& canvas) {
-  auto& root = PanelRoot("LoadingManager", canvas);
+  auto& root = PanelParts::InactiveRoot("LoadingManager", canvas);
   auto& overlay = root.AddComponent<LoadingManager>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   build::Picture("Cover", content, Placement::Stretch(), "", ui::Color{0.05f, 0.06f, 0.09f, 0.85f});
