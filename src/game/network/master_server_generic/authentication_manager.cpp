@@ -4,6 +4,7 @@
 
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/slog/log.h"
+#include "game/tools/enum_ext.h"
 
 namespace Vellgard {
 
@@ -19,7 +20,7 @@ void AuthenticationManager::Awake() {
 }
 
 void AuthenticationManager::OnLoggedIn(MasterServerType type) {
-  Log::Error("OnLoggedIn: " + MasterServerTypeName(type), LogCategory::MASTER_SERVER);
+  Log::Error("OnLoggedIn: " + EnumExt::NameOf(type), LogCategory::MASTER_SERVER);
   switch (type) {
     case MasterServerType::Root: OnLoggedInRoot.Invoke(); break;
     case MasterServerType::Data: OnLoggedInData.Invoke(); break;
@@ -29,7 +30,7 @@ void AuthenticationManager::OnLoggedIn(MasterServerType type) {
 }
 
 void AuthenticationManager::OnLoggedOut(MasterServerType type) {
-  Log::Error("OnLoggedOut: " + MasterServerTypeName(type), LogCategory::MASTER_SERVER);
+  Log::Error("OnLoggedOut: " + EnumExt::NameOf(type), LogCategory::MASTER_SERVER);
   loggedOut.push_back(type);
   if (type == MasterServerType::Root) OnLoggedOutRoot.Invoke();
 }
@@ -43,7 +44,7 @@ bool AuthenticationManager::IsLoggedOut(MasterServerType type) const {
 }
 
 void AuthenticationManager::Authenticate(MasterServerType type) {
-  Log::Info("Authenticating to " + MasterServerTypeName(type) + " master", LogCategory::MASTER_SERVER);
+  Log::Info("Authenticating to " + EnumExt::NameOf(type) + " master", LogCategory::MASTER_SERVER);
   Log::Info("username: '" + username + "', pass: '" + std::string(password.size(), '*') + "'",
             LogCategory::MASTER_SERVER);
 }

@@ -9,6 +9,7 @@
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/slog/log.h"
+#include "game/tools/enum_ext.h"
 #include "platform/config.h"
 #include "platform/http.h"
 #include "tessel/networking/b_timer.h"
@@ -116,7 +117,7 @@ engine::Task DynamicConnectionToMaster::LoadRootAddress() {
 void DynamicConnectionToMaster::StartConnecting(const std::string& ip, int port, MasterServerType type,
                                                 float initialDelay) {
   currentIP_ = ip;
-  Log::Info("StartConnecting to " + ip + ":" + std::to_string(port) + " (" + MasterServerTypeName(type) + ")",
+  Log::Info("StartConnecting to " + ip + ":" + std::to_string(port) + " (" + EnumExt::NameOf(type) + ")",
             LogCategory::MASTER_SERVER);
   StartTask(StartConnection(ip, port, type, initialDelay));
 }
@@ -165,7 +166,7 @@ engine::Task DynamicConnectionToMaster::StartConnection(std::string ip, int port
 void DynamicConnectionToMaster::OnConnected(MasterServerType type) {
   TIME_TO_CONNECT = MIN_TIME_TO_CONNECT;
   auto socket = GetConnection(type);
-  Log::Info("Connected to: " + MasterServerTypeName(type) + " : " + socket->ConnectionIp() + ":" +
+  Log::Info("Connected to: " + EnumExt::NameOf(type) + " : " + socket->ConnectionIp() + ":" +
                 std::to_string(socket->ConnectionPort()),
             LogCategory::MASTER_SERVER);
   if (auto* manager = AuthenticationManager::Instance().Get()) manager->ResetIntendedDisconnect(type);
@@ -181,7 +182,7 @@ void DynamicConnectionToMaster::OnConnected(MasterServerType type) {
 void DynamicConnectionToMaster::OnDisconnected(MasterServerType type) {
   TIME_TO_CONNECT = MIN_TIME_TO_CONNECT;
   auto socket = GetConnection(type);
-  Log::Warn("Disconnected from: " + MasterServerTypeName(type) + " : " + socket->ConnectionIp() + ":" +
+  Log::Warn("Disconnected from: " + EnumExt::NameOf(type) + " : " + socket->ConnectionIp() + ":" +
                 std::to_string(socket->ConnectionPort()),
             LogCategory::MASTER_SERVER);
   switch (type) {

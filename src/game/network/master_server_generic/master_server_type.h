@@ -1,7 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
+#include <utility>
+
+#include "game/tools/enum_name_table.h"
 
 namespace Vellgard {
 
@@ -10,14 +14,15 @@ enum class MasterServerType : int32_t { Root = 0, Data = 1, Chat = 2, Voice = 3 
 
 inline constexpr int MasterServerTypeCount = 4;
 
-inline std::string MasterServerTypeName(MasterServerType type) {
-  switch (type) {
-    case MasterServerType::Root: return "Root";
-    case MasterServerType::Data: return "Data";
-    case MasterServerType::Chat: return "Chat";
-    case MasterServerType::Voice: return "Voice";
-  }
-  return std::to_string(static_cast<int32_t>(type));
-}
+template <>
+struct EnumNameTable<MasterServerType> {
+  static constexpr std::string_view kTypeName = "MasterServerType";
+  static constexpr std::array<std::pair<std::string_view, MasterServerType>, 4> kNames = {{
+      {"Root", MasterServerType::Root},
+      {"Data", MasterServerType::Data},
+      {"Chat", MasterServerType::Chat},
+      {"Voice", MasterServerType::Voice},
+  }};
+};
 
 }  // namespace Vellgard
