@@ -1,16 +1,10 @@
 #include "game/network/root_master_server/inventory_change_packet.h"
 
+#include "game/game_settings/item_type.h"
 #include "tessel/networking/utils/io/endian_binary_reader.h"
 #include "tessel/networking/utils/io/endian_binary_writer.h"
 
 namespace Vellgard {
-namespace {
-
-// ITEM_TYPE values.
-constexpr std::int32_t kMainWeapon = 7;
-constexpr std::int32_t kOffHandWeapon = 8;
-
-}  // namespace
 
 InventoryChangePacket InventoryChangePacket::ForEquip(std::int32_t slotType, std::int32_t itemID) {
   InventoryChangePacket packet;
@@ -20,7 +14,8 @@ InventoryChangePacket InventoryChangePacket::ForEquip(std::int32_t slotType, std
 }
 
 InventoryChangePacket InventoryChangePacket::ForUpgrade(std::int32_t itemType, std::int32_t itemID) {
-  return ForEquip(itemType == kOffHandWeapon ? kMainWeapon : itemType, itemID);
+  const bool offHand = itemType == static_cast<std::int32_t>(ITEM_TYPE::OFF_HAND_WEAPON);
+  return ForEquip(offHand ? static_cast<std::int32_t>(ITEM_TYPE::MAIN_WEAPON) : itemType, itemID);
 }
 
 void InventoryChangePacket::ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const {
