@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "game/services/i_character_screen.h"
 #include "platform/stored_settings.h"
+#include "support/temp_dir.h"
 
 namespace Vellgard {
 namespace {
@@ -68,7 +69,7 @@ struct Recorder final : ILoadingOverlay,
 
 class PlayerAccountTest : public ::testing::Test {
  protected:
-  PlayerAccountTest() : settings_(file_) {
+  PlayerAccountTest() : settings_(dir_ / "account.db") {
     account.SetSettings(&settings_);
     LoadingOverlay::Set(recorder);
     MatchWorld::Set(recorder);
@@ -96,13 +97,6 @@ class PlayerAccountTest : public ::testing::Test {
     ItemCatalogue::Reset();
     ProgressAnalytics::Reset();
     MatchExit::Reset();
-    std::filesystem::remove(file_);
-  }
-
-  static std::filesystem::path TempFile() {
-    return std::filesystem::temp_directory_path() /
-           ("account-" + std::to_string(reinterpret_cast<std::uintptr_t>(&TempFile)) + "-" +
-            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".db");
   }
 
   TreasureItemLootResult Item(ITEM_TYPE category, std::int32_t id, std::int32_t count) {
@@ -114,7 +108,7 @@ class PlayerAccountTest : public ::testing::Test {
   }
 
   engine::Engine world_;
-  std::filesystem::path file_ = TempFile();
+  support::TempDir dir_;
   platform::StoredSettings settings_;
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
@@ -132,7 +126,7 @@ TEST_F(PlayerAccountTest, RestartGameRunsItsStepsInOrder) {
 }
 
 TEST_F(PlayerAccountTest, SetPlayerStoresTheIdAndAnnouncesTheDocument) {
-  platform::StoredSettings fresh(file_.string() + "-fresh");
+  platform::StoredSettings fresh(dir_ / "fresh.db");
   account.SetSettings(&fresh);
   EXPECT_EQ(account.PlayerID(), "");
   int loaded = 0;
@@ -145,7 +139,6 @@ TEST_F(PlayerAccountTest, SetPlayerStoresTheIdAndAnnouncesTheDocument) {
   EXPECT_EQ(account.PlayerData(), player);
   EXPECT_EQ(account.PlayerID(), "0123456789abcdef01234567");
   EXPECT_EQ(fresh.GetString(PlayerAccount::PLAYER_ID_PREF_KEY), "0123456789abcdef01234567");
-  std::filesystem::remove(file_.string() + "-fresh");
   EXPECT_EQ(PlayerAccount::MaskPlayerId("0123456789abcdef01234567"), "****4567");
   EXPECT_EQ(PlayerAccount::MaskPlayerId("abc"), "****");
   EXPECT_EQ(PlayerAccount::MaskPlayerId(""), "");
