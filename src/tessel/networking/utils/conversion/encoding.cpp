@@ -21,6 +21,41 @@ bool AllAscii(std::string_view s) {
   return true;
 }
 
+// The length of the well-formed sequence starting at i, or 0 when there is none; at an
+// invalid one, `end` is where its maximal invalid subsequence ends.
+std::size_t SequenceAt(std::string_view s, std::size_t i, std::size_t& end) {
+  auto b = static_cast<unsigned char>(s[i]);
+  end = i + 1;
+  if (b < 0x80) return 1;
+  int need = 0;
+  unsigned char lo = 0x80, hi = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    need = 1;
+  } else if (b == 0xE0) {
+    need = 2, lo = 0xA0;
+  } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
+    need = 2;
+  } else if (b == 0xED) {
+    need = 2, hi = 0x9F;  // no surrogates
+  } else if (b == 0xF0) {
+    need = 3, lo = 0x90;
+  } else if (b >= 0xF1 && b <= 0xF3) {
+    need = 3;
+  } else if (b == 0xF4) {
+    need = 3, hi = 0x8F;  // nothing above U+10FFFF
+  } else {
+    return 0;
+  }
+  int got = 0;
+  while (got < need && end < s.size()) {
+    auto c = static_cast<unsigned char>(s[end]);
+    if (c < lo || c > hi) break;
+    lo = 0x80, hi = 0xBF;
+    ++end, ++got;
+  }
+  return got == need ? end - i : 0;
+}
+
 }  // namespace
 
 const Encoding& Encoding::UTF8() {
@@ -28,56 +63,25 @@ const Encoding& Encoding::UTF8() {
   return instance;
 }
 
-bool IsValidUtf8(std::string_view s) { return AllAscii(s) || ReplaceInvalidUtf8(s) == s; }
+bool IsValidUtf8(std::string_view s) {
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < s.size(); i = end) {
+    if (SequenceAt(s, i, end) == 0) return false;
+  }
+  return true;
+}
 
 std::string ReplaceInvalidUtf8(std::string_view s) {
   if (AllAscii(s)) return std::string(s);
   std::string out;
   out.reserve(s.size());
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  while (i < n) {
-    auto b = static_cast<unsigned char>(s[i]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++i;
-      continue;
-    }
-    int need = 0;
-    unsigned char lo = 0x80, hi = 0xBF;
-    if (b >= 0xC2 && b <= 0xDF) {
-      need = 1;
-    } else if (b == 0xE0) {
-      need = 2, lo = 0xA0;
-    } else if ((b >= 0xE1 && b <= 0xEC) || b == 0xEE || b == 0xEF) {
-      need = 2;
-    } else if (b == 0xED) {
-      need = 2, hi = 0x9F;  // no surrogates
-    } else if (b == 0xF0) {
-      need = 3, lo = 0x90;
-    } else if (b >= 0xF1 && b <= 0xF3) {
-      need = 3;
-    } else if (b == 0xF4) {
-      need = 3, hi = 0x8F;  // nothing above U+10FFFF
-    } else {
-      out += kReplacement;
-      ++i;
-      continue;
-    }
-    std::size_t j = i + 1;
-    int got = 0;
-    while (got < need && j < n) {
-      auto c = static_cast<unsigned char>(s[j]);
-      if (c < lo || c > hi) break;
-      lo = 0x80, hi = 0xBF;
-      ++j, ++got;
-    }
-    if (got == need) {
-      out.append(s.substr(i, j - i));
+  std::size_t end = 0;
+  for (std::size_t i = 0; i < s.size(); i = end) {
+    if (SequenceAt(s, i, end) != 0) {
+      out.append(s.substr(i, end - i));
     } else {
       out += kReplacement;
     }
-    i = j;
   }
   return out;
 }
