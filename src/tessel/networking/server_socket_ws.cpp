@@ -89,8 +89,6 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
   }
 
-  bool Ended() const { return service_->Ended(); }
-
   void Run() {
     beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
     http::async_read(ws_.next_layer(), buffer_, request_, [self = shared_from_this()](beast::error_code ec, std::size_t) {

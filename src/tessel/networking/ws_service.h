@@ -32,8 +32,6 @@ class WsService {
   // Closes this session (close code 1000).
   virtual void Disconnect() = 0;
 
-  bool Ended() const { return ended_; }
-
   // The library side: a received frame, and the end of the session.
   void Enqueue(std::vector<uint8_t> frame);
   void MarkEnded() { ended_ = true; }
