@@ -24,7 +24,6 @@ class ClientSocketWs final : public BaseClientSocket,
   ClientSocketWs() = default;
   ~ClientSocketWs() override;
 
-  std::shared_ptr<IPeer> Peer() const override { return BaseClientSocket::Peer(); }
   ConnectionStatus Status() const override { return status_; }
   bool IsConnected() const override { return isConnected_; }
   bool IsConnecting() const override { return status_ == ConnectionStatus::Connecting; }
@@ -54,12 +53,6 @@ class ClientSocketWs final : public BaseClientSocket,
   const std::shared_ptr<WebSocket>& Socket() const { return socket_; }
 
   using BaseClientSocket::SendMessage;
-
- protected:
-  void SendPlain(IMessage& message, DeliveryMethod method) override { BaseClientSocket::SendPlain(message, method); }
-  void SendRequest(IMessage& message, ResponseCallback responseCallback, int32_t timeoutSecs) override {
-    BaseClientSocket::SendRequest(message, std::move(responseCallback), timeoutSecs);
-  }
 
  private:
   void HandleMessage(const std::shared_ptr<IIncommingMessage>& message);
