@@ -1,5 +1,8 @@
 #include "tessel/logging/log_manager.h"
 
+#include <deque>
+#include <unordered_map>
+
 namespace Tessel::Logging {
 namespace {
 
