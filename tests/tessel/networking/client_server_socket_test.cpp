@@ -102,6 +102,24 @@ TEST_F(ClientServerSocket, RequestsAndRepliesBothWays) {
   }));
 }
 
+TEST_F(ClientServerSocket, OneHandlerPerOpCodeAndRemovingOnlyTheStoredOne) {
+  auto client = Connected();
+  ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1 && serverPeers[0]->IsConnected(); }));
+  Pump([] { return false; }, 0.3);  // past the server peer's hold
+  std::vector<std::string> handled;
+  auto first = client->SetHandler(9, [&](const auto&) { handled.push_back("first"); });
+  auto second = client->SetHandler(9, [&](const auto&) { handled.push_back("second"); });
+  client->RemoveHandler(first);  // replaced already: the stored one stays
+  serverPeers[0]->SendMessage(int16_t{9});
+  ASSERT_TRUE(Pump([&] { return !handled.empty(); }));
+  client->RemoveHandler(second);
+  std::vector<ResponseStatus> answers;
+  serverPeers[0]->SendMessage(int16_t{9}, [&](ResponseStatus s, const auto&) { answers.push_back(s); });
+  ASSERT_TRUE(Pump([&] { return !answers.empty(); }));
+  EXPECT_EQ(handled, std::vector<std::string>{"second"});
+  EXPECT_EQ(answers, std::vector<ResponseStatus>{ResponseStatus::Error});  // no handler any more
+}
+
 TEST_F(ClientServerSocket, FramesSentBeforeTheConnectionOpensWaitForTheFlushInOrder) {
   auto client = NewClient();
   // A connected handler that fails must not keep the held frames back.

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "log_capture.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/networking/packet_handler.h"
@@ -109,12 +111,9 @@ TEST_F(MainThreadPumps, RunnerKeepsOneEntryPerUpdatable) {
   Frames(1);  // held weakly: nothing to update
 }
 
-TEST(ClientSocketHandlers, OneHandlerPerOpCodeAndRemoveOnlyTheStoredOne) {
+TEST(ClientSocketBeforeConnect, RequestIsAnsweredNotConnectedAndPlainSendIsDropped) {
+  Testing::LogCapture logs;
   auto socket = std::make_shared<ClientSocketWs>();
-  auto first = socket->SetHandler(9, [](const auto&) {});
-  auto second = socket->SetHandler(9, [](const auto&) {});
-  socket->RemoveHandler(first);
-  // With no peer yet a request is answered NotConnected at once and a plain send is dropped.
   std::vector<ResponseStatus> statuses;
   socket->SendMessage(int16_t{9}, [&](ResponseStatus s, const auto& m) {
     statuses.push_back(s);
@@ -122,8 +121,8 @@ TEST(ClientSocketHandlers, OneHandlerPerOpCodeAndRemoveOnlyTheStoredOne) {
   });
   socket->SendMessage(int16_t{9});
   EXPECT_EQ(statuses, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
-  socket->RemoveHandler(second);
-  socket->RemoveHandler(second);
+  EXPECT_EQ(logs.PackageLines(),
+            std::vector<std::string>{"A message was sent before the socket's first connect and was dropped. OpCode: 9"});
 }
 
 }  // namespace

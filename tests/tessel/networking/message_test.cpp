@@ -158,7 +158,6 @@ TEST_P(Respond, AnswersWithTheRequestIdStatusAndBody) {
   GetParam().respond(*received);
   ASSERT_EQ(peer->frames.size(), 1u);
   Bytes expected{0x02, 0, 40};
-  EndianBitConverter::Big();
   auto n = static_cast<uint8_t>(GetParam().body.size());
   expected.insert(expected.end(), {0, 0, 0, n});
   expected.insert(expected.end(), GetParam().body.begin(), GetParam().body.end());
