@@ -460,16 +460,14 @@ void Client::OnEventPacket(BitReader& reader, bool global) {
   } else if (!em.IsGlobal()) {
     throw engine::FormatException("Event " + meta->TypeName() + " is not global");
   }
-  auto root = meta->CreateInstance();
-  auto* event = dynamic_cast<Event*>(root.get());
-  if (event == nullptr) {
+  std::unique_ptr<Event> event = CreateInstanceOf<Event>(*meta);
+  if (!event) {
     return;
   }
-  root.release();
   try {
     StateSerializer::ReadEvent(reader, *event);
   } catch (...) {
-    ReturnEvent(event);
+    ReturnToPool(std::move(event));
     throw;
   }
   event->SetRaisedBy(connection_.get());
@@ -478,7 +476,7 @@ void Client::OnEventPacket(BitReader& reader, bool global) {
   } else if (entity != nullptr) {
     DispatchToEntity(*event, *entity);
   }
-  ReturnEvent(event);
+  ReturnToPool(std::move(event));
 }
 
 void Client::Simulate() {

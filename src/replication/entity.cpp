@@ -21,18 +21,10 @@ Entity::~Entity() {
   pending_.clear();
   commands_.clear();
   executed_.reset();
-  if (state_) {
-    auto& meta = const_cast<TypeDescriptor&>(state_->Meta());
-    meta.ReturnInstance(std::move(state_));
-  }
+  ReturnToPool(std::move(state_));
 }
 
-void Entity::ReturnCommand(std::unique_ptr<Command> command) {
-  if (command) {
-    auto& meta = const_cast<TypeDescriptor&>(command->Meta());
-    meta.ReturnInstance(std::move(command));
-  }
-}
+void Entity::ReturnCommand(std::unique_ptr<Command> command) { ReturnToPool(std::move(command)); }
 
 bool Entity::QueueInput(std::unique_ptr<Command> command) {
   if (!command) {

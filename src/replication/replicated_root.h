@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "replication/property_storage.h"
 
 namespace replication {
@@ -25,5 +27,25 @@ class ReplicatedRoot {
  private:
   PropertyStorage storage_;
 };
+
+// A pooled instance of meta's type as T; null when that type makes no T.
+template <typename T>
+std::unique_ptr<T> CreateInstanceOf(TypeDescriptor& meta) {
+  auto root = meta.CreateInstance();
+  auto* typed = dynamic_cast<T*>(root.get());
+  if (typed == nullptr) {
+    return nullptr;
+  }
+  root.release();
+  return std::unique_ptr<T>(typed);
+}
+
+// Hands an instance back to its type's pool.
+inline void ReturnToPool(std::unique_ptr<ReplicatedRoot> instance) {
+  if (instance) {
+    auto& meta = const_cast<TypeDescriptor&>(instance->Meta());
+    meta.ReturnInstance(std::move(instance));
+  }
+}
 
 }  // namespace replication

@@ -100,18 +100,14 @@ std::vector<Entity*> Runtime::Entities() {
 
 Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDescriptor& meta, Vector3 position,
                            Quaternion rotation, bool owner, bool control) {
-  auto& mutableMeta = const_cast<StateDescriptor&>(meta);
-  auto root = mutableMeta.CreateInstance();
-  auto* state = dynamic_cast<State*>(root.get());
-  if (state == nullptr) {
+  std::unique_ptr<State> owned = CreateInstanceOf<State>(const_cast<StateDescriptor&>(meta));
+  if (!owned) {
     throw engine::InvalidOperationException(meta.TypeName() + " does not make states");
   }
-  root.release();
-  std::unique_ptr<State> owned(state);
   owned->Storage().SetAuthority(owner, control);
   auto object = pool_->Instantiate(templateId, position, rotation);
   if (!object) {
-    mutableMeta.ReturnInstance(std::move(owned));
+    ReturnToPool(std::move(owned));
     throw engine::InvalidOperationException("The entity pool made no object for template " + std::to_string(templateId));
   }
   auto entity = std::make_unique<Entity>(*this, networkId, templateId, std::move(owned), std::move(object), owner);
@@ -189,13 +185,11 @@ std::unique_ptr<Command> Runtime::CreateCommand(const TypeKey& key) {
   if (meta == nullptr || meta->Kind() != TypeKind::Command) {
     throw engine::ArgumentException("No command type with this key");
   }
-  auto root = meta->CreateInstance();
-  auto* command = dynamic_cast<Command*>(root.get());
-  if (command == nullptr) {
+  auto command = CreateInstanceOf<Command>(*meta);
+  if (!command) {
     throw engine::InvalidOperationException(meta->TypeName() + " does not make commands");
   }
-  root.release();
-  return std::unique_ptr<Command>(command);
+  return command;
 }
 
 namespace {
@@ -206,13 +200,11 @@ std::unique_ptr<Event> MakeEvent(const TypeKey& key, bool global) {
       static_cast<EventDescriptor*>(meta)->IsGlobal() != global) {
     throw engine::ArgumentException("No event type with this key");
   }
-  auto root = meta->CreateInstance();
-  auto* event = dynamic_cast<Event*>(root.get());
-  if (event == nullptr) {
+  auto event = CreateInstanceOf<Event>(*meta);
+  if (!event) {
     throw engine::InvalidOperationException(meta->TypeName() + " does not make events");
   }
-  root.release();
-  return std::unique_ptr<Event>(event);
+  return event;
 }
 
 }  // namespace
@@ -276,14 +268,9 @@ void Runtime::DispatchToEntity(Event& event, Entity& entity) {
   }
 }
 
-void Runtime::ReturnEvent(Event* event) {
-  auto& meta = const_cast<TypeDescriptor&>(event->Meta());
-  meta.ReturnInstance(std::unique_ptr<ReplicatedRoot>(event));
-}
-
 void Runtime::EndFrame() {
   for (auto& o : outgoing_) {
-    ReturnEvent(o.Made.release());
+    ReturnToPool(std::move(o.Made));
   }
   outgoing_.clear();
   removed_.clear();

@@ -100,7 +100,6 @@ class Runtime {
   void LoseControl(Entity& entity);
   void DispatchGlobal(Event& event);
   void DispatchToEntity(Event& event, Entity& entity);
-  void ReturnEvent(Event* event);
   void EndFrame();
   void ShutdownRuntime();
 
