@@ -1,10 +1,8 @@
 #include "tessel/zull/modules/lobbies/joined_lobby.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/exception.h"
 #include "tessel/networking/iincomming_message.h"
+#include "tessel/zull/boolean_text.h"
 #include "tessel/zull/modules/authentication/packets/string_pair_packet.h"
 #include "tessel/zull/modules/lobbies/packets/lobby_member_prop_change_packet.h"
 #include "tessel/zull/modules/lobbies/zull_lobbies_client.h"
@@ -15,15 +13,9 @@ using Networking::StringDictionary;
 
 namespace {
 
-// "True" or "False", any letter case, blanks around ignored.
+// The ready flag is bool text; anything else is a fault of the master.
 bool ParseBoolean(const std::string& text) {
-  auto begin = std::find_if_not(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c); });
-  auto end =
-      std::find_if_not(text.rbegin(), text.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-  std::string word = begin < end ? std::string(begin, end) : std::string();
-  std::transform(word.begin(), word.end(), word.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (word == "true") return true;
-  if (word == "false") return false;
+  if (auto value = ParseBooleanText(text)) return *value;
   throw engine::FormatException("String '" + text + "' was not recognized as a valid Boolean.");
 }
 

@@ -1,13 +1,12 @@
 #include "tessel/zull/modules/rooms/registered_room.h"
 
-#include <string_view>
-
 #include "engine/time.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/imessage.h"
 #include "tessel/networking/imsg_dispatcher.h"
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/boolean_text.h"
 #include "tessel/zull/modules/rooms/packets/room_access_provide_check_packet.h"
 #include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull_dict_keys.h"
@@ -17,28 +16,11 @@ namespace Tessel::MasterServer {
 using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 
-namespace {
-
-// Boolean text as servers write it: "true" in any letter case, blanks around it allowed.
-bool IsTrueText(std::string_view text) {
-  auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return false;
-  text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-  if (text.size() != 4) return false;
-  for (std::size_t i = 0; i < 4; ++i) {
-    char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] + ('a' - 'A')) : text[i];
-    if (c != "true"[i]) return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 RegisteredRoom::RegisteredRoom(int32_t roomId, PeerPtr peer, RoomOptions options)
     : roomId_(roomId), peer_(std::move(peer)), options_(std::move(options)) {
   if (!options_.Properties) return;
   if (const std::string* isPublic = options_.Properties->Find(std::string(ZullDictKeys::IsPublic))) {
-    options_.IsPublic = IsTrueText(*isPublic);
+    options_.IsPublic = ParseBooleanText(*isPublic).value_or(false);
   }
 }
 
