@@ -72,7 +72,10 @@ void TaskScheduler::Stop(const TaskHandle& handle, const Behaviour& owner) {
 }
 
 void TaskScheduler::StopAll(const Behaviour& owner) {
-  for (const auto& state : std::vector<std::shared_ptr<TaskState>>(Tasks())) {
+  // By index: ending a task can start another, which is appended.
+  auto& tasks = Tasks();
+  for (std::size_t i = 0; i < tasks.size(); ++i) {
+    const std::shared_ptr<TaskState> state = tasks[i];
     if (state->finished || state->owner.Get() != &owner) continue;
     state->stopRequested = true;
     if (!state->running) End(*state);
@@ -95,9 +98,11 @@ bool TaskScheduler::Ready(TaskState& state) {
 }
 
 void TaskScheduler::ResumeAll() {
-  // Tasks started during this pass ran their first step already.
-  const std::vector<std::shared_ptr<TaskState>> snapshot = Tasks();
-  for (const auto& state : snapshot) {
+  // Tasks started during this pass ran their first step already; a step may also clear the list.
+  auto& tasks = Tasks();
+  const std::size_t count = tasks.size();
+  for (std::size_t i = 0; i < count && i < tasks.size(); ++i) {
+    const std::shared_ptr<TaskState> state = tasks[i];
     if (state->finished || state->running) continue;
     const Behaviour* owner = state->owner.Get();
     if (owner == nullptr || !owner->gameObject().activeInHierarchy()) {
@@ -115,7 +120,6 @@ void TaskScheduler::ResumeAll() {
     }
     if (ready) RunStep(*state);
   }
-  auto& tasks = Tasks();
   tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const auto& s) { return s->finished; }),
               tasks.end());
 }
