@@ -22,7 +22,6 @@ void DesktopGameService::Answer(Completion done, bool success) {
 }
 
 void DesktopGameService::Authenticate(Completion done) {
-  ++signInRequests_;
   switch (signIn_) {
     case SignIn::NeverAnswer: return;
     case SignIn::Refuse: return Answer(std::move(done), false);

@@ -29,15 +29,13 @@ class DesktopGameService final : public IGameService {
   // "never" leaves sign-in unanswered.
   static DesktopGameService FromConfig(PostToMainThread post);
 
-  void Activate() override { activated_ = true; }
+  void Activate() override {}
   bool IsAuthenticated() const override { return authenticated_; }
   std::string UserId() const override { return authenticated_ ? userId_ : std::string(); }
   void Authenticate(Completion done) override;
   void ReportScore(int64_t score, const std::string& leaderboardId, Completion done) override;
   void ReportProgress(const std::string& achievementId, double progress, Completion done) override;
 
-  bool Activated() const { return activated_; }
-  int SignInRequests() const { return signInRequests_; }
   const std::vector<Score>& Scores() const { return scores_; }
   const std::vector<Progress>& Achievements() const { return achievements_; }
 
@@ -47,9 +45,7 @@ class DesktopGameService final : public IGameService {
   SignIn signIn_;
   std::string userId_;
   PostToMainThread post_;
-  bool activated_ = false;
   bool authenticated_ = false;
-  int signInRequests_ = 0;
   std::vector<Score> scores_;
   std::vector<Progress> achievements_;
 };

@@ -45,7 +45,6 @@ class DesktopNotifications final : public INotifications {
                             int fireTimeInSeconds) override;
   void CancelAllNotifications() override { scheduled_.clear(); }
 
-  void SetPermission(Permission permission) { permission_ = permission; }
   int PermissionRequests() const { return permissionRequests_; }
   const std::vector<Channel>& Channels() const { return channels_; }
   const std::vector<Notification>& Scheduled() const { return scheduled_; }

@@ -11,13 +11,6 @@ void DesktopStoreService::Initialize(const std::vector<std::string>& consumableI
                                      std::weak_ptr<IStoreListener> listener) {
   ++initializeCalls_;
   listener_ = listener;
-  if (failInit_) {
-    failInit_ = false;
-    post_([listener, reason = initFailure_] {
-      if (auto l = listener.lock()) l->OnInitializeFailed(reason, "The desktop store was told to fail");
-    });
-    return;
-  }
   std::map<std::string, StoreProduct> products;
   for (const std::string& id : consumableIds) products[id] = StoreProduct{id, price_, true};
   std::vector<StorePurchase> redeliver = pending_;
@@ -39,11 +32,9 @@ const StoreProduct* DesktopStoreService::FindProduct(const std::string& id) cons
 
 void DesktopStoreService::InitiatePurchase(const std::string& id) {
   std::weak_ptr<IStoreListener> listener = listener_;
-  if (decline_ || !FindProduct(id)) {
-    std::string reason = decline_ ? declineReason_ : "ProductUnavailable";
-    decline_ = false;
-    post_([listener, id, reason] {
-      if (auto l = listener.lock()) l->OnPurchaseFailed(id, reason);
+  if (!FindProduct(id)) {
+    post_([listener, id] {
+      if (auto l = listener.lock()) l->OnPurchaseFailed(id, "ProductUnavailable");
     });
     return;
   }

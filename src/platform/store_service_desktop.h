@@ -10,8 +10,8 @@
 namespace platform {
 
 // The desktop stand-in of the purchasing service. Every answer goes through the post function,
-// so it arrives on the main thread a frame later. A purchase succeeds with a generated receipt
-// unless a failure is scripted; unconfirmed purchases are redelivered at the next Initialize.
+// so it arrives on the main thread a frame later. A purchase of a known product succeeds with a
+// generated receipt; unconfirmed purchases are redelivered at the next Initialize.
 class DesktopStoreService final : public IStoreService {
  public:
   explicit DesktopStoreService(PostToMainThread post, std::string price = "0.99 $");
@@ -21,10 +21,7 @@ class DesktopStoreService final : public IStoreService {
   void InitiatePurchase(const std::string& id) override;
   void ConfirmPendingPurchase(const StorePurchase& purchase) override;
 
-  // Scripting: the next Initialize fails; the next purchase is declined; a pending purchase
-  // (e.g. one kept from an earlier run) to redeliver at the next Initialize.
-  void FailInitialization(StoreInitFailure reason) { initFailure_ = reason; failInit_ = true; }
-  void DeclineNextPurchase(std::string reason) { declineReason_ = std::move(reason); decline_ = true; }
+  // A pending purchase (e.g. one kept from an earlier run) to redeliver at the next Initialize.
   void AddPending(StorePurchase purchase) { pending_.push_back(std::move(purchase)); }
   // Receipt of the next purchase; a generated one otherwise.
   void SetNextReceipt(std::string receipt) { nextReceipt_ = std::move(receipt); }
@@ -40,10 +37,6 @@ class DesktopStoreService final : public IStoreService {
   std::map<std::string, StoreProduct> products_;
   std::vector<StorePurchase> pending_;
   std::vector<StorePurchase> confirmed_;
-  bool failInit_ = false;
-  StoreInitFailure initFailure_ = StoreInitFailure::PurchasingUnavailable;
-  bool decline_ = false;
-  std::string declineReason_;
   std::string nextReceipt_;
   int initializeCalls_ = 0;
   int nextTransaction_ = 1;
