@@ -56,9 +56,9 @@ void VxUpdateRunner::Update() {
     addList_.clear();
   }
   std::erase_if(runnables_, [](const Entry& e) { return e.expired(); });
-  // A copy: an updatable may add or remove updatables while it runs.
-  std::vector<Entry> running = runnables_;
-  for (const Entry& entry : running) {
+  // Add and Remove only touch their own lists, so an updatable that calls them while it
+  // runs leaves this one alone.
+  for (const Entry& entry : runnables_) {
     if (auto updatable = entry.lock()) updatable->Update();
   }
   if (!removeList_.empty()) {
