@@ -9,6 +9,7 @@
 #include "replication/command.h"
 #include "replication/entity_object.h"
 #include "replication/state.h"
+#include "replication/vector3.h"
 
 namespace replication {
 
@@ -71,6 +72,9 @@ class Entity {
   bool control_ = false;
   bool attached_ = false;
   Connection* controller_ = nullptr;
+  // Where it was made; its creation message carries this place.
+  Vector3 spawnPosition_;
+  Quaternion spawnRotation_;
 
   // Controller side.
   std::unique_ptr<Command> queued_;

@@ -112,6 +112,8 @@ Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDe
   }
   auto entity = std::make_unique<Entity>(*this, networkId, templateId, std::move(owned), std::move(object), owner);
   entity->control_ = control;
+  entity->spawnPosition_ = position;
+  entity->spawnRotation_ = rotation;
   entity->GetState().SetEntity(entity.get());
   byId_[networkId] = entity.get();
   entities_.push_back(std::move(entity));

@@ -39,7 +39,6 @@ void Server::Shutdown() {
   ShutdownRuntime();
   connections_.clear();
   closed_.clear();
-  origins_.clear();
 }
 
 void Server::Step() {
@@ -102,7 +101,6 @@ Entity& Server::Instantiate(int32_t templateId, const StateDescriptor& state, Ve
   }
   const uint16_t id = NextEntityId();
   Entity& entity = AddEntity(id, templateId, state, position, rotation, true, false);
-  origins_.push_back(Origin{id, position, rotation});
   AttachEntity(entity);
   for (auto& c : connections_) {
     if (c->accepted_ && !c->closing_) {
@@ -139,7 +137,6 @@ void Server::Destroy(Entity& entity) {
       std::erase_if(c->reliableOut_, [&](const Connection::ReliableOp& op) { return op.EntityId == id; });
     }
   }
-  std::erase_if(origins_, [&](const Origin& o) { return o.EntityId == id; });
   RemoveEntity(entity);
 }
 
@@ -474,14 +471,8 @@ void Server::SendFrame() {
 std::vector<uint8_t> Server::CreateMessage(Entity& entity, Connection& connection) {
   const bool controlled = entity.Controller() == &connection;
   const auto& meta = entity.GetState().StateMeta();
-  Vector3 position;
-  Quaternion rotation;
-  for (const auto& o : origins_) {
-    if (o.EntityId == entity.NetworkId()) {
-      position = o.Position;
-      rotation = o.Rotation;
-    }
-  }
+  const Vector3& position = entity.spawnPosition_;
+  const Quaternion& rotation = entity.spawnRotation_;
   BitWriter w;
   w.WriteUInt8(static_cast<uint8_t>(MessageType::CreateEntity));
   w.WriteUInt16(entity.NetworkId());

@@ -59,12 +59,6 @@ class Server : public Runtime {
   bool hasScene_ = false;
   int32_t sceneIndex_ = 0;
   std::string sceneName_;
-  struct Origin {
-    uint16_t EntityId;
-    Vector3 Position;
-    Quaternion Rotation;
-  };
-  std::vector<Origin> origins_;
 };
 
 }  // namespace replication

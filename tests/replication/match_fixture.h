@@ -121,8 +121,10 @@ class CountingPool : public DefaultEntityPool {
   using DefaultEntityPool::DefaultEntityPool;
   int Made = 0;
   int Destroyed = 0;
+  Vector3 LastPosition;
   std::unique_ptr<EntityObject> Instantiate(int32_t id, Vector3 position, Quaternion rotation) override {
     ++Made;
+    LastPosition = position;
     return DefaultEntityPool::Instantiate(id, position, rotation);
   }
   void Destroy(std::unique_ptr<EntityObject> object) override {

@@ -73,6 +73,7 @@ TEST_F(Session, EntitiesWaitForTheSceneTheServerLoads) {
   peer.Runtime.SceneLoadDone();
   EXPECT_TRUE(peer.Log.Has("SceneDone=Valhalla"));
   EXPECT_TRUE(StepUntil([&] { return peer.Log.Has("Attached"); }));
+  EXPECT_EQ(peer.Pool->LastPosition, (Vector3{1.0F, 2.0F, 0.0F})) << "made where the server made it";
 }
 
 TEST_F(Session, DisconnectDetachesAndDestroysThroughThePool) {
