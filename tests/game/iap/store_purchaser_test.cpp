@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "game/iap/google_verify_receipt_request.h"
 #include "game/network/data_packets/funds_db_entry.h"
 #include "game/network/player_account.h"
 #include "platform/store_service_desktop.h"
+#include "support/console_capture.h"
 #include "support/fake_root_connection.h"
 #include "tessel/networking/incomming_message.h"
 
@@ -43,16 +43,12 @@ std::string Receipt(const std::string& json) {
 class StorePurchaserTest : public ::testing::Test {
  protected:
   StorePurchaserTest() {
-    previousSink_ = engine::Console::SetSink(
-        [this](engine::Console::Kind, std::string_view text, std::string_view) { log.emplace_back(text); });
     auto player = std::make_shared<PlayerDbEntry>();
     player->Funds.emplace();
     player->Funds->Coins = 100;
     player->Funds->Gems = 5;
     account.SetPlayer(player);
   }
-  ~StorePurchaserTest() override { engine::Console::SetSink(previousSink_); }
-
   // One frame: runs what the store posted to the main thread.
   void NextFrame() {
     auto due = std::move(frame_);
@@ -67,8 +63,8 @@ class StorePurchaserTest : public ::testing::Test {
   }
   const FundsDbEntry& Funds() { return *account.PlayerData()->Funds; }
   bool Logged(const std::string& part) {
-    for (const auto& line : log)
-      if (line.find(part) != std::string::npos) return true;
+    for (const auto& line : console.lines)
+      if (line.text.find(part) != std::string::npos) return true;
     return false;
   }
 
@@ -78,8 +74,7 @@ class StorePurchaserTest : public ::testing::Test {
       [this](std::function<void()> f) { frame_.push_back(std::move(f)); });
   std::shared_ptr<FakeRootConnection> connection = std::make_shared<FakeRootConnection>();
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
-  std::vector<std::string> log;
-  engine::Console::Sink previousSink_;
+  vellgard_test::ConsoleCapture console;
 };
 
 TEST_F(StorePurchaserTest, PricesComeFromTheStoreOnceItHasStarted) {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/console.h"
+#include "support/console_capture.h"
 
 namespace Vellgard {
 namespace {
@@ -29,21 +29,8 @@ void from_json(const nlohmann::json& j, Receipt& r) {
   r.Quantity = j.value("Quantity", 1);
 }
 
-class ConsoleLines {
- public:
-  ConsoleLines() {
-    previous_ = engine::Console::SetSink(
-        [this](engine::Console::Kind, std::string_view text, std::string_view) { lines.emplace_back(text); });
-  }
-  ~ConsoleLines() { engine::Console::SetSink(std::move(previous_)); }
-  std::vector<std::string> lines;
-
- private:
-  engine::Console::Sink previous_;
-};
-
 TEST(JsonTools, WritesWithoutNullsAndDefaultsAndNothingForAMissingObject) {
-  ConsoleLines console;
+  vellgard_test::ConsoleCapture console;
   const Receipt receipt{"GooglePlay", "", std::nullopt, 3};
   EXPECT_EQ(JSONTools::ToJson(&receipt), R"({"Quantity":3,"Store":"GooglePlay"})");
   EXPECT_EQ(JSONTools::ToJson(&receipt, JsonSerializerSettings{true, true}),
@@ -63,12 +50,13 @@ TEST(JsonTools, AFailedReadLogsItsLengthButNeverTheText) {
   const std::string secret = R"({"Store":"GooglePlay","Payload":"SECRET-RECEIPT-SIGNATURE)";
   const std::string wrongType = R"({"Store":42,"Payload":"SECRET-RECEIPT-SIGNATURE"})";
   for (const auto& text : {secret, wrongType}) {
-    ConsoleLines console;
+    vellgard_test::ConsoleCapture console;
     EXPECT_FALSE(JSONTools::JsonToObject<Receipt>(text).has_value());
     ASSERT_EQ(console.lines.size(), 1u);
-    EXPECT_EQ(console.lines[0].rfind("InvalidJSON ", 0), 0u) << console.lines[0];
-    EXPECT_EQ(console.lines[0].find("SECRET"), std::string::npos) << console.lines[0];
-    EXPECT_NE(console.lines[0].find(std::to_string(text.size()) + " bytes"), std::string::npos) << console.lines[0];
+    const std::string& line = console.lines[0].text;
+    EXPECT_EQ(line.rfind("InvalidJSON ", 0), 0u) << line;
+    EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+    EXPECT_NE(line.find(std::to_string(text.size()) + " bytes"), std::string::npos) << line;
   }
 }
 
