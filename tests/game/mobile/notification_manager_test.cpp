@@ -5,13 +5,11 @@
 #include <chrono>
 #include <climits>
 #include <deque>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../../support/scoped_time_zone.h"
 #include "game/network/data_packets/offer_type.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/player_account.h"
@@ -19,6 +17,8 @@
 #include "game/services/start_up_events.h"
 #include "platform/notifications_desktop.h"
 #include "platform/stored_settings.h"
+#include "support/scoped_time_zone.h"
+#include "support/temp_dir.h"
 
 namespace Vellgard {
 namespace {
@@ -31,16 +31,7 @@ constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
 class NotificationManagerTest : public ::testing::Test {
  protected:
-  NotificationManagerTest()
-      : file(std::filesystem::temp_directory_path() /
-             ("notifications-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)) + ".db")),
-        settings(file) {
-    settings.DeleteAll();
-  }
-  ~NotificationManagerTest() override {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ignored);
-  }
+  NotificationManagerTest() : settings(dir / "settings.db") {}
 
   // A manager on the fixed clock whose back end answers through the test's queue.
   std::unique_ptr<NotificationManager> Start(DesktopNotifications::Permission permission) {
@@ -81,7 +72,7 @@ class NotificationManagerTest : public ::testing::Test {
 
   // A fixed zone far from UTC: document times in local kind must count as the same instants.
   vellgard_test::ScopedTimeZone zone{"XYZ-05:30"};
-  std::filesystem::path file;
+  support::TempDir dir;
   platform::StoredSettings settings;
   DateTime now{2026, 3, 10, 12, 0, 0, DateTimeKind::Utc};
   std::shared_ptr<PlayerDbEntry> player = std::make_shared<PlayerDbEntry>();

@@ -2,34 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "platform/stored_settings.h"
+#include "support/temp_dir.h"
 
 namespace Vellgard {
 namespace {
 
 class DebugOptionsTest : public testing::Test {
  protected:
-  DebugOptionsTest()
-      : file(std::filesystem::temp_directory_path() / ("vellgard-debug-options-" + std::to_string(::getpid()) + ".db")),
-        settings(file) {
+  DebugOptionsTest() : settings(dir / "settings.db") {
     settings.SetString("degxqisyrurdkxhachobl50xhkmmljxyOYB", "player");
     options = &engine::GameObject::Create("Debug").AddComponent<DebugOptions>();
     options->settings = &settings;
   }
-  ~DebugOptionsTest() override {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ignored);
-  }
 
   engine::Engine engine;
-  std::filesystem::path file;
+  support::TempDir dir;
   platform::StoredSettings settings;
   DebugOptions* options = nullptr;
 };
