@@ -10,6 +10,11 @@ namespace {
 
 int32_t Value(SpawnStatus status) { return static_cast<int32_t>(status); }
 
+// Moves a live task on to `next` from any earlier status; a stopped or later task stays.
+void Advance(SpawnTask& task, SpawnStatus next) {
+  if (Value(task.Status()) >= 0 && Value(task.Status()) < Value(next)) task.SetStatus(next);
+}
+
 }  // namespace
 
 SpawnTask::SpawnTask(int32_t spawnId, std::weak_ptr<RegisteredSpawner> spawner,
@@ -35,24 +40,16 @@ bool SpawnTask::IsProcessStarted() const {
          status_ == SpawnStatus::Finalized;
 }
 
-void SpawnTask::OnProcessStarted() {
-  if (Value(status_) >= 0 && Value(status_) <= Value(SpawnStatus::StartingProcess)) {
-    SetStatus(SpawnStatus::WaitingForProcess);
-  }
-}
+void SpawnTask::OnProcessStarted() { Advance(*this, SpawnStatus::WaitingForProcess); }
 
 void SpawnTask::OnRegistered(std::shared_ptr<Networking::IPeer> peer) {
   registeredPeer_ = std::move(peer);
-  if (Value(status_) >= 0 && Value(status_) <= Value(SpawnStatus::WaitingForProcess)) {
-    SetStatus(SpawnStatus::ProcessRegistered);
-  }
+  Advance(*this, SpawnStatus::ProcessRegistered);
 }
 
 void SpawnTask::OnFinalized(std::shared_ptr<SpawnFinalizationPacket> packet) {
   finalizationPacket_ = std::move(packet);
-  if (Value(status_) >= 0 && Value(status_) <= Value(SpawnStatus::ProcessRegistered)) {
-    SetStatus(SpawnStatus::Finalized);
-  }
+  Advance(*this, SpawnStatus::Finalized);
 }
 
 void SpawnTask::OnProcessKilled() { SetStatus(SpawnStatus::Killed); }
