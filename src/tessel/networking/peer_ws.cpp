@@ -10,15 +10,8 @@ PeerWs::PeerWs(std::shared_ptr<WebSocket> socket) : socket_(std::move(socket)) {
 bool PeerWs::IsConnected() const { return socket_->IsConnected(); }
 
 void PeerWs::SendMessage(IMessage& message, DeliveryMethod) {
-  std::vector<uint8_t> frame = message.ToBytes();
-  {
-    std::lock_guard<std::mutex> guard(delayedLock_);
-    if (delayedMessages_) {
-      delayedMessages_->push_back(std::move(frame));
-      return;
-    }
-  }
-  socket_->Send(std::move(frame));
+  delayedMessages_.SendOrHold(message.ToBytes(),
+                              [this](std::vector<uint8_t> frame) { socket_->Send(std::move(frame)); });
 }
 
 void PeerWs::Disconnect(const std::string&) { socket_->Close(); }
@@ -29,11 +22,7 @@ engine::Task PeerWs::SendDelayedMessages(std::weak_ptr<PeerWs> peer) {
 }
 
 void PeerWs::Flush() {
-  std::lock_guard<std::mutex> guard(delayedLock_);
-  if (!delayedMessages_) return;
-  auto frames = std::move(*delayedMessages_);
-  delayedMessages_.reset();
-  for (auto& frame : frames) socket_->Send(std::move(frame));
+  delayedMessages_.Flush([this](std::vector<uint8_t> frame) { socket_->Send(std::move(frame)); });
 }
 
 }  // namespace Tessel::Networking

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <vector>
 
 #include "engine/task.h"
 #include "tessel/networking/base_peer.h"
+#include "tessel/networking/delayed_frames.h"
 
 namespace Tessel::Networking {
 
@@ -34,8 +31,7 @@ class PeerWs final : public BasePeer {
   void Flush();
 
   std::shared_ptr<WebSocket> socket_;
-  std::mutex delayedLock_;
-  std::optional<std::deque<std::vector<uint8_t>>> delayedMessages_{std::in_place};
+  DelayedFrames delayedMessages_;
 };
 
 }  // namespace Tessel::Networking

@@ -8,15 +8,8 @@ namespace Tessel::Networking {
 PeerWsServer::PeerWsServer(std::shared_ptr<WsService> session) : session_(std::move(session)) {}
 
 void PeerWsServer::SendMessage(IMessage& message, DeliveryMethod) {
-  std::vector<uint8_t> frame = message.ToBytes();
-  {
-    std::lock_guard<std::mutex> guard(delayedLock_);
-    if (delayedMessages_) {
-      delayedMessages_->push_back(std::move(frame));
-      return;
-    }
-  }
-  session_->SendData(std::move(frame));
+  delayedMessages_.SendOrHold(message.ToBytes(),
+                              [this](std::vector<uint8_t> frame) { session_->SendData(std::move(frame)); });
 }
 
 void PeerWsServer::Disconnect(const std::string&) { session_->Disconnect(); }
@@ -27,14 +20,9 @@ engine::Task PeerWsServer::SendDelayedMessages(std::weak_ptr<PeerWsServer> peer,
 }
 
 void PeerWsServer::Flush() {
-  std::lock_guard<std::mutex> guard(delayedLock_);
-  if (!delayedMessages_) {
+  if (!delayedMessages_.Flush([this](std::vector<uint8_t> frame) { session_->SendData(std::move(frame)); })) {
     engine::Console::Error("Delayed messages wre already sent");
-    return;
   }
-  auto frames = std::move(*delayedMessages_);
-  delayedMessages_.reset();
-  for (auto& frame : frames) session_->SendData(std::move(frame));
 }
 
 }  // namespace Tessel::Networking

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <optional>
-#include <vector>
 
 #include "engine/task.h"
 #include "tessel/networking/base_peer.h"
+#include "tessel/networking/delayed_frames.h"
 #include "tessel/networking/ws_service.h"
 
 namespace Tessel::Networking {
@@ -34,8 +31,7 @@ class PeerWsServer final : public BasePeer {
 
   std::shared_ptr<WsService> session_;
   bool isConnected_ = true;
-  std::mutex delayedLock_;
-  std::optional<std::deque<std::vector<uint8_t>>> delayedMessages_{std::in_place};
+  DelayedFrames delayedMessages_;
 };
 
 }  // namespace Tessel::Networking
