@@ -207,7 +207,10 @@ void Server::OnPeerDisconnected(PeerHandle peer) {
   if (it == connections_.end()) {
     return;
   }
-  Connection& connection = **it;
+  // Kept until the frame ends: events made this frame may still point at it.
+  closed_.push_back(std::move(*it));
+  connections_.erase(it);
+  Connection& connection = *closed_.back();
   const bool wasAccepted = connection.accepted_ && !connection.closing_;
   connection.closing_ = true;
   for (auto* entity : Entities()) {
@@ -218,11 +221,6 @@ void Server::OnPeerDisconnected(PeerHandle peer) {
   if (wasAccepted) {
     ForEachListener([&](GlobalListener& l) { l.Disconnected(connection); });
   }
-  // Kept until the frame ends: events made this frame may still point at it.
-  auto owned = std::move(*std::find_if(connections_.begin(), connections_.end(),
-                                       [&](const auto& c) { return c.get() == &connection; }));
-  std::erase_if(connections_, [](const auto& c) { return c == nullptr; });
-  closed_.push_back(std::move(owned));
 }
 
 void Server::OnReliable(Connection& connection, std::span<const uint8_t> data) {
