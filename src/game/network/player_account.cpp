@@ -5,6 +5,13 @@
 #include "engine/scene_manager.h"
 #include "engine/vector3.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_item_catalogue.h"
+#include "game/services/i_loading_overlay.h"
+#include "game/services/i_match_exit.h"
+#include "game/services/i_match_interface.h"
+#include "game/services/i_match_world.h"
+#include "game/services/i_menu_screens.h"
+#include "game/services/i_progress_analytics.h"
 #include "game/slog/log.h"
 #include "platform/stored_settings.h"
 

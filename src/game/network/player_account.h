@@ -14,13 +14,6 @@
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/data_packets/treasure_item_loot_result.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
-#include "game/services/i_item_catalogue.h"
-#include "game/services/i_loading_overlay.h"
-#include "game/services/i_match_exit.h"
-#include "game/services/i_match_interface.h"
-#include "game/services/i_match_world.h"
-#include "game/services/i_menu_screens.h"
-#include "game/services/i_progress_analytics.h"
 #include "game/system/singleton.h"
 #include "tessel/utils/ordered_map.h"
 

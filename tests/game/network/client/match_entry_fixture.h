@@ -28,6 +28,7 @@
 #include "game/network/player_account.h"
 #include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
+#include "game/services/i_match_exit.h"
 #include "game/services/i_match_interface.h"
 #include "game/services/i_match_world.h"
 #include "platform/config.h"
