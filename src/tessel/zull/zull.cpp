@@ -1,6 +1,5 @@
 #include "tessel/zull/zull.h"
 
-#include <cmath>
 #include <vector>
 
 #include "engine/console.h"

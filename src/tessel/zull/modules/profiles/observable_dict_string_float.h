@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "tessel/zull/modules/profiles/observable_base_dictionary.h"
