@@ -53,6 +53,8 @@ std::string LEP_ConsoleLog::GetLevel(int level) {
 }
 
 void LEP_ConsoleLog::Process(Logger&, LogEntry& entry) {
+  // A switched-off console drops every line: spare the formatting (the default in release runs).
+  if (!engine::Console::Enabled()) return;
   Severity severity = SeverityOf(entry.level);
   const engine::Object* context = entry.context.Get();
   std::string_view contextName = context != nullptr ? std::string_view(context->name()) : std::string_view();
