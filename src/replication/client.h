@@ -46,7 +46,6 @@ class Client : public Runtime {
   void OnCreate(BitReader& reader);
   void OnStatePacket(BitReader& reader);
   void OnEventPacket(BitReader& reader, bool global);
-  void ApplyResult(Entity& entity, BitReader& reader);
   void RecordApplied(uint32_t sequence);
   void Simulate();
   void SendCommands();
