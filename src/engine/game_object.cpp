@@ -26,14 +26,7 @@ GameObject::~GameObject() {
 GameObject& GameObject::Create(std::string name, Transform* parent) {
   std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
   GameObject& ref = *object;
-  if (parent != nullptr) {
-    object->parent_ = &parent->gameObject();
-    parent->gameObject().children_.push_back(std::move(object));
-  } else {
-    Scene& scene = SceneManager::GetActiveScene();
-    object->scene_ = &scene;
-    scene.roots_.push_back(std::move(object));
-  }
+  Place(std::move(object), parent, SceneManager::GetActiveScene());
   return ref;
 }
 
@@ -77,6 +70,16 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   parent_ = nullptr;
   scene_ = nullptr;
   return owned;
+}
+
+void GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene& scene) {
+  if (parent != nullptr) {
+    object->parent_ = &parent->gameObject();
+    parent->gameObject().children_.push_back(std::move(object));
+  } else {
+    object->scene_ = &scene;
+    scene.roots_.push_back(std::move(object));
+  }
 }
 
 void GameObject::MarkTreeDestroyed() {

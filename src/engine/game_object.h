@@ -61,6 +61,8 @@ class GameObject final : public Object {
   Component& Attach(std::unique_ptr<Component> component, Component::CloneFunction clone);
   // Takes this object out of its parent's children or its scene's roots.
   std::unique_ptr<GameObject> Detach();
+  // The reverse: the last child of `parent`, or the last root of `scene` without a parent.
+  static void Place(std::unique_ptr<GameObject> object, Transform* parent, Scene& scene);
   void MarkTreeDestroyed();
   template <class F>
   void VisitDown(bool includeInactive, F&& f) const;

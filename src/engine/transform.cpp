@@ -94,14 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   bool wasActive = self.activeInHierarchy();
   Scene& scene = self.scene();
 
-  std::unique_ptr<GameObject> owned = self.Detach();
-  if (parent != nullptr) {
-    self.parent_ = &parent->gameObject();
-    parent->gameObject().children_.push_back(std::move(owned));
-  } else {
-    self.scene_ = &scene;
-    scene.roots_.push_back(std::move(owned));
-  }
+  GameObject::Place(self.Detach(), parent, scene);
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);

@@ -226,8 +226,7 @@ std::unique_ptr<GameObject> Lifecycle::CloneTree(const GameObject& original, Obj
 }
 
 void Lifecycle::PlaceRoot(std::unique_ptr<GameObject> object, Scene& scene) {
-  object->scene_ = &scene;
-  scene.roots_.push_back(std::move(object));
+  GameObject::Place(std::move(object), nullptr, scene);
 }
 
 void Lifecycle::MoveToScene(GameObject& root, Scene& scene) { PlaceRoot(root.Detach(), scene); }
