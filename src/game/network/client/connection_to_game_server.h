@@ -7,10 +7,8 @@
 #include <vector>
 
 #include "engine/behaviour.h"
-#include "engine/event.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
-#include "engine/scene.h"
 #include "game/network/client/player_data_token.h"
 #include "replication/client.h"
 #include "replication/endpoint.h"
