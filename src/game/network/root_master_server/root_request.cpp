@@ -1,6 +1,7 @@
 #include "game/network/root_master_server/root_request.h"
 
 #include "engine/exception.h"
+#include "game/services/i_loading_overlay.h"
 #include "game/slog/log.h"
 #include "game/tools/enum_ext.h"
 #include "tessel/networking/iincomming_message.h"

@@ -10,7 +10,6 @@
 
 #include "game/network/root_master_server/i_root_connection.h"
 #include "game/network/root_master_server/root_request_table.h"
-#include "game/services/i_loading_overlay.h"
 #include "tessel/networking/response_status.h"
 #include "tessel/networking/serializable_packet.h"
 
