@@ -6,6 +6,7 @@
 
 #include "../log_capture.h"
 #include "replication/property_codec.h"
+#include "replication/replicated_root.h"
 #include "replication/replication_exception.h"
 #include "schema/controller_command.h"
 #include "schema/entity_event.h"
@@ -17,11 +18,6 @@
 
 namespace Vellgard {
 namespace {
-
-template <typename T>
-std::unique_ptr<T> Make(replication::TypeDescriptor& meta) {
-  return std::unique_ptr<T>(static_cast<T*>(meta.CreateInstance().release()));
-}
 
 enum class Role { Owner, Controller, Proxy };
 
@@ -39,7 +35,7 @@ class PlayerStateSetter : public ::testing::TestWithParam<SetterCase> {};
 
 TEST_P(PlayerStateSetter, ChecksPermissionAndRange) {
   const auto& c = GetParam();
-  auto state = Make<ReplicationState>(ReplicationState_Meta::Instance());
+  auto state = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
   state->Storage().SetAuthority(c.As == Role::Owner, c.As == Role::Controller);
   replication::testing::LogCapture log;
   c.Set(*state);
@@ -142,7 +138,7 @@ TEST(PlayerStateSetter, VectorAxesClampSeparatelyAndZStaysUnsent) {
 }
 
 TEST(PlayerStateSetter, ChangeMarksFollowTheComparisonOfEachKind) {
-  auto state = Make<ReplicationState>(ReplicationState_Meta::Instance());
+  auto state = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
   state->Storage().SetAuthority(true, false);
   auto& storage = state->Storage();
   state->ActiveStats().SetHP(0);
@@ -162,9 +158,9 @@ TEST(PlayerStateSetter, ChangeMarksFollowTheComparisonOfEachKind) {
 
 TEST(OtherStates, ClampToTheirRanges) {
   replication::testing::LogCapture log;
-  auto serpent = Make<JormungandrState>(JormungandrState_Meta::Instance());
-  auto ship = Make<NaglfarState>(NaglfarState_Meta::Instance());
-  auto board = Make<LeaderboardState>(LeaderboardState_Meta::Instance());
+  auto serpent = replication::CreateInstanceOf<JormungandrState>(JormungandrState_Meta::Instance());
+  auto ship = replication::CreateInstanceOf<NaglfarState>(NaglfarState_Meta::Instance());
+  auto board = replication::CreateInstanceOf<LeaderboardState>(LeaderboardState_Meta::Instance());
   for (auto* s : {&serpent->Storage(), &ship->Storage(), &board->Storage()}) {
     s->SetAuthority(true, false);
   }
@@ -259,12 +255,12 @@ TEST(SchemaEvents, CanOnlyBeRaisedWhereAllowed) {
     EXPECT_STREQ(e.what(), "entity");
   }
   replication::testing::LogCapture log;
-  auto event = Make<EntityEvent>(EntityEvent_Meta::Instance());
+  auto event = replication::CreateInstanceOf<EntityEvent>(EntityEvent_Meta::Instance());
   event->SetEventID(20);
   EXPECT_EQ(event->EventID(), 15);
   EXPECT_EQ(event->ToString(), "[EntityEvent EventID=15]");
   EXPECT_TRUE(event->Storage().Changed().none()) << "event setters mark nothing";
-  auto command = Make<GameServerCommandEvent>(GameServerCommandEvent_Meta::Instance());
+  auto command = replication::CreateInstanceOf<GameServerCommandEvent>(GameServerCommandEvent_Meta::Instance());
   command->SetMessageCode(9);
   EXPECT_EQ(command->ToString(), "[GameServerCommandEvent MessageCode=7]");
   EXPECT_EQ(log.warnings.back(),
