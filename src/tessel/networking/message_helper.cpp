@@ -1,8 +1,5 @@
 #include "tessel/networking/message_helper.h"
 
-#include <atomic>
-#include <mutex>
-
 #include "engine/exception.h"
 #include "tessel/networking/incomming_message.h"
 #include "tessel/networking/message.h"
