@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/exception.h"
 
 namespace Tessel::MasterServer {
