@@ -198,9 +198,6 @@ class ClientGSCommandHandlerTest : public ::testing::Test {
     }
     return errors;
   }
-  static bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
-  }
 
   std::shared_ptr<Receivers> receivers = std::make_shared<Receivers>();
   vellgard_test::ConsoleCapture capture;
@@ -235,7 +232,7 @@ TEST_F(ClientGSCommandHandlerTest, ReceiversSeeTheFieldsRead) {
   bool logged = false;
   for (const auto& line : capture.lines) {
     logged |= line.kind == engine::Console::Kind::Info &&
-              EndsWith(line.text, "[NETWORK] Received death packet: 65");
+              line.text.ends_with("[NETWORK] Received death packet: 65");
   }
   EXPECT_TRUE(logged);
 
@@ -262,7 +259,7 @@ TEST_F(ClientGSCommandHandlerTest, CodesWithoutACommandAreLoggedAndDropped) {
     ClientGSCommandHandler::ProcessCommand(static_cast<GameServerCommandCode>(c.code), Kill().ToBytes());
     const auto errors = Errors();
     ASSERT_EQ(errors.size(), 1U);
-    EXPECT_TRUE(EndsWith(errors[0], std::string("[NETWORK] Invalid gs command messageCode id: ") + c.shown))
+    EXPECT_TRUE(errors[0].ends_with(std::string("[NETWORK] Invalid gs command messageCode id: ") + c.shown))
         << errors[0];
   }
   EXPECT_EQ(receivers->calls, 0);
