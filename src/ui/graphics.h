@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/color.h"
 #include "ui/rect.h"
@@ -36,8 +37,22 @@ class Graphics {
   // Native size of a picture in pixels; zero when it is unknown.
   virtual Vector2 SpriteSize(const std::string& sprite) = 0;
   // Later drawing is limited to `rect` until the matching PopClip; clips nest.
-  virtual void PushClip(const Rect& rect) = 0;
-  virtual void PopClip() = 0;
+  void PushClip(const Rect& rect) {
+    clips_.push_back(clips_.empty() ? rect : Rect::Intersect(rect, clips_.back()));
+    ClipChanged();
+  }
+  void PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ClipChanged();
+  }
+
+ protected:
+  // The clip in force; null when drawing is not limited.
+  const Rect* clip() const { return clips_.empty() ? nullptr : &clips_.back(); }
+  virtual void ClipChanged() {}
+
+ private:
+  std::vector<Rect> clips_;
 };
 
 }  // namespace ui

@@ -10,14 +10,17 @@ std::size_t CodePoints(std::string_view text) {
 }
 }  // namespace
 
+Rect RecordingGraphics::Shown(const Rect& rect) const {
+  const Rect* limit = clip();
+  return limit != nullptr ? Rect::Intersect(rect, *limit) : rect;
+}
+
 void RecordingGraphics::FillRect(const Rect& rect, Color color) {
-  const Rect shown = clips_.empty() ? rect : Rect::Intersect(rect, clips_.back());
-  calls_.push_back({Call::Kind::Rect, shown, color, {}, {}});
+  calls_.push_back({Call::Kind::Rect, Shown(rect), color, {}, {}});
 }
 
 void RecordingGraphics::DrawImage(const std::string& sprite, const Rect& rect, Color color, const ImageDraw&) {
-  const Rect shown = clips_.empty() ? rect : Rect::Intersect(rect, clips_.back());
-  calls_.push_back({Call::Kind::Image, shown, color, sprite, {}});
+  calls_.push_back({Call::Kind::Image, Shown(rect), color, sprite, {}});
 }
 
 void RecordingGraphics::DrawText(std::string_view text, const TextStyle& style, Vector2 topLeft) {
@@ -32,14 +35,6 @@ Vector2 RecordingGraphics::MeasureText(std::string_view text, const TextStyle& s
 float RecordingGraphics::LineHeight(const TextStyle& style) { return 1.2f * style.size; }
 
 Vector2 RecordingGraphics::SpriteSize(const std::string& sprite) { return sprite.empty() ? Vector2{} : Vector2{64, 64}; }
-
-void RecordingGraphics::PushClip(const Rect& rect) {
-  clips_.push_back(clips_.empty() ? rect : Rect::Intersect(rect, clips_.back()));
-}
-
-void RecordingGraphics::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-}
 
 std::vector<std::string> RecordingGraphics::Texts() const {
   std::vector<std::string> texts;

@@ -28,8 +28,6 @@ class RecordingGraphics : public Graphics {
   Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
   float LineHeight(const TextStyle& style) override;
   Vector2 SpriteSize(const std::string& sprite) override;
-  void PushClip(const Rect& rect) override;
-  void PopClip() override;
 
   const std::vector<Call>& calls() const { return calls_; }
   void Clear() { calls_.clear(); }
@@ -37,9 +35,11 @@ class RecordingGraphics : public Graphics {
   std::vector<std::string> Texts() const;
 
  private:
+  // What is drawn, cut to the clip in force.
+  Rect Shown(const Rect& rect) const;
+
   Vector2 screenSize_;
   std::vector<Call> calls_;
-  std::vector<Rect> clips_;
 };
 
 }  // namespace ui

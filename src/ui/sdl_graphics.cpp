@@ -54,21 +54,11 @@ Vector2 SdlGraphics::SpriteSize(const std::string& sprite) {
   return {static_cast<float>(size.w), static_cast<float>(size.h)};
 }
 
-void SdlGraphics::PushClip(const Rect& rect) {
-  clips_.push_back(clips_.empty() ? rect : Rect::Intersect(rect, clips_.back()));
-  ApplyClip();
-}
-
-void SdlGraphics::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void SdlGraphics::ApplyClip() {
-  if (clips_.empty()) {
-    renderer_.SetClip(std::nullopt);
+void SdlGraphics::ClipChanged() {
+  if (const Rect* limit = clip()) {
+    renderer_.SetClip(ToRectF(*limit));
   } else {
-    renderer_.SetClip(ToRectF(clips_.back()));
+    renderer_.SetClip(std::nullopt);
   }
 }
 

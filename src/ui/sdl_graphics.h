@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "ui/graphics.h"
 
@@ -19,13 +17,12 @@ class SdlGraphics : public Graphics {
   Vector2 MeasureText(std::string_view text, const TextStyle& style) override;
   float LineHeight(const TextStyle& style) override;
   Vector2 SpriteSize(const std::string& sprite) override;
-  void PushClip(const Rect& rect) override;
-  void PopClip() override;
+
+ protected:
+  void ClipChanged() override;
 
  private:
-  void ApplyClip();
   engine::sdl::SdlRenderer& renderer_;
-  std::vector<Rect> clips_;
 };
 
 }  // namespace ui
