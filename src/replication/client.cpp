@@ -309,14 +309,11 @@ void Client::OnCreate(BitReader& reader) {
   rotation.z = reader.ReadFloat();
   rotation.w = reader.ReadFloat();
   const bool controlled = reader.ReadBool();
-  auto* meta = TypeRegistry::FindById(typeId);
-  if (meta == nullptr || meta->Kind() != TypeKind::State) {
-    throw engine::FormatException("Unknown state type " + std::to_string(typeId));
-  }
+  auto& meta = static_cast<StateDescriptor&>(TypeRegistry::Received(typeId, TypeKind::State));
   if (FindEntity(id) != nullptr) {
     throw engine::FormatException("Entity " + std::to_string(id) + " exists already");
   }
-  Entity& entity = AddEntity(id, templateId, static_cast<StateDescriptor&>(*meta), position, rotation, false, controlled);
+  Entity& entity = AddEntity(id, templateId, meta, position, rotation, false, controlled);
   AttachEntity(entity);
   PropertyMask changed;
   StateSerializer::ReadProperties(reader, entity.GetState(), 16, changed);
@@ -374,14 +371,11 @@ void Client::OnStatePacket(BitReader& reader) {
       if (reader.ReadBool()) {
         const uint16_t typeId = reader.ReadUInt16();
         const uint32_t commandSequence = reader.ReadUInt32();
-        auto* meta = TypeRegistry::FindById(typeId);
-        if (meta == nullptr || meta->Kind() != TypeKind::Command) {
-          throw engine::FormatException("Unknown command type " + std::to_string(typeId));
-        }
-        const auto& cm = static_cast<const CommandDescriptor&>(*meta);
+        const auto& cm =
+            static_cast<const CommandDescriptor&>(TypeRegistry::Received(typeId, TypeKind::Command));
         Command* target = nullptr;
         for (auto& pending : entity->pending_) {
-          if (pending->Sequence() == commandSequence && &pending->Meta() == meta) {
+          if (pending->Sequence() == commandSequence && &pending->Meta() == &cm) {
             target = pending.get();
           }
         }
@@ -389,7 +383,7 @@ void Client::OnStatePacket(BitReader& reader) {
           StateSerializer::ReadRange(reader, target->Storage(), cm.InputCount(), cm.ResultCount());
           corrections.emplace_back(entity, commandSequence);
         } else {
-          auto scratch = CreateCommand(meta->Key());
+          auto scratch = CreateCommand(cm.Key());
           StateSerializer::ReadRange(reader, scratch->Storage(), cm.InputCount(), cm.ResultCount());
           entity->ReturnCommand(std::move(scratch));
         }
@@ -443,24 +437,20 @@ void Client::OnStatePacket(BitReader& reader) {
 
 void Client::OnEventPacket(BitReader& reader, bool global) {
   const uint16_t typeId = reader.ReadUInt16();
-  auto* meta = TypeRegistry::FindById(typeId);
-  if (meta == nullptr || meta->Kind() != TypeKind::Event) {
-    throw engine::FormatException("Unknown event type " + std::to_string(typeId));
-  }
-  const auto& em = static_cast<const EventDescriptor&>(*meta);
+  auto& em = static_cast<EventDescriptor&>(TypeRegistry::Received(typeId, TypeKind::Event));
   Entity* entity = nullptr;
   if (!global) {
     const uint16_t entityId = reader.ReadUInt16();
     if ((entityId == kNoEntity) != em.IsGlobal()) {
-      throw engine::FormatException("Event " + meta->TypeName() + " has the wrong addressing");
+      throw engine::FormatException("Event " + em.TypeName() + " has the wrong addressing");
     }
     if (entityId != kNoEntity) {
       entity = FindEntity(entityId);
     }
   } else if (!em.IsGlobal()) {
-    throw engine::FormatException("Event " + meta->TypeName() + " is not global");
+    throw engine::FormatException("Event " + em.TypeName() + " is not global");
   }
-  std::unique_ptr<Event> event = CreateInstanceOf<Event>(*meta);
+  std::unique_ptr<Event> event = CreateInstanceOf<Event>(em);
   if (!event) {
     return;
   }

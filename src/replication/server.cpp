@@ -304,11 +304,8 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
     const uint16_t entityId = reader.ReadUInt16();
     const uint32_t resultSeen = reader.ReadUInt32();
     const uint16_t typeId = reader.ReadUInt16();
-    auto* meta = TypeRegistry::FindById(typeId);
-    if (meta == nullptr || meta->Kind() != TypeKind::Command) {
-      throw engine::FormatException("Unknown command type " + std::to_string(typeId));
-    }
-    const auto& commandMeta = static_cast<const CommandDescriptor&>(*meta);
+    const auto& commandMeta =
+        static_cast<const CommandDescriptor&>(TypeRegistry::Received(typeId, TypeKind::Command));
     Entity* entity = FindEntity(entityId);
     const bool accepted = entity != nullptr && entity->Controller() == &connection;
     if (accepted) {
@@ -318,7 +315,7 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
     for (uint8_t i = 0; i < count; ++i) {
       const uint32_t commandSequence = reader.ReadUInt32();
       const int32_t commandFrame = reader.ReadInt32();
-      auto command = CreateCommand(meta->Key());
+      auto command = CreateCommand(commandMeta.Key());
       StateSerializer::ReadRange(reader, command->Storage(), 0, commandMeta.InputCount());
       // A controller far ahead of the server loses its newest commands, not the server's memory.
       if (!accepted || commandSequence <= entity->lastReceived_ ||

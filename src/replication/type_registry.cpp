@@ -1,6 +1,9 @@
 #include "replication/type_registry.h"
 
 #include <algorithm>
+#include <string>
+
+#include "engine/exception.h"
 
 namespace replication {
 
@@ -29,6 +32,16 @@ TypeDescriptor* TypeRegistry::FindById(uint16_t typeId) {
     }
   }
   return nullptr;
+}
+
+TypeDescriptor& TypeRegistry::Received(uint16_t typeId, TypeKind kind) {
+  static constexpr const char* kKindNames[] = {"state", "object", "command", "event"};
+  auto* meta = FindById(typeId);
+  if (meta == nullptr || meta->Kind() != kind) {
+    throw engine::FormatException(std::string("Unknown ") + kKindNames[static_cast<size_t>(kind)] + " type " +
+                                  std::to_string(typeId));
+  }
+  return *meta;
 }
 
 TypeDescriptor* TypeRegistry::FindByKey(const TypeKey& key) {

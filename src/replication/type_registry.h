@@ -15,6 +15,8 @@ class TypeRegistry {
   static void Register(TypeDescriptor& descriptor);
   static TypeDescriptor* FindById(uint16_t typeId);
   static TypeDescriptor* FindByKey(const TypeKey& key);
+  // The type a peer named; throws FormatException when it is unknown or of another kind.
+  static TypeDescriptor& Received(uint16_t typeId, TypeKind kind);
   static const std::vector<TypeDescriptor*>& All();
 
   // The schema hands its setup over once; every runtime start runs it (it must be
