@@ -119,19 +119,19 @@ std::shared_ptr<IIncommingMessage> BasePeer::TimeoutMessage() {
 }
 
 void BasePeer::HandleAckDisposalTick(int64_t tick) {
-  std::vector<int64_t> expired;
+  std::vector<int32_t> expired;
   auto keep = std::remove_if(ackTimeoutQueue_.begin(), ackTimeoutQueue_.end(), [&](const auto& entry) {
     if (entry.second > tick) return false;
     expired.push_back(entry.first);
     return true;
   });
   ackTimeoutQueue_.erase(keep, ackTimeoutQueue_.end());
-  for (int64_t id : expired) {
+  for (int32_t id : expired) {
     try {
       ResponseCallback callback;
       {
         std::lock_guard<std::mutex> guard(acksLock_);
-        auto it = acks_.find(static_cast<int32_t>(id));
+        auto it = acks_.find(id);
         if (it == acks_.end()) continue;
         callback = std::move(it->second);
         acks_.erase(it);

@@ -66,7 +66,7 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
   std::mutex acksLock_;
   std::unordered_map<int32_t, ResponseCallback> acks_;
   int32_t nextAckId_ = 1;
-  std::vector<std::pair<int64_t, int64_t>> ackTimeoutQueue_;  // (request id, deadline tick)
+  std::vector<std::pair<int32_t, int64_t>> ackTimeoutQueue_;  // (request id, deadline tick)
   std::unordered_map<int32_t, std::any> data_;
   int32_t id_ = -1;
   std::shared_ptr<IIncommingMessage> timeoutMessage_;
