@@ -10,6 +10,5 @@ constexpr std::string_view kContext = "replication";
 
 void ReplicationLog::Error(std::string_view text) { engine::Console::Error(text, kContext); }
 void ReplicationLog::Warning(std::string_view text) { engine::Console::Warning(text, kContext); }
-void ReplicationLog::Info(std::string_view text) { engine::Console::Info(text, kContext); }
 
 }  // namespace replication

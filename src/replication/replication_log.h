@@ -10,7 +10,6 @@ class ReplicationLog {
  public:
   static void Error(std::string_view text);
   static void Warning(std::string_view text);
-  static void Info(std::string_view text);
 };
 
 }  // namespace replication
