@@ -421,14 +421,16 @@ void Client::OnStatePacket(BitReader& reader) {
     entity->pending_.erase(entity->pending_.begin(), it + 1);
     confirmed->SetHasServerResult(true);
     confirmed->SetFirstExecution(false);
-    for (auto* b : entity->Object().Behaviours()) {
+    // Looked up once: every pending command replays through the same behaviours.
+    const auto behaviours = entity->Object().Behaviours();
+    for (auto* b : behaviours) {
       b->ExecuteCommand(*confirmed, true);
     }
     entity->ReturnCommand(std::move(confirmed));
     for (size_t i = 0; i < entity->pending_.size(); ++i) {
       Command& replay = *entity->pending_[i];
       replay.SetFirstExecution(false);
-      for (auto* b : entity->Object().Behaviours()) {
+      for (auto* b : behaviours) {
         b->ExecuteCommand(replay, false);
       }
     }
