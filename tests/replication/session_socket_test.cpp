@@ -150,7 +150,16 @@ class RawPeer {
   ENetPeer* peer_ = nullptr;
 };
 
+// Counts the global events raised on the server.
+class ServerEvents : public Vellgard::GlobalEventListener {
+ public:
+  int received = 0;
+  void OnEvent(Vellgard::GameServerCommandEvent&) override { ++received; }
+};
+
 TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
+  auto events = std::make_shared<ServerEvents>();
+  Server.Runtime().AddListener(events);
   RawPeer raw;
   raw.Connect(Server.Port());
   std::vector<uint8_t> received;
@@ -176,6 +185,7 @@ TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
   raw.Service(received);
   EXPECT_EQ(Server.Runtime().Entities().size(), entities);
   EXPECT_EQ(Server.Connections().size(), 1U);
+  EXPECT_EQ(events->received, 0) << "a client's global event is not raised on the server";
 }
 
 // Made by every runtime that starts in its mode; counts the starts it saw.
