@@ -19,11 +19,6 @@ class LogCapture {
   LogCapture(const LogCapture&) = delete;
   LogCapture& operator=(const LogCapture&) = delete;
 
-  void Clear() {
-    errors.clear();
-    warnings.clear();
-  }
-
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
 
