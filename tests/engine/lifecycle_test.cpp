@@ -187,6 +187,25 @@ class Thrower : public engine::Behaviour {
   void Update() override { throw engine::InvalidOperationException("boom"); }
 };
 
+// Destroys its own object at once, then throws: the log may not read the freed behaviour.
+class SelfDestroyingThrower : public engine::Behaviour {
+ protected:
+  void Update() override {
+    engine::DestroyImmediate(gameObject());
+    throw engine::InvalidOperationException("gone");
+  }
+};
+
+TEST(LifecycleEdges, HookThatDestroysItselfAndThrowsIsLoggedWithoutItsName) {
+  engine_test::ConsoleCapture console;
+  engine::Engine engine;
+  GameObject::Create("s").AddComponent<SelfDestroyingThrower>();
+  engine.Step(kShortFrame);
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].text, "System.InvalidOperationException: gone");
+  EXPECT_EQ(console.lines[0].context, "");
+}
+
 TEST(LifecycleEdges, ExceptionInAHookIsLoggedAndOthersStillRun) {
   engine_test::ConsoleCapture console;
   Log log;  // outlives the engine, whose shutdown still writes to it

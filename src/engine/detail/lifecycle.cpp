@@ -33,10 +33,13 @@ bool RefusedTransform(const Object& object) {
 
 template <class F>
 void Lifecycle::Call(Behaviour& behaviour, F&& hook) {
+  const Ref<Behaviour> caller(behaviour);
   try {
     hook();
   } catch (...) {
-    Console::LogException(*Exception::FromCurrent(), behaviour.name());
+    // The hook may have destroyed its own behaviour at once before it threw.
+    const Behaviour* alive = caller.Get();
+    Console::LogException(*Exception::FromCurrent(), alive != nullptr ? alive->name() : std::string());
   }
 }
 
