@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/console.h"
-#include "game/slog/lep_console_log.h"
-#include "game/slog/log.h"
-#include "game/slog/logger.h"
+#include "base/slog/lep_console_log.h"
+#include "base/slog/log.h"
+#include "base/slog/logger.h"
 
 namespace {
 

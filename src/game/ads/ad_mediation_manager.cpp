@@ -4,7 +4,7 @@
 
 #include "engine/ref.h"
 #include "game/ads/ads_manager.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "game/ui/pop_up_message.h"
 #include "platform/config.h"
 

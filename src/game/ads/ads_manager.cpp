@@ -6,7 +6,7 @@
 #include "game/ads/ad_mediation_manager.h"
 #include "game/network/player_account.h"
 #include "game/services/i_interstitial_ads.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/stored_settings.h"
 
 namespace Vellgard {

@@ -2,7 +2,7 @@
 
 #include "game/client/analytics_manager.h"
 #include "game/services/i_shop_screen.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 
 namespace Vellgard {

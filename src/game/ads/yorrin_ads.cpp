@@ -4,7 +4,7 @@
 #include "engine/objects.h"
 #include "game/audio/audio_manager.h"
 #include "game/client/analytics_manager.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "platform/config.h"
 

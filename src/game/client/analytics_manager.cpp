@@ -4,8 +4,8 @@
 
 #include "game/client/analytics_services.h"
 #include "game/mobile/achievement_manager.h"
-#include "game/slog/log.h"
-#include "game/tools/enum_ext.h"
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 
 namespace Vellgard {
 namespace {

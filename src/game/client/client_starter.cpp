@@ -8,7 +8,7 @@
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/stored_settings.h"
 #include "tessel/utils/date_converter.h"
 

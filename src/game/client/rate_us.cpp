@@ -8,7 +8,7 @@
 #include "game/network/player_account.h"
 #include "game/network/root_master_server/root_request.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "game/ui/text_manager.h"
 #include "ui/button.h"

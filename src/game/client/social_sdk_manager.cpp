@@ -1,6 +1,6 @@
 #include "game/client/social_sdk_manager.h"
 
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

@@ -2,7 +2,7 @@
 
 #include "game/iap/store_purchaser.h"
 #include "game/network/player_account.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/network/data_packets/funds_db_entry.h"
 #include "game/network/player_account.h"
 #include "game/network/root_master_server/root_request.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/ui/pop_up_message.h"
 #include "game/ui/text_manager.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/mobile/game_services_manager.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/config.h"
 
 namespace Vellgard {

@@ -1,7 +1,7 @@
 #include "game/mobile/game_services_manager.h"
 
 #include "game/network/client/client_requests_master_server.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/game_service_desktop.h"
 #include "tessel/networking/b_timer.h"
 

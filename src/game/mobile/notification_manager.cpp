@@ -7,7 +7,7 @@
 #include "game/network/player_account.h"
 #include "game/services/client_screen_events.h"
 #include "game/services/start_up_events.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/notifications_desktop.h"
 #include "platform/stored_settings.h"
 #include "tessel/networking/b_timer.h"

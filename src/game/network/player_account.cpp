@@ -12,7 +12,7 @@
 #include "game/services/i_match_world.h"
 #include "game/services/i_menu_screens.h"
 #include "game/services/i_progress_analytics.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "platform/stored_settings.h"
 
 namespace Vellgard {

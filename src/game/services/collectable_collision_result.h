@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "game/tools/enum_name_table.h"
+#include "base/tools/enum_name_table.h"
 
 namespace Vellgard {
 

@@ -4,7 +4,7 @@
 
 #include "engine/console.h"
 #include "engine/exception.h"
-#include "game/tools/ex_format.h"
+#include "base/tools/ex_format.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/imessage.h"

@@ -1,6 +1,6 @@
 #include "tessel/networking/client_socket_ws.h"
 
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/packet_handler.h"

@@ -4,7 +4,7 @@
 #include "game/network/player_account.h"
 #include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

@@ -10,7 +10,7 @@
 #include "game/services/i_character_screen.h"
 #include "game/services/i_match_world.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

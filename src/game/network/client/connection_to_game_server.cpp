@@ -11,7 +11,7 @@
 #include "game/network/client/player_token_callbacks.h"
 #include "game/network/player_account.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "replication/runtime_driver.h"
 #include "schema/global_event_listener.h"
 #include "schema/replication_environment.h"

@@ -5,7 +5,7 @@
 #include "engine/objects.h"
 #include "engine/transform.h"
 #include "game/services/i_player_object_parts.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "replication/networked_behaviour.h"
 #include "schema/replication_entity_ids.h"
 

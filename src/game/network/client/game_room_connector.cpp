@@ -4,7 +4,7 @@
 #include "game/network/client/connection_to_game_server.h"
 #include "game/network/client/match_entry_failure.h"
 #include "game/network/player_account.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

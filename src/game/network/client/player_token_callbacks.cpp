@@ -2,7 +2,7 @@
 
 #include "game/network/client/match_entry_failure.h"
 #include "game/network/client/player_data_token.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "replication/runtime.h"
 
 namespace Vellgard {

@@ -8,8 +8,8 @@
 #include "game/network/game_server/game_log_packet.h"
 #include "game/services/i_match_interface.h"
 #include "game/services/i_match_world.h"
-#include "game/slog/log.h"
-#include "game/tools/enum_ext.h"
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 
 namespace Vellgard {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/network/master_server_generic/dynamic_zull.h"
-#include "game/slog/log.h"
-#include "game/tools/enum_ext.h"
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 
 namespace Vellgard {
 

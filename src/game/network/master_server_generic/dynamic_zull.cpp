@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/network/master_server_generic/auth_client_game_services.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

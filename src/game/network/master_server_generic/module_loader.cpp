@@ -1,6 +1,6 @@
 #include "game/network/master_server_generic/module_loader.h"
 
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 

@@ -2,8 +2,8 @@
 
 #include "engine/exception.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/slog/log.h"
-#include "game/tools/enum_ext.h"
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"
 

@@ -12,7 +12,7 @@
 #include "game/network/root_master_server/player_name_packet.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/tools/enum_ext.h"
+#include "base/tools/enum_ext.h"
 #include "support/fake_root_connection.h"
 
 namespace Vellgard {

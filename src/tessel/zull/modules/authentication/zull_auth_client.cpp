@@ -14,7 +14,7 @@
 #include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_create.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 
 namespace Tessel::MasterServer {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/console.h"
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/guid.h"

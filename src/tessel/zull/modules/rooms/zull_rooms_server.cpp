@@ -1,6 +1,6 @@
 #include "tessel/zull/modules/rooms/zull_rooms_server.h"
 
-#include "game/slog/log.h"
+#include "base/slog/log.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/rooms/packets/player_left_room_packet.h"
