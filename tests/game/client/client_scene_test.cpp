@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -21,12 +20,12 @@
 #include "game/ui/exit_manager.h"
 #include "game/ui/loading_manager.h"
 #include "platform/stored_settings.h"
+#include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/canvas.h"
 #include "ui/event_system.h"
 #include "ui/label.h"
 #include "ui/rect_transform.h"
-#include "ui/sdl_graphics.h"
 
 namespace Vellgard {
 namespace {
@@ -80,17 +79,8 @@ class ClientSceneAtWindowSize : public testing::TestWithParam<WindowSize> {
     EXPECT_LE(r.yMax(), h) << what;
   }
   void Screenshot(const std::string& name) {
-    auto& renderer = window->renderer();
-    ui::SdlGraphics graphics(renderer);
-    renderer.Clear({0, 0, 0, 255});
-    ui::Canvas::RenderAll(graphics);
-    const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
-    const auto folder = dir != nullptr ? std::filesystem::path(dir)
-                                       : std::filesystem::temp_directory_path() / "vellgard-screens";
-    std::filesystem::create_directories(folder);
-    const std::string file =
-        name + "_" + std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height) + ".png";
-    EXPECT_TRUE(renderer.SavePng((folder / file).string()));
+    const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    EXPECT_TRUE(support::Screenshot(window->renderer(), name + "_" + size + ".png"));
   }
   void PressBack() {
     engine::Input::QueueKey(engine::KeyCode::Escape, true);

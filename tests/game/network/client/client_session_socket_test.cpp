@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,11 +29,11 @@
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
 #include "support/root_server/stand_in_root_server.h"
+#include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
-#include "ui/sdl_graphics.h"
 
 namespace Vellgard {
 namespace {
@@ -115,17 +114,7 @@ class ClientSession : public testing::Test {
     return done();
   }
 
-  void Screenshot(const std::string& file) {
-    auto& renderer = window_->renderer();
-    ui::SdlGraphics graphics(renderer);
-    renderer.Clear({20, 24, 32, 255});
-    ui::Canvas::RenderAll(graphics);
-    const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
-    const auto folder =
-        dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "vellgard-screens";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.SavePng((folder / file).string()));
-  }
+  void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }
 
   support::TempDir settingsDir;
   engine::Engine engine;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "ui/canvas.h"
+#include "ui/sdl_graphics.h"
+
+namespace support {
+
+// Draws every canvas on a cleared frame and saves it as `file` in VELLGARD_SCREENS_DIR, or in
+// vellgard-screens under the temporary folder. The drawn frame stays for reading pixels.
+inline bool Screenshot(engine::sdl::SdlRenderer& renderer, const std::string& file) {
+  ui::SdlGraphics graphics(renderer);
+  renderer.Clear({20, 24, 32, 255});
+  ui::Canvas::RenderAll(graphics);
+  const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
+  const auto folder = dir != nullptr ? std::filesystem::path(dir)
+                                     : std::filesystem::temp_directory_path() / "vellgard-screens";
+  std::filesystem::create_directories(folder);
+  return renderer.SavePng((folder / file).string());
+}
+
+}  // namespace support
