@@ -35,8 +35,8 @@ namespace Tessel::Networking {
 namespace {
 
 void CountAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameWriteParse64(benchmark::State& state) {
@@ -79,8 +79,8 @@ void BM_PacketDictionary10(benchmark::State& state) {
 // A headless engine with a server that echoes op 100 and a client connected to it.
 struct Loopback {
   Loopback() {
-    server->Connected().Add([](IPeer& peer) {
-      peer.MessageReceived().Add([](const std::shared_ptr<IIncommingMessage>& m) {
+    server->Connected().AddPermanent([](IPeer& peer) {
+      peer.MessageReceived().AddPermanent([](const std::shared_ptr<IIncommingMessage>& m) {
         if (m->OpCode() == 100) m->Respond(ResponseStatus::Success);
       });
       peers.push_back(&peer);
@@ -126,7 +126,8 @@ void BM_RoundTrips(benchmark::State& state) {
     while (answered < target) net.engine.Step(0);
   }
   while (outstanding > 0) net.engine.Step(0);
-  state.counters["round trips/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["round trips/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_MainThreadDrain1000(benchmark::State& state) {

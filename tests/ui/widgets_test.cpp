@@ -24,7 +24,7 @@ class InputFieldTest : public Widgets {
     auto& textObject = ui::CreateUiObject("Text", &fieldObject);
     label = &textObject.AddComponent<Label>();
     field.textComponent = engine::Ref<Label>(label);
-    field.onEndEdit.Add([this](const std::string& t) { ended.push_back(t); });
+    field.onEndEdit.AddPermanent([this](const std::string& t) { ended.push_back(t); });
   }
   void Focus() { EventSystem::Tap({150, 130}); }
 
@@ -73,9 +73,13 @@ TEST_F(InputFieldTest, PasswordIsMaskedAndTypedMarkupStaysLiteral) {
   EXPECT_FALSE(label->richText);
   EXPECT_EQ(label->VisibleText(), "<b>pw</b>");
   field.contentType = InputField::ContentType::Password;
-  field.SetText("s\xC3\xA9" "cret");
+  field.SetText(
+      "s\xC3\xA9"
+      "cret");
   EXPECT_EQ(label->text(), "******");
-  EXPECT_EQ(field.text(), "s\xC3\xA9" "cret");
+  EXPECT_EQ(field.text(),
+            "s\xC3\xA9"
+            "cret");
 }
 
 TEST_F(Widgets, SliderFollowsThePointerWithinItsRange) {
@@ -86,7 +90,7 @@ TEST_F(Widgets, SliderFollowsThePointerWithinItsRange) {
   slider.minValue = 0;
   slider.maxValue = 10;
   std::vector<float> changes;
-  slider.onValueChanged.Add([&](float v) { changes.push_back(v); });
+  slider.onValueChanged.AddPermanent([&](float v) { changes.push_back(v); });
   EventSystem::PointerDown({400, 120});  // three quarters along
   EXPECT_FLOAT_EQ(slider.value(), 7.5f);
   EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->anchorMax.x, 0.75f);
@@ -133,7 +137,7 @@ TEST_F(Widgets, DropdownListOpensAndChoosingAnOptionClosesIt) {
   dropdown.itemHeight = 50;
   dropdown.AddOptions({"Valhalla", "Jormungandr", "Naglfar"});
   std::vector<int> chosen;
-  dropdown.onValueChanged.Add([&](int v) { chosen.push_back(v); });
+  dropdown.onValueChanged.AddPermanent([&](int v) { chosen.push_back(v); });
   EXPECT_EQ(caption.text(), "Valhalla");
   EventSystem::Tap({150, 830});
   ASSERT_TRUE(dropdown.IsExpanded());

@@ -1,10 +1,10 @@
 #include "game/ads/yorrin_ads.h"
 
+#include "base/slog/log.h"
 #include "engine/object_map.h"
 #include "engine/objects.h"
 #include "game/audio/audio_manager.h"
 #include "game/client/analytics_manager.h"
-#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "platform/config.h"
 
@@ -30,7 +30,6 @@ void YorrinAds::Start() {
   YorrinAdsState::IsPlaying = true;
   engine::Ref<YorrinAds> self(this);
   if (VideoPlayer* player = videoPlayer.Get()) {
-    if (loopToken_ != 0) player->loopPointReached.Remove(loopToken_);
     loopToken_ = player->loopPointReached.Add([self](VideoPlayer& source) {
       if (YorrinAds* panel = self.Get()) panel->LoopPointReached(source);
     });

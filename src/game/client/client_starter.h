@@ -3,10 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/ref.h"
-
-#include "engine/behaviour.h"
 #include "game/services/start_up_events.h"
 
 namespace Vellgard {
@@ -39,7 +38,7 @@ class ClientStarter : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Token dataToken_ = 0;
+  engine::Subscription dataToken_;
 };
 
 }  // namespace Vellgard

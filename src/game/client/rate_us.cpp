@@ -1,5 +1,6 @@
 #include "game/client/rate_us.h"
 
+#include "base/slog/log.h"
 #include "engine/object_map.h"
 #include "engine/objects.h"
 #include "game/audio/audio_manager.h"
@@ -8,7 +9,6 @@
 #include "game/network/player_account.h"
 #include "game/network/root_master_server/root_request.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "game/ui/text_manager.h"
 #include "ui/button.h"
@@ -37,7 +37,7 @@ void RateUs::Start() {
   OnClick(laterButton, this, &RateUs::OnClickContinue);
   for (std::size_t i = 0; i < starButtons.size(); ++i) {
     if (starButtons[i])
-      starButtons[i]->onClick.Add([self, stars = static_cast<std::int32_t>(i + 1)] {
+      starButtons[i]->onClick.AddPermanent([self, stars = static_cast<std::int32_t>(i + 1)] {
         if (RateUs* dialog = self.Get()) dialog->Rate(stars);
       });
   }
@@ -45,7 +45,7 @@ void RateUs::Start() {
   OnClick(continueButton, this, &RateUs::OnClickContinue);
   OnClick(feedbackButton, this, &RateUs::OnClickSendFeedback);
   if (feedbackInput)
-    feedbackInput->onEndEdit.Add([self](const std::string& text) {
+    feedbackInput->onEndEdit.AddPermanent([self](const std::string& text) {
       if (RateUs* dialog = self.Get()) dialog->OnInputEntered(text);
     });
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/tools/ex_format.h"
 #include "engine/console.h"
 #include "engine/exception.h"
-#include "base/tools/ex_format.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/imessage.h"
@@ -146,7 +146,7 @@ void BasePeer::HandleAckDisposalTick(int64_t tick) {
 void BasePeer::Dispose() {
   if (disposed_) return;
   disposed_ = true;
-  BTimer::OnTick().Remove(tickToken_);
+  tickToken_.Reset();
   ackTimeoutQueue_.clear();
   // Whoever waits is told the connection is gone, so no loading screen waits for good.
   std::vector<std::pair<int32_t, ResponseCallback>> waiting;

@@ -30,7 +30,9 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
 
   int32_t Id() override;
   engine::Event<IPeer&>& Disconnected() override { return disconnected_; }
-  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override { return messageReceived_; }
+  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override {
+    return messageReceived_;
+  }
   std::shared_ptr<IPeer> Peer() const override { return nullptr; }
 
   using IMsgDispatcher::SendMessage;
@@ -73,7 +75,7 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   engine::Event<IPeer&> disconnected_;
   engine::Event<const std::shared_ptr<IIncommingMessage>&> messageReceived_;
-  engine::Event<int64_t>::Token tickToken_ = 0;
+  engine::Subscription tickToken_;
   bool disposed_ = false;
 };
 

@@ -13,8 +13,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <unordered_map>
 #include <thread>
+#include <unordered_map>
 
 #include "engine/exception.h"
 #include "tessel/logging/logs.h"
@@ -70,7 +70,8 @@ bool IsNormalEnd(const beast::error_code& ec) {
 // the library's thread to act on the session of its id.
 class ServerSession final : public WsService {
  public:
-  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id) : server_(std::move(server)), id_(id) {}
+  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id)
+      : server_(std::move(server)), id_(id) {}
   void SendData(std::vector<uint8_t> bytes) override;
   void Disconnect() override;
 
@@ -82,17 +83,19 @@ class ServerSession final : public WsService {
 // A session over Beast; everything here runs on the library's thread.
 class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  public:
-  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer, tcp::socket socket)
+  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer,
+               tcp::socket socket)
       : server_(server), ws_(std::move(socket)), id_(server.nextId++) {
     service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
   }
 
   void Run() {
     beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
-    http::async_read(ws_.next_layer(), buffer_, request_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      if (ec) return self->Close();
-      self->Upgrade();
-    });
+    http::async_read(ws_.next_layer(), buffer_, request_,
+                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                       if (ec) return self->Close();
+                       self->Upgrade();
+                     });
   }
 
   void Write(std::vector<uint8_t> bytes) {
@@ -110,13 +113,14 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  private:
   void Upgrade() {
     if (!websocket::is_upgrade(request_) || request_.target() != "/w") {
-      auto response = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
+      auto response =
+          std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
       response->set(http::field::content_type, "text/plain");
       response->body() = "Not found";
       response->prepare_payload();
-      http::async_write(ws_.next_layer(), *response, [self = shared_from_this(), response](beast::error_code, std::size_t) {
-        self->Close();
-      });
+      http::async_write(
+          ws_.next_layer(), *response,
+          [self = shared_from_this(), response](beast::error_code, std::size_t) { self->Close(); });
       return;
     }
     beast::get_lowest_layer(ws_).expires_never();
@@ -161,12 +165,13 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
 
   void WriteNext() {
     writing_ = true;
-    ws_.async_write(asio::buffer(writeQueue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      self->writing_ = false;
-      if (ec) return;
-      self->writeQueue_.pop_front();
-      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
-    });
+    ws_.async_write(asio::buffer(writeQueue_.front()),
+                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                      self->writing_ = false;
+                      if (ec) return;
+                      self->writeQueue_.pop_front();
+                      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
+                    });
   }
 
   void Finish(const beast::error_code& ec) {
@@ -175,8 +180,8 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     bool normal = IsNormalEnd(ec);
     std::string text = normal ? ws_.reason().reason.c_str() : ec.message();
     if (ec == websocket::error::message_too_big) {
-      Tessel::Logs::Error("WS session closed: a frame was larger than " + std::to_string(server_.maxFrameBytes) +
-                          " bytes");
+      Tessel::Logs::Error("WS session closed: a frame was larger than " +
+                          std::to_string(server_.maxFrameBytes) + " bytes");
     }
     std::weak_ptr<WsService> weak = service_;
     server_.owner.ExecuteOnUpdate([weak, normal, text] {
@@ -274,7 +279,8 @@ void ServerSocketWs::Listen(int32_t port) {
     server_->acceptor.listen();
   } catch (const boost::system::system_error& e) {
     server_.reset();
-    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " + e.what());
+    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " +
+                              e.what());
   }
   server_->port = server_->acceptor.local_endpoint().port();
   server_->Accept();
@@ -285,7 +291,7 @@ void ServerSocketWs::Listen(int32_t port) {
 
 void ServerSocketWs::Stop() {
   if (!server_) return;
-  BTimer::ApplicationQuit().Remove(quitToken_);
+  quitToken_.Reset();
   if (auto self = weak_from_this().lock()) VxUpdateRunner::Instance().Remove(self);
   Server* server = server_.get();
   asio::post(server->ioc, [server] {
@@ -298,7 +304,8 @@ void ServerSocketWs::Stop() {
     beast::error_code ignored;
     server->acceptor.close(ignored);
     for (auto& [id, weak] : server->live) {
-      if (auto session = weak.lock()) session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
+      if (auto session = weak.lock())
+        session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
     }
     if (server->live.empty()) server->stopTimer.cancel();
   });
@@ -320,25 +327,25 @@ void ServerSocketWs::ExecuteOnUpdate(std::function<void()> action) {
 void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
   auto peer = std::make_shared<PeerWsServer>(session);
   std::weak_ptr<PeerWsServer> weak = peer;
-  session->OnOpenEvent.Add([weak] {
+  session->OnOpenEvent.AddPermanent([weak] {
     if (auto p = weak.lock()) p->SetConnected(true);
   });
-  session->OnMessageEvent.Add([weak](const std::vector<uint8_t>& frame) {
+  session->OnMessageEvent.AddPermanent([weak](const std::vector<uint8_t>& frame) {
     if (auto p = weak.lock()) p->HandleDataReceived(frame, 0);
   });
   // Handlers added to the server's Disconnected later do not reach this peer.
   peer->Disconnected() = disconnected_;
-  auto updateToken = onUpdate_.Add([session] { session->Update(); });
-  auto ended = [this, weak, updateToken](const std::string&) {
+  auto update = std::make_shared<engine::Subscription>(onUpdate_.Add([session] { session->Update(); }));
+  auto ended = [this, weak, update](const std::string&) {
     auto p = weak.lock();
     if (!p) return;
-    onUpdate_.Remove(updateToken);
+    update->Reset();
     p->SetConnected(false);
     p->Disconnected().Invoke(*p);
     std::erase(peers_, p);
   };
-  session->OnCloseEvent.Add(ended);
-  session->OnErrorEvent.Add(ended);
+  session->OnCloseEvent.AddPermanent(ended);
+  session->OnErrorEvent.AddPermanent(ended);
   peers_.push_back(peer);
   ExecuteOnUpdate([this, weak] {
     auto p = weak.lock();

@@ -18,9 +18,10 @@ class ConnectionToMaster : public engine::Behaviour {
  public:
   static engine::Event<> OnConnectedToMaster;
 
-  HelpBox _header{"This script automatically connects to any server. Most likely, you'll use it to connect to "
-                  "Master server",
-                  HelpBoxType::Info};
+  HelpBox _header{
+      "This script automatically connects to any server. Most likely, you'll use it to connect to "
+      "Master server",
+      HelpBoxType::Info};
   bool ReadMasterServerAddressFromCmd = true;
   std::string ServerIp = "127.0.0.1";
   int32_t ServerPort = 5000;
@@ -53,8 +54,8 @@ class ConnectionToMaster : public engine::Behaviour {
 
   static ConnectionToMaster* _instance;
   std::weak_ptr<Networking::IClientSocket> subscribed_;
-  engine::Event<>::Token connectedToken_ = 0;
-  engine::Event<>::Token disconnectedToken_ = 0;
+  engine::Subscription connectedToken_;
+  engine::Subscription disconnectedToken_;
 };
 
 }  // namespace Tessel::MasterServer

@@ -8,7 +8,9 @@
 namespace Tessel::MasterServer {
 
 EventsChannel::EventsChannel(std::string name, bool catchExceptions)
-    : catchExceptions_(catchExceptions), name_(std::move(name)), self_(std::make_shared<EventsChannel*>(this)) {}
+    : catchExceptions_(catchExceptions),
+      name_(std::move(name)),
+      self_(std::make_shared<EventsChannel*>(this)) {}
 
 EventsChannel::~EventsChannel() { *self_ = nullptr; }
 
@@ -55,10 +57,10 @@ EventsChannel::HandlerRef EventsChannel::Subscribe(std::string_view eventName, E
 void EventsChannel::Subscribe(std::string_view eventName, const HandlerRef& handler) {
   SubscribeManual(eventName, handler);
   // One listener per subscription, removing itself with the handler at the next unload.
-  auto token = std::make_shared<engine::Event<engine::Scene&>::Token>();
+  auto token = std::make_shared<engine::Subscription>();
   std::string name(eventName);
   *token = engine::SceneManager::sceneUnloaded.Add([self = self_, name, handler, token](engine::Scene&) {
-    engine::SceneManager::sceneUnloaded.Remove(*token);
+    token->Reset();
     if (*self) (*self)->Unsubscribe(name, handler);
   });
 }

@@ -37,7 +37,7 @@ struct ZullSecurity::Entry {
   const IClientSocket* key;
   std::weak_ptr<IClientSocket> connection;
   std::shared_ptr<EncryptionData> data;
-  engine::Event<>::Token disconnectedToken;
+  engine::Subscription disconnected;
 };
 
 namespace {
@@ -70,7 +70,6 @@ ZullSecurity::~ZullSecurity() {
   *self_ = nullptr;
   for (Entry& entry : encryptionData_) {
     entry.data->removed = true;
-    if (auto connection = entry.connection.lock()) connection->Disconnected().Remove(entry.disconnectedToken);
   }
 }
 
@@ -81,11 +80,13 @@ const AesPayloadCipher& ZullSecurity::Cipher() const {
   return *cipher_;
 }
 
-std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data, std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data,
+                                              std::string_view sharedSecret) const {
   return Cipher().Encrypt(data, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted, std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted,
+                                              std::string_view sharedSecret) const {
   return Cipher().Decrypt(encrypted, sharedSecret);
 }
 
@@ -97,8 +98,8 @@ std::string ZullSecurity::DecryptStringAES(std::string_view cipherText, std::str
   return Cipher().DecryptString(cipherText, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt, int iterations,
-                                          int outputBytes) {
+std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt,
+                                          int iterations, int outputBytes) {
   return Pbkdf2::Derive(std::span(reinterpret_cast<const uint8_t*>(password.data()), password.size()), salt,
                         iterations, outputBytes);
 }
@@ -115,7 +116,7 @@ ZullSecurity::Entry& ZullSecurity::AddEntry(const std::shared_ptr<IClientSocket>
   auto token = connection->Disconnected().Add([self = self_] {
     if (*self) (*self)->OnDisconnected();
   });
-  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), token});
+  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
   return encryptionData_.back();
 }
 
@@ -124,7 +125,6 @@ void ZullSecurity::RemoveEntry(const IClientSocket* connection) {
                          [&](const Entry& entry) { return entry.key == connection; });
   if (it == encryptionData_.end()) return;
   it->data->removed = true;
-  if (auto socket = it->connection.lock()) socket->Disconnected().Remove(it->disconnectedToken);
   encryptionData_.erase(it);
 }
 
@@ -157,7 +157,8 @@ void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<ICli
 
   connection->SendMessage(
       ZullOpCodes::AesKeyRequest, data->ClientsPublicKey.ToXml(),
-      [data, callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+      [data, callback = std::move(callback)](ResponseStatus status,
+                                             const std::shared_ptr<IIncommingMessage>& response) {
         // A dropped entry's key belonged to a peer that is gone.
         if (data->removed) {
           callback(std::nullopt);
@@ -190,21 +191,20 @@ void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLeve
 
 void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLevelCallback callback,
                                           const std::shared_ptr<IClientSocket>& connection) {
-  connection->SendMessage(
-      ZullOpCodes::RequestPermissionLevel, std::string_view(key),
-      [self = self_, callback = std::move(callback)](ResponseStatus status,
-                                                     const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(std::nullopt, ReplyText(response));
-          return;
-        }
-        int32_t level = response->AsInt();
-        if (*self) {
-          (*self)->currentPermissionLevel_ = level;
-          (*self)->PermissionsLevelChanged.Invoke();
-        }
-        callback(level, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::RequestPermissionLevel, std::string_view(key),
+                          [self = self_, callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(std::nullopt, ReplyText(response));
+                              return;
+                            }
+                            int32_t level = response->AsInt();
+                            if (*self) {
+                              (*self)->currentPermissionLevel_ = level;
+                              (*self)->PermissionsLevelChanged.Invoke();
+                            }
+                            callback(level, std::nullopt);
+                          });
 }
 
 }  // namespace Tessel::MasterServer

@@ -53,7 +53,9 @@ struct Recorder final : ILoadingOverlay,
   void ClearStatusText() override { calls.push_back("status text"); }
   void HideDeathScreen() override { calls.push_back("death screen hide"); }
   void SetDeathSummary(const DeathSummaryPacket&) override { calls.push_back("death summary"); }
-  void AddLog(const std::string&, const std::string&, GameLogType) override { calls.push_back("game log line"); }
+  void AddLog(const std::string&, const std::string&, GameLogType) override {
+    calls.push_back("game log line");
+  }
   void RefreshInventoryNotifications() override { calls.push_back("inventory badges"); }
   void RefreshInventory() override { calls.push_back("inventory"); }
   void RefreshFunds() override { calls.push_back("funds"); }
@@ -137,11 +139,11 @@ TEST_F(PlayerAccountTest, SetPlayerStoresTheIdAndAnnouncesTheDocument) {
   account.SetSettings(&fresh);
   EXPECT_EQ(account.PlayerID(), "");
   int loaded = 0;
-  const auto token = PlayerAccount::OnPlayerDataLoaded.Add([&] { ++loaded; });
+  auto token = PlayerAccount::OnPlayerDataLoaded.Add([&] { ++loaded; });
   auto player = std::make_shared<PlayerDbEntry>();
   player->_id = Tessel::Utils::DocumentId::Parse("0123456789ABCDEF01234567");
   account.SetPlayer(player);
-  PlayerAccount::OnPlayerDataLoaded.Remove(token);
+  token.Reset();
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(account.PlayerData(), player);
   EXPECT_EQ(account.PlayerID(), "0123456789abcdef01234567");

@@ -79,10 +79,10 @@ TEST_F(PeerFixture, DeadlineIsTickPlusTimeoutPlusOne) {
 
 TEST_F(PeerFixture, ReplyBeforeDeadlineIsDeliveredOnceAndLaterRepliesAreDropped) {
   int received = 0;
-  peer->MessageReceived().Add([&](const auto&) { ++received; });
+  peer->MessageReceived().AddPermanent([&](const auto&) { ++received; });
   int32_t id = peer->SendMessage(*MessageHelper::Create(5), Record(calls), 5, DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success, {'o', 'k'}), 0);
-  peer->HandleDataReceived(Reply(id, ResponseStatus::Error), 0);   // second reply
+  peer->HandleDataReceived(Reply(id, ResponseStatus::Error), 0);     // second reply
   peer->HandleDataReceived(Reply(999, ResponseStatus::Success), 0);  // never sent
   TickTo(110);
   ASSERT_EQ(calls.size(), 1u);
@@ -104,7 +104,8 @@ TEST_F(PeerFixture, NotConnectedAnswersAtOnceAndSendsNothing) {
 
 TEST_F(PeerFixture, NonRepliesGoToMessageReceived) {
   std::vector<int16_t> ops;
-  peer->OnMessage().Add([&](const std::shared_ptr<IIncommingMessage>& m) { ops.push_back(m->OpCode()); });
+  peer->OnMessage().AddPermanent(
+      [&](const std::shared_ptr<IIncommingMessage>& m) { ops.push_back(m->OpCode()); });
   peer->HandleDataReceived(Message(12).ToBytes(), 0);
   peer->HandleDataReceived(Bytes(Message(13).ToBytes()));
   EXPECT_EQ(ops, (std::vector<int16_t>{12, 13}));
@@ -113,7 +114,8 @@ TEST_F(PeerFixture, NonRepliesGoToMessageReceived) {
 TEST_F(PeerFixture, FailuresWhileReceivingAreReportedAndThePeerGoesOn) {
   Testing::LogCapture logs;
   int32_t id = peer->SendMessage(
-      *MessageHelper::Create(5), [](ResponseStatus, const auto&) { throw std::runtime_error("callback broke"); }, 5,
+      *MessageHelper::Create(5),
+      [](ResponseStatus, const auto&) { throw std::runtime_error("callback broke"); }, 5,
       DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success), 0);
   peer->HandleDataReceived(Bytes{0, 0, 1}, 0);  // unparsable

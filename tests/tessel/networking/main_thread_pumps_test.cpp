@@ -36,7 +36,7 @@ TEST_F(MainThreadPumps, TickerCountsWholeSecondsOfGameTime) {
   auto token = BTimer::OnTick().Add([&](int64_t t) { ticks.push_back(t); });
   Frames(1, 0);  // the ticker starts at 0
   Frames(25, 0.1);
-  BTimer::OnTick().Remove(token);
+  token.Reset();
   EXPECT_EQ(ticks, (std::vector<int64_t>{1, 2}));
   EXPECT_EQ(BTimer::CurrentTick(), 2);
 }
@@ -122,7 +122,8 @@ TEST(ClientSocketBeforeConnect, RequestIsAnsweredNotConnectedAndPlainSendIsDropp
   socket->SendMessage(int16_t{9});
   EXPECT_EQ(statuses, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
   EXPECT_EQ(logs.PackageLines(),
-            std::vector<std::string>{"A message was sent before the socket's first connect and was dropped. OpCode: 9"});
+            std::vector<std::string>{
+                "A message was sent before the socket's first connect and was dropped. OpCode: 9"});
 }
 
 }  // namespace

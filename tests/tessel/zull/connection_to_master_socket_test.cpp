@@ -1,11 +1,10 @@
-#include "tessel/zull/connection_to_master.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/objects.h"
 #include "engine/time.h"
 #include "tessel/logging/log_manager.h"
 #include "tessel/networking/socket_test_fixture.h"
+#include "tessel/zull/connection_to_master.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -27,7 +26,8 @@ class ConnectionToMasterSocket : public Networking::Testing::SocketFixture {
     if (!hooked) {
       hooked = true;
       logger.AddOnLog([](Logging::VxLogger&, Logging::LogLevel, const Logging::LogMessage& message) {
-        if (const auto* text = std::get_if<std::string>(&message)) Lines().push_back({engine::Time::time(), *text});
+        if (const auto* text = std::get_if<std::string>(&message))
+          Lines().push_back({engine::Time::time(), *text});
       });
     }
     Lines().clear();
@@ -100,7 +100,7 @@ TEST_F(ConnectionToMasterSocket, ConnectingRaisesTheEventAndEndsTheAttempts) {
   size_t lines = Lines().size();
   Pump([] { return false; }, 0.5, 0.1);
   EXPECT_EQ(Lines().size(), lines);  // no further attempt
-  ConnectionToMaster::OnConnectedToMaster.Remove(token);
+  token.Reset();
 }
 
 TEST_F(ConnectionToMasterSocket, ASecondInstanceRemovesItself) {

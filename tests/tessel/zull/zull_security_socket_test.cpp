@@ -1,5 +1,3 @@
-#include "tessel/zull/zull_security.h"
-
 #include <gtest/gtest.h>
 
 #include "tessel/networking/base_peer.h"
@@ -8,6 +6,7 @@
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/rsa_key_pair.h"
 #include "tessel/zull/utf16_le.h"
+#include "tessel/zull/zull_security.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -27,10 +26,11 @@ class ZullSecuritySocket : public Networking::Testing::SocketFixture {
 
   void SetUp() override {
     SocketFixture::SetUp();
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<Networking::BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<Networking::BasePeer>(base->shared_from_this()));
-      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
+      peer.MessageReceived().AddPermanent(
+          [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
     });
   }
 
@@ -84,7 +84,8 @@ TEST_F(ZullSecuritySocket, ConcurrentRequestsShareOneKeyPairAndTheFirstKey) {
   ZullSecurity security(client, kSalt);
   std::vector<std::string> keys;
   for (int i = 0; i < 2; ++i)
-    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); }, client);
+    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); },
+                       client);
   ASSERT_TRUE(Pump([&] { return keys.size() == 2; }));
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], requests[1]);
@@ -111,7 +112,7 @@ TEST_F(ZullSecuritySocket, AReconnectOfAnOpenSocketForgetsTheKeyAndItsKeyPair) {
   auto token = client->Disconnected().Add([&] { disconnected = true; });
   client->Reconnect();
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  client->Disconnected().Remove(token);
+  token.Reset();
   EXPECT_FALSE(disconnected);  // no event tells the facade; the new peer does
   EXPECT_EQ(GetKey(security, client), "key-2");
   ASSERT_EQ(requests.size(), 2u);
@@ -191,7 +192,7 @@ TEST_F(ZullSecuritySocket, PermissionLevelIsStoredOnlyWhenGranted) {
   auto client = Connected();
   ZullSecurity security(client, kSalt);
   int changed = 0;
-  security.PermissionsLevelChanged.Add([&] { ++changed; });
+  security.PermissionsLevelChanged.AddPermanent([&] { ++changed; });
   struct Case {
     std::string key;
     std::optional<int32_t> level;
@@ -203,11 +204,12 @@ TEST_F(ZullSecuritySocket, PermissionLevelIsStoredOnlyWhenGranted) {
     bool done = false;
     std::optional<int32_t> level = -1;
     std::optional<std::string> error = "unset";
-    security.RequestPermissionLevel(c.key, [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
-      done = true;
-      level = l;
-      error = e;
-    });
+    security.RequestPermissionLevel(c.key,
+                                    [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
+                                      done = true;
+                                      level = l;
+                                      error = e;
+                                    });
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(level, c.level) << c.key;
     EXPECT_EQ(error, c.error) << c.key;

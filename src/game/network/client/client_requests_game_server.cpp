@@ -1,5 +1,7 @@
 #include "game/network/client/client_requests_game_server.h"
 
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 #include "engine/exception.h"
 #include "engine/scene_manager.h"
 #include "game/client/analytics_manager.h"
@@ -12,8 +14,6 @@
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
-#include "base/tools/enum_ext.h"
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"
@@ -43,7 +43,7 @@ void ClientRequestsGameServer::Awake() {
 }
 
 void ClientRequestsGameServer::OnDestroy() {
-  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+  sceneLoadedToken_.Reset();
   Log::Warn("ClientRequestsGameServer destroyed.", LogCategory::SYSTEM);
 }
 
@@ -106,7 +106,7 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status,
   }
   roomKeyData_ = std::move(received);
   sceneAssetBundleReady = true;
-  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+  sceneLoadedToken_.Reset();
   engine::Ref<ClientRequestsGameServer> self(this);
   sceneLoadedToken_ = engine::SceneManager::sceneLoaded.Add([self](engine::Scene& scene) {
     if (auto* r = self.Get()) r->OnSceneLoaded(scene);

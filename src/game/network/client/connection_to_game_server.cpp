@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include "base/slog/log.h"
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "game/network/client/client_callbacks.h"
@@ -11,7 +12,6 @@
 #include "game/network/client/player_token_callbacks.h"
 #include "game/network/player_account.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
 #include "replication/runtime_driver.h"
 #include "schema/global_event_listener.h"
 #include "schema/replication_environment.h"
@@ -77,7 +77,6 @@ class SessionDriver final : public replication::RuntimeDriver {
       pendingScene_ = scene;
       engine::SceneManager::LoadScene(scene);
     });
-    engine::SceneManager::sceneLoaded.Remove(loadedToken_);
     loadedToken_ = engine::SceneManager::sceneLoaded.Add([this, weak](engine::Scene& scene) {
       auto current = weak.lock();
       if (!current || pendingScene_.empty() || scene.name() != pendingScene_) return;
@@ -102,12 +101,12 @@ class SessionDriver final : public replication::RuntimeDriver {
     retiredCallbacks_.reset();
   }
   void OnDestroy() override {
-    engine::SceneManager::sceneLoaded.Remove(loadedToken_);
+    loadedToken_.Reset();
     Stop();
   }
 
  private:
-  engine::Event<engine::Scene&>::Token loadedToken_ = 0;
+  engine::Subscription loadedToken_;
   std::string pendingScene_;
   std::shared_ptr<replication::Runtime> retiredRuntime_;
   std::shared_ptr<SessionCallbacks> retiredCallbacks_;
@@ -158,7 +157,7 @@ void ConnectionToGameServer::Awake() {
   instance_ = engine::Ref<ConnectionToGameServer>(this);
   // Once for the run, so the match scene that replaces this object is logged as well.
   static const bool subscribed = [] {
-    engine::SceneManager::sceneLoaded.Add([](engine::Scene& scene) {
+    engine::SceneManager::sceneLoaded.AddPermanent([](engine::Scene& scene) {
       Log::Info("OnLocalSceneLoaded: " + scene.name(), LogCategory::ASSET_DATA);
     });
     return true;

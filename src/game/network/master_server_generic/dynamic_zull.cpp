@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "game/network/master_server_generic/auth_client_game_services.h"
 #include "base/slog/log.h"
+#include "game/network/master_server_generic/auth_client_game_services.h"
 
 namespace Vellgard {
 
@@ -11,8 +11,8 @@ namespace {
 
 std::array<SingleZull, MasterServerTypeCount> MakeTiers() {
   InstallAuthClientServices();
-  return {SingleZull(MasterServerType::Root), SingleZull(MasterServerType::Data), SingleZull(MasterServerType::Chat),
-          SingleZull(MasterServerType::Voice)};
+  return {SingleZull(MasterServerType::Root), SingleZull(MasterServerType::Data),
+          SingleZull(MasterServerType::Chat), SingleZull(MasterServerType::Voice)};
 }
 
 std::array<SingleZull, MasterServerTypeCount>& Tiers() {
@@ -40,8 +40,8 @@ void DynamicZull::SetupAuthCallbacks(std::function<void(MasterServerType)> onLog
                                      std::function<void(MasterServerType)> onLoggedOut) {
   for (auto& tier : Tiers()) {
     const MasterServerType type = tier.Type;
-    tier.Client->Auth->LoggedIn.Add([onLoggedIn, type] { onLoggedIn(type); });
-    tier.Client->Auth->LoggedOut.Add([onLoggedOut, type] { onLoggedOut(type); });
+    tier.Client->Auth->LoggedIn.AddPermanent([onLoggedIn, type] { onLoggedIn(type); });
+    tier.Client->Auth->LoggedOut.AddPermanent([onLoggedOut, type] { onLoggedOut(type); });
   }
 }
 

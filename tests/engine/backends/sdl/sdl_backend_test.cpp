@@ -43,8 +43,11 @@ TEST_F(SdlBackendTest, KeysReachInputWithTheGameNumbers) {
     SDL_Keycode sdl;
     KeyCode key;
   };
-  const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
-                        {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_F1, KeyCode::F1}, {SDLK_q, KeyCode::Q}};
+  const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
+                        {SDLK_RETURN, KeyCode::Return},
+                        {SDLK_KP_ENTER, KeyCode::KeypadEnter},
+                        {SDLK_F1, KeyCode::F1},
+                        {SDLK_q, KeyCode::Q}};
   for (const auto& c : cases) {
     Push(Key(SDL_KEYDOWN, c.sdl));
     engine->Step(0.02);
@@ -78,7 +81,7 @@ TEST_F(SdlBackendTest, MousePositionsCountFromTheBottomAndQuitStopsTheLoop) {
 
 TEST_F(SdlBackendTest, FramesAreDrawnByTheRenderListeners) {
   int frames = 0;
-  backend->onRender.Add([&](SdlRenderer& r) {
+  backend->onRender.AddPermanent([&](SdlRenderer& r) {
     ++frames;
     r.FillRect({0, 0, 10, 10}, {255, 0, 0, 255});
   });
