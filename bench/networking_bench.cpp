@@ -35,8 +35,8 @@ namespace Tessel::Networking {
 namespace {
 
 void CountAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
-                                                   benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameWriteParse64(benchmark::State& state) {
@@ -126,8 +126,7 @@ void BM_RoundTrips(benchmark::State& state) {
     while (answered < target) net.engine.Step(0);
   }
   while (outstanding > 0) net.engine.Step(0);
-  state.counters["round trips/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["round trips/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void BM_MainThreadDrain1000(benchmark::State& state) {

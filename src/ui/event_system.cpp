@@ -88,8 +88,7 @@ void EventSystem::PointerDown(engine::Vector2 position, int pointerId) {
   engine::GameObject* selectable = FindHandlerObject<SelectHandler>(hit);
   if (selectable != Selected().Get()) SetSelected(selectable);
   auto& stored = Pointers()[pointerId] = state;
-  Send<PointerDownHandler>(stored.downTarget.Get(),
-                           [&](PointerDownHandler& h) { h.OnPointerDown(stored.data); });
+  Send<PointerDownHandler>(stored.downTarget.Get(), [&](PointerDownHandler& h) { h.OnPointerDown(stored.data); });
 }
 
 void EventSystem::PointerMove(engine::Vector2 position, int pointerId) {
@@ -130,8 +129,7 @@ void EventSystem::PointerUp(engine::Vector2 position, int pointerId) {
   }
   if (state.eligibleForClick && state.clickTarget != nullptr &&
       FindHandlerObject<PointerClickHandler>(Hit(position)) == state.clickTarget.Get()) {
-    Send<PointerClickHandler>(state.clickTarget.Get(),
-                              [&](PointerClickHandler& h) { h.OnPointerClick(state.data); });
+    Send<PointerClickHandler>(state.clickTarget.Get(), [&](PointerClickHandler& h) { h.OnPointerClick(state.data); });
   }
 }
 
@@ -169,25 +167,17 @@ void EventSystem::Update() {
   for (int i = 0; i < Input::touchCount(); ++i) {
     const auto touch = Input::GetTouch(i);
     switch (touch.phase) {
-      case engine::TouchPhase::Began:
-        PointerDown(touch.position, touch.fingerId);
-        break;
-      case engine::TouchPhase::Moved:
-        PointerMove(touch.position, touch.fingerId);
-        break;
-      case engine::TouchPhase::Stationary:
-        break;
+      case engine::TouchPhase::Began: PointerDown(touch.position, touch.fingerId); break;
+      case engine::TouchPhase::Moved: PointerMove(touch.position, touch.fingerId); break;
+      case engine::TouchPhase::Stationary: break;
       case engine::TouchPhase::Ended:
-      case engine::TouchPhase::Canceled:
-        PointerUp(touch.position, touch.fingerId);
-        break;
+      case engine::TouchPhase::Canceled: PointerUp(touch.position, touch.fingerId); break;
     }
   }
   if (Selected() == nullptr) return;
   TypeText(Input::inputString());
-  for (KeyCode key :
-       {KeyCode::Backspace, KeyCode::Delete, KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape,
-        KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Home, KeyCode::End}) {
+  for (KeyCode key : {KeyCode::Backspace, KeyCode::Delete, KeyCode::Return, KeyCode::KeypadEnter, KeyCode::Escape,
+                      KeyCode::LeftArrow, KeyCode::RightArrow, KeyCode::Home, KeyCode::End}) {
     if (Input::GetKeyDown(key)) PressKey(key);
   }
 }

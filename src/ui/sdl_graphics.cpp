@@ -16,9 +16,7 @@ Vector2 SdlGraphics::ScreenSize() const {
   return {static_cast<float>(size.w), static_cast<float>(size.h)};
 }
 
-void SdlGraphics::FillRect(const Rect& rect, Color color) {
-  renderer_.FillRect(ToRectF(rect), ToRgba(color));
-}
+void SdlGraphics::FillRect(const Rect& rect, Color color) { renderer_.FillRect(ToRectF(rect), ToRgba(color)); }
 
 void SdlGraphics::DrawImage(const std::string& sprite, const Rect& rect, Color color, const ImageDraw& how) {
   SDL_Texture* texture = renderer_.Texture(sprite);
@@ -49,9 +47,7 @@ Vector2 SdlGraphics::MeasureText(std::string_view text, const TextStyle& style) 
   return {static_cast<float>(size.w), static_cast<float>(size.h)};
 }
 
-float SdlGraphics::LineHeight(const TextStyle& style) {
-  return static_cast<float>(renderer_.LineHeight(ToFont(style)));
-}
+float SdlGraphics::LineHeight(const TextStyle& style) { return static_cast<float>(renderer_.LineHeight(ToFont(style))); }
 
 Vector2 SdlGraphics::SpriteSize(const std::string& sprite) {
   const auto size = renderer_.TextureSize(renderer_.Texture(sprite));

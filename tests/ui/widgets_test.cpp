@@ -73,13 +73,9 @@ TEST_F(InputFieldTest, PasswordIsMaskedAndTypedMarkupStaysLiteral) {
   EXPECT_FALSE(label->richText);
   EXPECT_EQ(label->VisibleText(), "<b>pw</b>");
   field.contentType = InputField::ContentType::Password;
-  field.SetText(
-      "s\xC3\xA9"
-      "cret");
+  field.SetText("s\xC3\xA9" "cret");
   EXPECT_EQ(label->text(), "******");
-  EXPECT_EQ(field.text(),
-            "s\xC3\xA9"
-            "cret");
+  EXPECT_EQ(field.text(), "s\xC3\xA9" "cret");
 }
 
 TEST_F(Widgets, SliderFollowsThePointerWithinItsRange) {

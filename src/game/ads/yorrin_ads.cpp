@@ -1,10 +1,10 @@
 #include "game/ads/yorrin_ads.h"
 
-#include "base/slog/log.h"
 #include "engine/object_map.h"
 #include "engine/objects.h"
 #include "game/audio/audio_manager.h"
 #include "game/client/analytics_manager.h"
+#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "platform/config.h"
 

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "base/slog/log.h"
 #include "game/client/privacy_policy.h"
 #include "game/network/client/client_requests_master_server.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
+#include "base/slog/log.h"
 #include "platform/stored_settings.h"
 #include "tessel/utils/date_converter.h"
 
@@ -17,9 +17,7 @@ namespace Vellgard {
 using Tessel::Utils::DateConverter;
 using Tessel::Utils::DateTime;
 
-std::string ClientStarter::FirstStarted() {
-  return platform::StoredSettings::Default().GetString(FIRST_STARTED_KEY);
-}
+std::string ClientStarter::FirstStarted() { return platform::StoredSettings::Default().GetString(FIRST_STARTED_KEY); }
 
 void ClientStarter::SetFirstStarted(const std::string& value) {
   platform::StoredSettings::Default().SetString(FIRST_STARTED_KEY, value);
@@ -76,8 +74,7 @@ void ClientStarter::OnPlayerDataLoaded() {
     Log::Info("Not yet showing rate us, since it is the first time player starting the game");
     return;
   }
-  const DateTime due =
-      DateConverter::StringToDateTime(FirstStarted()).AddSeconds(MINUTES_TO_SHOW_RATING * 60.0);
+  const DateTime due = DateConverter::StringToDateTime(FirstStarted()).AddSeconds(MINUTES_TO_SHOW_RATING * 60.0);
   if (due.ToUniversalTime() < DateTime::UtcNow()) {
     Log::Info("Showing rating now");
     if (ratingDialogTemplate) ratingDialogTemplate();

@@ -3,9 +3,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/ref.h"
+
+#include "engine/behaviour.h"
 #include "game/services/start_up_events.h"
 
 namespace Vellgard {

@@ -1,6 +1,5 @@
 #include "game/client/rate_us.h"
 
-#include "base/slog/log.h"
 #include "engine/object_map.h"
 #include "engine/objects.h"
 #include "game/audio/audio_manager.h"
@@ -9,6 +8,7 @@
 #include "game/network/player_account.h"
 #include "game/network/root_master_server/root_request.h"
 #include "game/services/i_loading_overlay.h"
+#include "base/slog/log.h"
 #include "game/ui/on_click.h"
 #include "game/ui/text_manager.h"
 #include "ui/button.h"

@@ -1,8 +1,8 @@
 #include "game/iap/purchase_manager.h"
 
-#include "base/slog/log.h"
 #include "game/iap/store_purchaser.h"
 #include "game/network/player_account.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 namespace {

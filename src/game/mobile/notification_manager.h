@@ -54,8 +54,8 @@ class NotificationManager : public engine::Behaviour {
   void ScheduleDailyRewardNotification();
   void ScheduleShopNewOfferNotification();
   void ScheduleChallengeNotification();
-  void ScheduleNotification(const std::string& title, const std::string& text,
-                            platform::NOTIFICATION_CHANNEL channel, int fireTimeInSeconds);
+  void ScheduleNotification(const std::string& title, const std::string& text, platform::NOTIFICATION_CHANNEL channel,
+                            int fireTimeInSeconds);
   bool IsChannelAllowed(platform::NOTIFICATION_CHANNEL) const { return true; }
 
  protected:

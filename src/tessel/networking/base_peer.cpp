@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "base/tools/ex_format.h"
 #include "engine/console.h"
 #include "engine/exception.h"
+#include "base/tools/ex_format.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/imessage.h"

@@ -30,9 +30,7 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
 
   int32_t Id() override;
   engine::Event<IPeer&>& Disconnected() override { return disconnected_; }
-  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override {
-    return messageReceived_;
-  }
+  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override { return messageReceived_; }
   std::shared_ptr<IPeer> Peer() const override { return nullptr; }
 
   using IMsgDispatcher::SendMessage;

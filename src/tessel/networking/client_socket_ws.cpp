@@ -15,9 +15,7 @@ using Vellgard::LogCategory;
 
 ClientSocketWs::~ClientSocketWs() { DropPeer(); }
 
-IClientSocket& ClientSocketWs::Connect(const std::string& ip, int32_t port, int32_t) {
-  return Connect(ip, port);
-}
+IClientSocket& ClientSocketWs::Connect(const std::string& ip, int32_t port, int32_t) { return Connect(ip, port); }
 
 IClientSocket& ClientSocketWs::Connect(const std::string& ip, int32_t port) {
   ip_ = ip;
@@ -125,7 +123,7 @@ void ClientSocketWs::WaitConnection(std::function<void(IClientSocket&)> callback
 }
 
 engine::Subscription ClientSocketWs::AddConnectionListener(std::function<void()> action,
-                                                           bool invokeInstantlyIfConnected) {
+                                                            bool invokeInstantlyIfConnected) {
   auto subscription = connected_.Add(action);
   if (isConnected_ && invokeInstantlyIfConnected) action();
   return subscription;
@@ -138,8 +136,7 @@ std::shared_ptr<IPacketHandler> ClientSocketWs::SetHandler(std::shared_ptr<IPack
   return handler;
 }
 
-std::shared_ptr<IPacketHandler> ClientSocketWs::SetHandler(int16_t opCode,
-                                                           IncommingMessageHandler handlerMethod) {
+std::shared_ptr<IPacketHandler> ClientSocketWs::SetHandler(int16_t opCode, IncommingMessageHandler handlerMethod) {
   return SetHandler(std::make_shared<PacketHandler>(opCode, std::move(handlerMethod)));
 }
 

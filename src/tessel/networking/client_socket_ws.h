@@ -37,11 +37,8 @@ class ClientSocketWs final : public BaseClientSocket,
   IClientSocket& Connect(const std::string& ip, int32_t port, int32_t timeoutMillis) override;
   IClientSocket& Connect(const std::string& ip, int32_t port) override;
   void WaitConnection(std::function<void(IClientSocket&)> callback, float timeoutSeconds) override;
-  void WaitConnection(std::function<void(IClientSocket&)> callback) override {
-    WaitConnection(std::move(callback), 10);
-  }
-  engine::Subscription AddConnectionListener(std::function<void()> action,
-                                             bool invokeInstantlyIfConnected) override;
+  void WaitConnection(std::function<void(IClientSocket&)> callback) override { WaitConnection(std::move(callback), 10); }
+  engine::Subscription AddConnectionListener(std::function<void()> action, bool invokeInstantlyIfConnected) override;
   void RemoveConnectionListener(engine::Subscription& listener) override;
   std::shared_ptr<IPacketHandler> SetHandler(std::shared_ptr<IPacketHandler> handler) override;
   std::shared_ptr<IPacketHandler> SetHandler(int16_t opCode, IncommingMessageHandler handlerMethod) override;

@@ -37,8 +37,7 @@ class IClientSocket : public virtual IMsgDispatcher {
                                                                    bool invokeInstantlyIfConnected) = 0;
   virtual void RemoveConnectionListener(engine::Subscription& listener) = 0;
   virtual std::shared_ptr<IPacketHandler> SetHandler(std::shared_ptr<IPacketHandler> handler) = 0;
-  virtual std::shared_ptr<IPacketHandler> SetHandler(int16_t opCode,
-                                                     IncommingMessageHandler handlerMethod) = 0;
+  virtual std::shared_ptr<IPacketHandler> SetHandler(int16_t opCode, IncommingMessageHandler handlerMethod) = 0;
   virtual void RemoveHandler(const std::shared_ptr<IPacketHandler>& handler) = 0;
   virtual void Reconnect() = 0;
   virtual void Disconnect() = 0;

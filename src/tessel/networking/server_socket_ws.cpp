@@ -13,8 +13,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <thread>
 #include <unordered_map>
+#include <thread>
 
 #include "engine/exception.h"
 #include "tessel/logging/logs.h"
@@ -70,8 +70,7 @@ bool IsNormalEnd(const beast::error_code& ec) {
 // the library's thread to act on the session of its id.
 class ServerSession final : public WsService {
  public:
-  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id)
-      : server_(std::move(server)), id_(id) {}
+  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id) : server_(std::move(server)), id_(id) {}
   void SendData(std::vector<uint8_t> bytes) override;
   void Disconnect() override;
 
@@ -83,19 +82,17 @@ class ServerSession final : public WsService {
 // A session over Beast; everything here runs on the library's thread.
 class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  public:
-  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer,
-               tcp::socket socket)
+  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer, tcp::socket socket)
       : server_(server), ws_(std::move(socket)), id_(server.nextId++) {
     service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
   }
 
   void Run() {
     beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
-    http::async_read(ws_.next_layer(), buffer_, request_,
-                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                       if (ec) return self->Close();
-                       self->Upgrade();
-                     });
+    http::async_read(ws_.next_layer(), buffer_, request_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) return self->Close();
+      self->Upgrade();
+    });
   }
 
   void Write(std::vector<uint8_t> bytes) {
@@ -113,14 +110,13 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  private:
   void Upgrade() {
     if (!websocket::is_upgrade(request_) || request_.target() != "/w") {
-      auto response =
-          std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
+      auto response = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
       response->set(http::field::content_type, "text/plain");
       response->body() = "Not found";
       response->prepare_payload();
-      http::async_write(
-          ws_.next_layer(), *response,
-          [self = shared_from_this(), response](beast::error_code, std::size_t) { self->Close(); });
+      http::async_write(ws_.next_layer(), *response, [self = shared_from_this(), response](beast::error_code, std::size_t) {
+        self->Close();
+      });
       return;
     }
     beast::get_lowest_layer(ws_).expires_never();
@@ -165,13 +161,12 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
 
   void WriteNext() {
     writing_ = true;
-    ws_.async_write(asio::buffer(writeQueue_.front()),
-                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                      self->writing_ = false;
-                      if (ec) return;
-                      self->writeQueue_.pop_front();
-                      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
-                    });
+    ws_.async_write(asio::buffer(writeQueue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->writing_ = false;
+      if (ec) return;
+      self->writeQueue_.pop_front();
+      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
+    });
   }
 
   void Finish(const beast::error_code& ec) {
@@ -180,8 +175,8 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     bool normal = IsNormalEnd(ec);
     std::string text = normal ? ws_.reason().reason.c_str() : ec.message();
     if (ec == websocket::error::message_too_big) {
-      Tessel::Logs::Error("WS session closed: a frame was larger than " +
-                          std::to_string(server_.maxFrameBytes) + " bytes");
+      Tessel::Logs::Error("WS session closed: a frame was larger than " + std::to_string(server_.maxFrameBytes) +
+                          " bytes");
     }
     std::weak_ptr<WsService> weak = service_;
     server_.owner.ExecuteOnUpdate([weak, normal, text] {
@@ -279,8 +274,7 @@ void ServerSocketWs::Listen(int32_t port) {
     server_->acceptor.listen();
   } catch (const boost::system::system_error& e) {
     server_.reset();
-    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " +
-                              e.what());
+    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " + e.what());
   }
   server_->port = server_->acceptor.local_endpoint().port();
   server_->Accept();
@@ -304,8 +298,7 @@ void ServerSocketWs::Stop() {
     beast::error_code ignored;
     server->acceptor.close(ignored);
     for (auto& [id, weak] : server->live) {
-      if (auto session = weak.lock())
-        session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
+      if (auto session = weak.lock()) session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
     }
     if (server->live.empty()) server->stopTimer.cancel();
   });

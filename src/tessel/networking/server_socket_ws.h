@@ -18,9 +18,7 @@ class WsService;
 // The accepting side: listens on a port on all local addresses, serves "/w" with no
 // extensions, makes one peer per session and hands it every frame on the main thread.
 // A frame larger than the limit closes its session. Made with std::make_shared.
-class ServerSocketWs final : public IServerSocket,
-                             public IUpdatable,
-                             public std::enable_shared_from_this<ServerSocketWs> {
+class ServerSocketWs final : public IServerSocket, public IUpdatable, public std::enable_shared_from_this<ServerSocketWs> {
  public:
   static constexpr std::size_t DefaultMaxFrameBytes = 1024 * 1024;
 

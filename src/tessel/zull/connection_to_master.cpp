@@ -66,12 +66,10 @@ engine::Task ConnectionToMaster::StartConnection() {
     co_await engine::NextFrame{};
     if (connection->IsConnected()) co_return;
     std::string address = ServerIp + ":" + std::to_string(ServerPort);
-    Logger->Debug(
-        (connection->IsConnecting() ? "Retrying to connect to server at: " : "Connecting to server at: ") +
-        address);
-    engine::Console::Error(
-        "ConnectionToMaster is connecting; disable this component where the game makes its own "
-        "master-server connection");
+    Logger->Debug((connection->IsConnecting() ? "Retrying to connect to server at: " : "Connecting to server at: ") +
+                  address);
+    engine::Console::Error("ConnectionToMaster is connecting; disable this component where the game makes its own "
+                           "master-server connection");
     connection->Connect(ServerIp, ServerPort);
     co_await engine::WaitSeconds{TimeToConnect};
     if (!connection->IsConnected()) TimeToConnect = std::min(TimeToConnect * 2, MaxTimeToConnect);

@@ -18,10 +18,9 @@ class ConnectionToMaster : public engine::Behaviour {
  public:
   static engine::Event<> OnConnectedToMaster;
 
-  HelpBox _header{
-      "This script automatically connects to any server. Most likely, you'll use it to connect to "
-      "Master server",
-      HelpBoxType::Info};
+  HelpBox _header{"This script automatically connects to any server. Most likely, you'll use it to connect to "
+                  "Master server",
+                  HelpBoxType::Info};
   bool ReadMasterServerAddressFromCmd = true;
   std::string ServerIp = "127.0.0.1";
   int32_t ServerPort = 5000;

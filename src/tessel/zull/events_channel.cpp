@@ -8,9 +8,7 @@
 namespace Tessel::MasterServer {
 
 EventsChannel::EventsChannel(std::string name, bool catchExceptions)
-    : catchExceptions_(catchExceptions),
-      name_(std::move(name)),
-      self_(std::make_shared<EventsChannel*>(this)) {}
+    : catchExceptions_(catchExceptions), name_(std::move(name)), self_(std::make_shared<EventsChannel*>(this)) {}
 
 EventsChannel::~EventsChannel() { *self_ = nullptr; }
 

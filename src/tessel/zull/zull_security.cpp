@@ -80,13 +80,11 @@ const AesPayloadCipher& ZullSecurity::Cipher() const {
   return *cipher_;
 }
 
-std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data,
-                                              std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data, std::string_view sharedSecret) const {
   return Cipher().Encrypt(data, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted,
-                                              std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted, std::string_view sharedSecret) const {
   return Cipher().Decrypt(encrypted, sharedSecret);
 }
 
@@ -98,8 +96,8 @@ std::string ZullSecurity::DecryptStringAES(std::string_view cipherText, std::str
   return Cipher().DecryptString(cipherText, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt,
-                                          int iterations, int outputBytes) {
+std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt, int iterations,
+                                          int outputBytes) {
   return Pbkdf2::Derive(std::span(reinterpret_cast<const uint8_t*>(password.data()), password.size()), salt,
                         iterations, outputBytes);
 }
@@ -157,8 +155,7 @@ void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<ICli
 
   connection->SendMessage(
       ZullOpCodes::AesKeyRequest, data->ClientsPublicKey.ToXml(),
-      [data, callback = std::move(callback)](ResponseStatus status,
-                                             const std::shared_ptr<IIncommingMessage>& response) {
+      [data, callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
         // A dropped entry's key belonged to a peer that is gone.
         if (data->removed) {
           callback(std::nullopt);
@@ -191,20 +188,21 @@ void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLeve
 
 void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLevelCallback callback,
                                           const std::shared_ptr<IClientSocket>& connection) {
-  connection->SendMessage(ZullOpCodes::RequestPermissionLevel, std::string_view(key),
-                          [self = self_, callback = std::move(callback)](
-                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
-                            if (status != ResponseStatus::Success) {
-                              callback(std::nullopt, ReplyText(response));
-                              return;
-                            }
-                            int32_t level = response->AsInt();
-                            if (*self) {
-                              (*self)->currentPermissionLevel_ = level;
-                              (*self)->PermissionsLevelChanged.Invoke();
-                            }
-                            callback(level, std::nullopt);
-                          });
+  connection->SendMessage(
+      ZullOpCodes::RequestPermissionLevel, std::string_view(key),
+      [self = self_, callback = std::move(callback)](ResponseStatus status,
+                                                     const std::shared_ptr<IIncommingMessage>& response) {
+        if (status != ResponseStatus::Success) {
+          callback(std::nullopt, ReplyText(response));
+          return;
+        }
+        int32_t level = response->AsInt();
+        if (*self) {
+          (*self)->currentPermissionLevel_ = level;
+          (*self)->PermissionsLevelChanged.Invoke();
+        }
+        callback(level, std::nullopt);
+      });
 }
 
 }  // namespace Tessel::MasterServer

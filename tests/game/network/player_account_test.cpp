@@ -53,9 +53,7 @@ struct Recorder final : ILoadingOverlay,
   void ClearStatusText() override { calls.push_back("status text"); }
   void HideDeathScreen() override { calls.push_back("death screen hide"); }
   void SetDeathSummary(const DeathSummaryPacket&) override { calls.push_back("death summary"); }
-  void AddLog(const std::string&, const std::string&, GameLogType) override {
-    calls.push_back("game log line");
-  }
+  void AddLog(const std::string&, const std::string&, GameLogType) override { calls.push_back("game log line"); }
   void RefreshInventoryNotifications() override { calls.push_back("inventory badges"); }
   void RefreshInventory() override { calls.push_back("inventory"); }
   void RefreshFunds() override { calls.push_back("funds"); }

@@ -82,7 +82,7 @@ TEST_F(PeerFixture, ReplyBeforeDeadlineIsDeliveredOnceAndLaterRepliesAreDropped)
   peer->MessageReceived().AddPermanent([&](const auto&) { ++received; });
   int32_t id = peer->SendMessage(*MessageHelper::Create(5), Record(calls), 5, DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success, {'o', 'k'}), 0);
-  peer->HandleDataReceived(Reply(id, ResponseStatus::Error), 0);     // second reply
+  peer->HandleDataReceived(Reply(id, ResponseStatus::Error), 0);   // second reply
   peer->HandleDataReceived(Reply(999, ResponseStatus::Success), 0);  // never sent
   TickTo(110);
   ASSERT_EQ(calls.size(), 1u);
@@ -114,8 +114,7 @@ TEST_F(PeerFixture, NonRepliesGoToMessageReceived) {
 TEST_F(PeerFixture, FailuresWhileReceivingAreReportedAndThePeerGoesOn) {
   Testing::LogCapture logs;
   int32_t id = peer->SendMessage(
-      *MessageHelper::Create(5),
-      [](ResponseStatus, const auto&) { throw std::runtime_error("callback broke"); }, 5,
+      *MessageHelper::Create(5), [](ResponseStatus, const auto&) { throw std::runtime_error("callback broke"); }, 5,
       DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success), 0);
   peer->HandleDataReceived(Bytes{0, 0, 1}, 0);  // unparsable

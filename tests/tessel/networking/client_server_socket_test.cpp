@@ -59,8 +59,7 @@ TEST_F(ClientServerSocket, ConnectsAndReportsItsStatus) {
   EXPECT_TRUE(client->IsConnecting());
   EXPECT_EQ(statuses, std::vector<ConnectionStatus>{ConnectionStatus::Connecting});
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  EXPECT_EQ(statuses,
-            (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
+  EXPECT_EQ(statuses, (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
   EXPECT_EQ(events, std::vector<std::string>{"connected"});
   ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1; }));
   EXPECT_TRUE(serverPeers[0]->IsConnected());
@@ -87,9 +86,7 @@ TEST_F(ClientServerSocket, RequestsAndRepliesBothWays) {
     m->Respond(m->AsInt() * 2, ResponseStatus::Success);
   });
   std::vector<Reply> serverReplies;
-  auto record = [&](ResponseStatus s, const std::shared_ptr<IIncommingMessage>& m) {
-    serverReplies.push_back({s, m});
-  };
+  auto record = [&](ResponseStatus s, const std::shared_ptr<IIncommingMessage>& m) { serverReplies.push_back({s, m}); };
   ASSERT_TRUE(Pump([&] { return serverPeers[0]->IsConnected(); }));
   Pump([] { return false; }, 0.3);  // past the server peer's hold
   serverPeers[0]->SendMessage(int16_t{200}, int32_t{21}, record);
@@ -164,12 +161,10 @@ TEST_F(ClientServerSocket, ReconnectStartsIdsAgainAndAnswersWaitingRequestsNotCo
   EXPECT_EQ(replies[0].status, ResponseStatus::NotConnected);
   EXPECT_EQ(replies[0].message, nullptr);
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  EXPECT_EQ(statuses,
-            (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
+  EXPECT_EQ(statuses, (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
   EXPECT_EQ(disconnected, 0);
-  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& line) {
-    return line.find("Reconnecting") != std::string::npos;
-  }));
+  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(),
+                          [](const std::string& line) { return line.find("Reconnecting") != std::string::npos; }));
 
   client->SendMessage(int16_t{100}, "b", [&](ResponseStatus s, const auto& m) { replies.push_back({s, m}); });
   ASSERT_TRUE(Pump([&] { return replies.size() == 3; }));
@@ -206,10 +201,9 @@ TEST_F(ClientServerSocket, PeersKeptAfterStopOutliveTheirServer) {
   EXPECT_FALSE(serverPeers[0]->IsConnected());
   std::vector<ResponseStatus> answers;
   Message late(100);
-  serverPeers[0]->SendMessage(
-      late,
-      [&](ResponseStatus status, const std::shared_ptr<IIncommingMessage>&) { answers.push_back(status); }, 5,
-      DeliveryMethod::Reliable);
+  serverPeers[0]->SendMessage(late, [&](ResponseStatus status, const std::shared_ptr<IIncommingMessage>&) {
+    answers.push_back(status);
+  }, 5, DeliveryMethod::Reliable);
   EXPECT_EQ(answers, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
   serverPeers.clear();
   Pump([] { return false; }, 0.1);
@@ -253,9 +247,7 @@ TEST_F(ClientServerSocket, OversizedFrameClosesOnlyItsSession) {
   big->SendMessage(int16_t{7}, std::vector<uint8_t>(2000, 1));
   ASSERT_TRUE(Pump([&] { return !big->IsConnected(); }));
   std::vector<Reply> replies;
-  small->SendMessage(int16_t{100}, "still", [&](ResponseStatus s, const auto& m) {
-    replies.push_back({s, m});
-  });
+  small->SendMessage(int16_t{100}, "still", [&](ResponseStatus s, const auto& m) { replies.push_back({s, m}); });
   ASSERT_TRUE(Pump([&] { return replies.size() == 1; }));
   EXPECT_EQ(replies[0].message->AsString(), "pong:still");
   auto lines = logs.PackageLines();

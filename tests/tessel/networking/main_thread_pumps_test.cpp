@@ -122,8 +122,7 @@ TEST(ClientSocketBeforeConnect, RequestIsAnsweredNotConnectedAndPlainSendIsDropp
   socket->SendMessage(int16_t{9});
   EXPECT_EQ(statuses, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
   EXPECT_EQ(logs.PackageLines(),
-            std::vector<std::string>{
-                "A message was sent before the socket's first connect and was dropped. OpCode: 9"});
+            std::vector<std::string>{"A message was sent before the socket's first connect and was dropped. OpCode: 9"});
 }
 
 }  // namespace

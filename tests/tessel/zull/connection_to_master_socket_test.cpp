@@ -1,10 +1,11 @@
+#include "tessel/zull/connection_to_master.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/objects.h"
 #include "engine/time.h"
 #include "tessel/logging/log_manager.h"
 #include "tessel/networking/socket_test_fixture.h"
-#include "tessel/zull/connection_to_master.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -26,8 +27,7 @@ class ConnectionToMasterSocket : public Networking::Testing::SocketFixture {
     if (!hooked) {
       hooked = true;
       logger.AddOnLog([](Logging::VxLogger&, Logging::LogLevel, const Logging::LogMessage& message) {
-        if (const auto* text = std::get_if<std::string>(&message))
-          Lines().push_back({engine::Time::time(), *text});
+        if (const auto* text = std::get_if<std::string>(&message)) Lines().push_back({engine::Time::time(), *text});
       });
     }
     Lines().clear();

@@ -1,9 +1,10 @@
+#include "tessel/zull/zull_base_client.h"
+
 #include <gtest/gtest.h>
 
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/socket_test_fixture.h"
-#include "tessel/zull/zull_base_client.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -23,8 +24,7 @@ class ZullBaseClientSocket : public Networking::Testing::SocketFixture {
   }
   // Sends op code 7 from the server to every client.
   void PushToAll() {
-    for (auto& peer : serverPeers)
-      peer->Networking::IMsgDispatcher::SendMessage(int16_t{7}, std::string_view("x"));
+    for (auto& peer : serverPeers) peer->Networking::IMsgDispatcher::SendMessage(int16_t{7}, std::string_view("x"));
   }
   std::vector<std::shared_ptr<Networking::BasePeer>> serverPeers;
 };
@@ -35,10 +35,8 @@ TEST_F(ZullBaseClientSocket, HandlersReplaceByOpCodeAndFollowAChangedConnection)
   ASSERT_TRUE(Pump([&] { return serverPeers.size() == 2; }));
   ZullBaseClient client(first);
   std::vector<std::string> calls;
-  client.SetHandler(7,
-                    [&](const std::shared_ptr<Networking::IIncommingMessage>&) { calls.push_back("old"); });
-  client.SetHandler(7,
-                    [&](const std::shared_ptr<Networking::IIncommingMessage>&) { calls.push_back("new"); });
+  client.SetHandler(7, [&](const std::shared_ptr<Networking::IIncommingMessage>&) { calls.push_back("old"); });
+  client.SetHandler(7, [&](const std::shared_ptr<Networking::IIncommingMessage>&) { calls.push_back("new"); });
   client.ChangeConnection(second);
   EXPECT_EQ(client.Connection(), second);
 

@@ -1,3 +1,5 @@
+#include "tessel/zull/zull_security.h"
+
 #include <gtest/gtest.h>
 
 #include "tessel/networking/base_peer.h"
@@ -6,7 +8,6 @@
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/rsa_key_pair.h"
 #include "tessel/zull/utf16_le.h"
-#include "tessel/zull/zull_security.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -84,8 +85,7 @@ TEST_F(ZullSecuritySocket, ConcurrentRequestsShareOneKeyPairAndTheFirstKey) {
   ZullSecurity security(client, kSalt);
   std::vector<std::string> keys;
   for (int i = 0; i < 2; ++i)
-    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); },
-                       client);
+    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); }, client);
   ASSERT_TRUE(Pump([&] { return keys.size() == 2; }));
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], requests[1]);
@@ -204,12 +204,11 @@ TEST_F(ZullSecuritySocket, PermissionLevelIsStoredOnlyWhenGranted) {
     bool done = false;
     std::optional<int32_t> level = -1;
     std::optional<std::string> error = "unset";
-    security.RequestPermissionLevel(c.key,
-                                    [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
-                                      done = true;
-                                      level = l;
-                                      error = e;
-                                    });
+    security.RequestPermissionLevel(c.key, [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
+      done = true;
+      level = l;
+      error = e;
+    });
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(level, c.level) << c.key;
     EXPECT_EQ(error, c.error) << c.key;

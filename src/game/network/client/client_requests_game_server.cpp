@@ -1,7 +1,5 @@
 #include "game/network/client/client_requests_game_server.h"
 
-#include "base/slog/log.h"
-#include "base/tools/enum_ext.h"
 #include "engine/exception.h"
 #include "engine/scene_manager.h"
 #include "game/client/analytics_manager.h"
@@ -14,6 +12,8 @@
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_loading_overlay.h"
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"

@@ -1,6 +1,5 @@
 #include "game/network/client/client_requests_master_server.h"
 
-#include "base/slog/log.h"
 #include "game/client/current_client_version.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/data_packets/player_db_entry.h"
@@ -9,8 +8,9 @@
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
-#include "game/services/i_loading_overlay.h"
 #include "game/services/i_match_world.h"
+#include "game/services/i_loading_overlay.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 
@@ -52,8 +52,7 @@ void ClientRequestsMasterServer::TryLoginToRoot() {
 }
 
 void ClientRequestsMasterServer::AutoLogin(const std::string& id, const std::string& playGamesID,
-                                           const std::string& clientVersion,
-                                           const std::string& clientVersionHash) {
+                                           const std::string& clientVersion, const std::string& clientVersionHash) {
   LoadingOverlay::Get().Show("AutoLogging in", "Retry", {});
   engine::Ref<ClientRequestsMasterServer> self(this);
   DynamicZull::Root().Client->Auth->AutoLogIn(

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 
-#include "base/slog/log.h"
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "game/network/client/client_callbacks.h"
@@ -12,6 +11,7 @@
 #include "game/network/client/player_token_callbacks.h"
 #include "game/network/player_account.h"
 #include "game/services/i_loading_overlay.h"
+#include "base/slog/log.h"
 #include "replication/runtime_driver.h"
 #include "schema/global_event_listener.h"
 #include "schema/replication_environment.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/slog/log.h"
 #include "game/network/master_server_generic/auth_client_game_services.h"
+#include "base/slog/log.h"
 
 namespace Vellgard {
 
@@ -11,8 +11,8 @@ namespace {
 
 std::array<SingleZull, MasterServerTypeCount> MakeTiers() {
   InstallAuthClientServices();
-  return {SingleZull(MasterServerType::Root), SingleZull(MasterServerType::Data),
-          SingleZull(MasterServerType::Chat), SingleZull(MasterServerType::Voice)};
+  return {SingleZull(MasterServerType::Root), SingleZull(MasterServerType::Data), SingleZull(MasterServerType::Chat),
+          SingleZull(MasterServerType::Voice)};
 }
 
 std::array<SingleZull, MasterServerTypeCount>& Tiers() {

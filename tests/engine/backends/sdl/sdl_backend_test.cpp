@@ -43,11 +43,8 @@ TEST_F(SdlBackendTest, KeysReachInputWithTheGameNumbers) {
     SDL_Keycode sdl;
     KeyCode key;
   };
-  const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape},
-                        {SDLK_RETURN, KeyCode::Return},
-                        {SDLK_KP_ENTER, KeyCode::KeypadEnter},
-                        {SDLK_F1, KeyCode::F1},
-                        {SDLK_q, KeyCode::Q}};
+  const Case cases[] = {{SDLK_ESCAPE, KeyCode::Escape}, {SDLK_RETURN, KeyCode::Return},
+                        {SDLK_KP_ENTER, KeyCode::KeypadEnter}, {SDLK_F1, KeyCode::F1}, {SDLK_q, KeyCode::Q}};
   for (const auto& c : cases) {
     Push(Key(SDL_KEYDOWN, c.sdl));
     engine->Step(0.02);

@@ -80,12 +80,9 @@ class AuthClientLogin : public Networking::Testing::SocketFixture {
         player.ActiveQuest.emplace();
         return m.Respond(cipher.Encrypt(player.ToBytes(), kKey), status);
       }
-      case Payload::Text:
-        return m.Respond(text, status);
-      case Payload::NotEncrypted:
-        return m.Respond(std::vector<uint8_t>{1, 2, 3, 4, 5}, status);
-      case Payload::EncryptedGarbage:
-        return m.Respond(cipher.Encrypt(std::vector<uint8_t>{0xff, 0x00}, kKey), status);
+      case Payload::Text: return m.Respond(text, status);
+      case Payload::NotEncrypted: return m.Respond(std::vector<uint8_t>{1, 2, 3, 4, 5}, status);
+      case Payload::EncryptedGarbage: return m.Respond(cipher.Encrypt(std::vector<uint8_t>{0xff, 0x00}, kKey), status);
     }
   }
 
@@ -112,14 +109,12 @@ TEST_F(AuthClientLogin, ReplyBranches) {
   };
   const std::vector<Case> cases{
       {"success", ResponseStatus::Success, Payload::Document, "", true, std::nullopt, "", 0},
-      {"old version", ResponseStatus::OldVersion, Payload::Text, "Update please", false,
-       "Outdated game version", "Get new version", 0},
-      {"failure", ResponseStatus::Failed, Payload::Text, "Server says no", false, "Server says no", "Retry",
-       0},
-      {"already logged in", ResponseStatus::Failed, Payload::Text, "Already logged in", false, std::nullopt,
-       "", 1},
-      {"undecryptable", ResponseStatus::Success, Payload::NotEncrypted, "", false,
-       "Unable to read the player data", "Retry", 0},
+      {"old version", ResponseStatus::OldVersion, Payload::Text, "Update please", false, "Outdated game version",
+       "Get new version", 0},
+      {"failure", ResponseStatus::Failed, Payload::Text, "Server says no", false, "Server says no", "Retry", 0},
+      {"already logged in", ResponseStatus::Failed, Payload::Text, "Already logged in", false, std::nullopt, "", 1},
+      {"undecryptable", ResponseStatus::Success, Payload::NotEncrypted, "", false, "Unable to read the player data",
+       "Retry", 0},
       {"not a document", ResponseStatus::Success, Payload::EncryptedGarbage, "", false,
        "Unable to read the player data", "Retry", 0},
   };
@@ -135,13 +130,12 @@ TEST_F(AuthClientLogin, ReplyBranches) {
     std::optional<bool> result;
     std::optional<std::string> message;
     std::shared_ptr<Vellgard::PlayerDbEntry> player;
-    auth.AutoLogIn(
-        "", "", "1.0", "h",
-        [&](bool ok, const std::optional<std::string>& m, std::shared_ptr<Vellgard::PlayerDbEntry> p) {
-          result = ok;
-          message = m;
-          player = std::move(p);
-        });
+    auth.AutoLogIn("", "", "1.0", "h", [&](bool ok, const std::optional<std::string>& m,
+                                        std::shared_ptr<Vellgard::PlayerDbEntry> p) {
+      result = ok;
+      message = m;
+      player = std::move(p);
+    });
     ASSERT_TRUE(Pump([&] { return result.has_value(); }));
     EXPECT_EQ(*result, c.success);
     EXPECT_EQ(auth.IsLoggedIn(), c.success);
