@@ -38,7 +38,7 @@ struct ZullSecurity::Entry {
   const IClientSocket* key;
   std::weak_ptr<IClientSocket> connection;
   std::shared_ptr<EncryptionData> data;
-  engine::Event<>::Token disconnectedToken;
+  engine::Subscription disconnected;
 };
 
 namespace {
@@ -75,7 +75,6 @@ ZullSecurity::~ZullSecurity() {
   *self_ = nullptr;
   for (Entry& entry : encryptionData_) {
     entry.data->removed = true;
-    if (auto connection = entry.connection.lock()) connection->Disconnected().Remove(entry.disconnectedToken);
   }
 }
 
@@ -120,7 +119,7 @@ ZullSecurity::Entry& ZullSecurity::AddEntry(const std::shared_ptr<IClientSocket>
   auto token = connection->Disconnected().Add([self = self_] {
     if (*self) (*self)->OnDisconnected();
   });
-  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), token});
+  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
   return encryptionData_.back();
 }
 
@@ -129,7 +128,6 @@ void ZullSecurity::RemoveEntry(const IClientSocket* connection) {
                          [&](const Entry& entry) { return entry.key == connection; });
   if (it == encryptionData_.end()) return;
   it->data->removed = true;
-  if (auto socket = it->connection.lock()) socket->Disconnected().Remove(it->disconnectedToken);
   encryptionData_.erase(it);
 }
 
