@@ -73,7 +73,7 @@ void BuildPersistentObjects(const ClientSceneOptions& options) {
   // Above the loading overlay's cover and the privacy gate's dimming, so it stays readable
   // while the client starts and connects; below the exit dialog. It takes no input.
   auto& canvas = ui::CreateUiObject("Version Canvas", &root);
-  canvas.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kSortingOrder + 15;
+  canvas.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kVersionSortingOrder;
   auto& label = ui::build::Text("Version", canvas, ui::Placement::At({0.5f, 0}, {0, 24}, {600, 44}), "", 28,
                                 ui::Color::White());
   label.raycastTarget = false;

@@ -54,8 +54,8 @@ void PrivacyPolicy::RemapReferences(const engine::ObjectMap& map) {
 PrivacyPolicy& PrivacyPolicy::Build() {
   auto& root = ui::CreateUiObject("PrivacyPolicy");
   root.SetActive(false);
-  // Above the shared panels: the loading overlay is up from the start.
-  root.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kSortingOrder + 10;
+  // Above the loading overlay, which is up from the start; below the exit dialog.
+  root.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kGateSortingOrder;
   auto& panel = root.AddComponent<PrivacyPolicy>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   // Inside the narrowest canvas of any window shape (720 units across in portrait, 720 high

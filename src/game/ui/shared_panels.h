@@ -20,7 +20,11 @@ namespace Vellgard {
 // and error state. Each panel's object is built inactive and switched on once its
 // references are set, so its start-up hooks see them.
 struct SharedPanels {
+  // Drawing order, lowest first: these panels, the privacy gate, the version label, then
+  // the exit dialog and the toast.
   static constexpr int kSortingOrder = 100;
+  static constexpr int kGateSortingOrder = kSortingOrder + 10;
+  static constexpr int kVersionSortingOrder = kSortingOrder + 15;
   static constexpr int kTopSortingOrder = kSortingOrder + 20;
 
   engine::Ref<ui::Canvas> canvas;
