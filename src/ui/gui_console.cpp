@@ -300,8 +300,14 @@ void GUIConsole::Redraw() {
     }
     content_->sizeDelta = {0, static_cast<float>(lines.size()) * kLineHeight};
   }
-  // Following the latest line: the list stays scrolled to its end on every draw.
-  if (ShowLatest) viewport_->GetComponent<ui::ScrollRect>()->SetVerticalNormalizedPosition(0);
+  // Following the latest line: the list stays scrolled to its end on every draw, once it is
+  // longer than the view (a shorter one stays at the top).
+  if (!ShowLatest) return;
+  if (content_->sizeDelta.y > viewport_->WorldRect().height) {
+    viewport_->GetComponent<ui::ScrollRect>()->SetVerticalNormalizedPosition(0);
+  } else {
+    content_->anchoredPosition = {0, 0};
+  }
 }
 
 }  // namespace Tessel::Utils

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_window.h"
 #include "engine/console.h"
 #include "engine/input.h"
+#include "support/screenshot.h"
 #include "ui/button.h"
 #include "ui/label.h"
 #include "ui/toggle.h"
@@ -164,6 +169,38 @@ TEST_F(GUIConsoleWindow, KeepsTheLatestEntriesAndHearsNothingWhileDisabled) {
   console.SetEnabled(true);
   Step();
   EXPECT_EQ(Shown(), (std::vector<std::string>{"3", "4", "5"}));
+}
+
+TEST_F(GUIConsoleWindow, IsDrawnWithItsLinesInTheirColours) {
+  const auto window = support::ScreenshotWindow(800, 600);
+  engine::Console::Info("started");
+  engine::Console::Warning("careful");
+  Step();
+  auto& renderer = window->renderer();
+  ASSERT_TRUE(support::Screenshot(renderer, "gui_console.png"));
+  const std::vector<std::uint8_t> pixels = renderer.ReadPixels();
+  // Yellow pixels in the warning's line, none in the line above it.
+  auto yellow = [&](const ui::Label& label) {
+    const ui::Canvas* canvas = nullptr;
+    for (const engine::Transform* t = &label.transform(); canvas == nullptr; t = t->parent())
+      canvas = t->gameObject().GetComponent<ui::Canvas>();
+    const ui::Rect r = canvas->ToScreen(label.rectTransform().WorldRect());
+    int count = 0;
+    for (int y = std::max(0, int(r.y)); y < std::min(600, int(r.yMax())); ++y) {
+      for (int x = std::max(0, int(r.x)); x < std::min(800, int(r.xMax())); ++x) {
+        const std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * 800 + x) * 4];
+        count += p[0] > 200 && p[1] > 180 && p[2] < 80;
+      }
+    }
+    return count;
+  };
+  EXPECT_GT(yellow(*console.lineLabels[1]), 20);
+  EXPECT_EQ(yellow(*console.lineLabels[0]), 0);
+  // A short list starts at the top of the window, under the title bar.
+  EXPECT_LT(console.lineLabels[0]->rectTransform().WorldRect().yMax(),
+            600 - GUIConsole::kTitleBarHeight - 20 + 1);
+  EXPECT_GT(console.lineLabels[0]->rectTransform().WorldRect().yMax(),
+            600 - GUIConsole::kTitleBarHeight - 40);
 }
 
 TEST_F(GUIConsoleWindow, TakesLinesFromOtherThreads) {

@@ -42,14 +42,7 @@ class ClientSceneAtWindowSize : public testing::TestWithParam<WindowSize> {
   ClientSceneAtWindowSize() {
     static support::TempDir settingsDir;
     setenv("VELLGARD_SETTINGS_DB", (settingsDir / "settings.db").c_str(), 0);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    platform::StoredSettings::Default().DeleteAll();
-    engine::sdl::WindowSettings settings;
-    settings.width = GetParam().width;
-    settings.height = GetParam().height;
-    settings.preferSoftwareRenderer = true;
-    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    window = std::make_unique<engine::sdl::SdlWindow>(settings);
+    window = support::ScreenshotWindow(GetParam().width, GetParam().height);
     const auto size = window->renderer().OutputSize();
     engine::Screen::SetSize(size.w, size.h);
     ui::EventSystem::Reset();

@@ -13,15 +13,7 @@ namespace {
 // at the pixels where the labels are.
 class SharedPanelsRender : public testing::Test {
  protected:
-  SharedPanelsRender() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::sdl::WindowSettings settings;
-    settings.width = 720;
-    settings.height = 1280;
-    settings.preferSoftwareRenderer = true;
-    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    window = std::make_unique<engine::sdl::SdlWindow>(settings);
-  }
+  SharedPanelsRender() : window(support::ScreenshotWindow(720, 1280)) {}
 
   struct Frame {
     std::vector<std::uint8_t> pixels;

@@ -63,15 +63,7 @@ class ClientSession : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
-  ClientSession() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::sdl::WindowSettings window;
-    window.width = 720;
-    window.height = 1280;
-    window.preferSoftwareRenderer = true;
-    window.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    window_ = std::make_unique<engine::sdl::SdlWindow>(window);
-  }
+  ClientSession() : window_(support::ScreenshotWindow(720, 1280)) {}
 
   void SetUp() override {
     engine::Screen::SetSize(720, 1280);
