@@ -51,8 +51,9 @@ ui::Toggle& BottomToggle(const std::string& caption, engine::GameObject& window,
   auto& check = build::Picture("Check", box.gameObject(), Placement::Stretch(3), "",
                                ui::Color::FromBytes(120, 220, 120));
   check.raycastTarget = false;
-  auto& label = build::Text("Label", root, Placement{{0, 0}, {1, 1}, {0.5f, 0.5f}, {12, 0}, {-24, 0}},
-                            caption, kFontSize, ui::Color::White(), ui::TextAnchor::MiddleLeft);
+  auto& label =
+      build::Text("Label", root, Placement{{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {32, 0}, {156, kRowHeight}},
+                  caption, kFontSize, ui::Color::White(), ui::TextAnchor::MiddleLeft);
   label.richText = false;
   auto& toggle = root.AddComponent<ui::Toggle>();
   toggle.targetGraphic = engine::Ref<ui::Graphic>(&box);
