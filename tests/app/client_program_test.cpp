@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -49,19 +50,19 @@ class ClientProcess {
   }
 
   bool started() const { return pid_ > 0; }
-  // Reads output until it holds `text` or the seconds are up.
-  bool WaitFor(const std::string& text, double seconds = 20) {
+  // Reads output until it holds `text`, the output ends or the seconds are up.
+  bool WaitFor(const std::string& text, double seconds = 30) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (output.find(text) == std::string::npos) {
-      if (std::chrono::steady_clock::now() > until || !ReadSome(100))
-        return output.find(text) != std::string::npos;
+    while (output.find(text) == std::string::npos && std::chrono::steady_clock::now() < until) {
+      if (ReadSome(100) == Read::End) break;
     }
-    return true;
+    return output.find(text) != std::string::npos;
   }
   void Signal(int signal) const { kill(pid_, signal); }
   // The exit status, after reading the rest of the output; -1 when it did not exit normally.
-  int Wait() {
-    while (ReadSome(20000)) {
+  int Wait(double seconds = 30) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < until && ReadSome(100) != Read::End) {
     }
     int status = 0;
     waitpid(pid_, &status, 0);
@@ -72,15 +73,17 @@ class ClientProcess {
   std::string output;
 
  private:
-  // False at the end of the output or after the milliseconds without any.
-  bool ReadSome(int milliseconds) {
+  enum class Read { Some, None, End };
+  Read ReadSome(int milliseconds) {
     pollfd fd{out_, POLLIN, 0};
-    if (poll(&fd, 1, milliseconds) <= 0) return false;
+    const int ready = poll(&fd, 1, milliseconds);
+    if (ready == 0) return Read::None;
+    if (ready < 0) return errno == EINTR ? Read::None : Read::End;
     char buffer[4096];
     const ssize_t n = read(out_, buffer, sizeof buffer);
-    if (n <= 0) return false;
+    if (n <= 0) return Read::End;
     output.append(buffer, static_cast<std::size_t>(n));
-    return true;
+    return Read::Some;
   }
 
   pid_t pid_ = -1;
