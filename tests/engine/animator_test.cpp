@@ -289,9 +289,16 @@ TEST_F(ClipPose, SamplesLinearAndSteppedKeysAndHoldsTheEndOfAClipThatDoesNotLoop
     EXPECT_EQ(head->enabled(), e.headEnabled) << e.dt;
     EXPECT_EQ(shadow->activeSelf(), e.shadowActive) << e.dt;
   }
-  // The curve for the missing "Cape" warns once, when the clip is bound.
+  // The curve for the missing "Cape" warns once, when the clip is bound; after a rebind the
+  // cape added since moves too.
   ASSERT_EQ(console.lines.size(), 1u);
   EXPECT_NE(console.lines[0].text.find("Cape"), std::string::npos);
+  Transform& cape = GameObject::Create("Cape", &rig.transform()).transform();
+  animator.Update(0.1f);
+  EXPECT_FLOAT_EQ(cape.localPosition().y, 0);
+  animator.Rebind();
+  animator.Update(0.1f);
+  EXPECT_FLOAT_EQ(cape.localPosition().y, 1);
 }
 
 TEST(ClipCurve, SamplesBetweenAndBeyondKeys) {

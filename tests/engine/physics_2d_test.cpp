@@ -137,6 +137,27 @@ TEST(Physics2D, MovedCollidersAreFoundWhereTheyAreAfterASyncAndAcrossCellSizes) 
   EXPECT_EQ(Physics2D::OverlapCircle({30, 30}, 2).size(), 1u);
 }
 
+TEST(Physics2D, ShapesOverlapEachOther) {
+  Engine engine;
+  auto& circle = Circle("c", {0, 0}, 1);
+  auto& diamond = Box("diamond", {1.6f, 0}, {1, 1}, 45);  // its corners reach 0.707 out
+  auto& square = Box("square", {2.6f, 0}, {1, 1}, 0);
+  auto& far = Box("far", {10, 0}, {1, 1}, 0);
+  auto& big = GameObject::Create("big").AddComponent<PolygonCollider2D>();
+  big.SetPoints({{5, -5}, {15, -5}, {15, 5}, {5, 5}});  // holds "far" entirely
+  struct Case {
+    const Collider2D* a;
+    const Collider2D* b;
+    bool overlap;
+  };
+  for (const Case& c :
+       {Case{&circle, &diamond, true}, Case{&diamond, &square, true}, Case{&circle, &square, false},
+        Case{&square, &far, false}, Case{&far, &big, true}, Case{&big, &square, false}}) {
+    EXPECT_EQ(c.a->Overlaps(*c.b), c.overlap) << c.a->gameObject().name() << " " << c.b->gameObject().name();
+    EXPECT_EQ(c.b->Overlaps(*c.a), c.overlap) << c.b->gameObject().name() << " " << c.a->gameObject().name();
+  }
+}
+
 class TriggerLog : public Behaviour, public TriggerReceiver {
  public:
   std::vector<std::string> entered;
