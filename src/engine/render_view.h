@@ -28,7 +28,7 @@ struct ViewText {
 // and the primitives to draw there. The SDL backend draws them; tests may record them.
 class RenderView {
  public:
-  enum class Blend { Normal, Additive };
+  enum class Blend { Normal, Additive, Multiply };
 
   RenderView(Vector2 cameraPosition, float orthographicSize, Vector2 targetSize);
   virtual ~RenderView() = default;

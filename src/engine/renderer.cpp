@@ -15,15 +15,22 @@ std::uint64_t nextSerial = 1;
 Renderer::Renderer(const Renderer& other)
     : Behaviour(other),
       sortingLayerName_(other.sortingLayerName_),
-      sortingLayerValue_(other.sortingLayerValue_),
       sortingOrder_(other.sortingOrder_),
       material_(other.material_) {}
 
 Renderer::~Renderer() { Unregister(); }
 
 void Renderer::SetSortingLayerName(std::string name) {
-  sortingLayerValue_ = SortingLayer::ValueOf(name);
   sortingLayerName_ = std::move(name);
+  layerGeneration_ = -1;
+}
+
+int Renderer::sortingLayerValue() const {
+  if (layerGeneration_ != SortingLayer::generation()) {
+    sortingLayerValue_ = SortingLayer::ValueOf(sortingLayerName_);
+    layerGeneration_ = SortingLayer::generation();
+  }
+  return sortingLayerValue_;
 }
 
 Material& Renderer::material() {

@@ -22,7 +22,7 @@ class Renderer : public Behaviour {
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string name);
   // The layer's position in the drawing order (SortingLayer::ValueOf).
-  int sortingLayerValue() const { return sortingLayerValue_; }
+  int sortingLayerValue() const;
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -53,7 +53,8 @@ class Renderer : public Behaviour {
   void Unregister();
 
   std::string sortingLayerName_ = "Default";
-  int sortingLayerValue_ = 0;
+  mutable int sortingLayerValue_ = 0;
+  mutable int layerGeneration_ = -1;  // of SortingLayer when the value was taken
   int sortingOrder_ = 0;
   std::shared_ptr<Material> material_ = std::make_shared<Material>();
   bool ownsMaterial_ = false;

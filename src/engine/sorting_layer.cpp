@@ -9,12 +9,16 @@ std::vector<std::string>& Layers() {
   static std::vector<std::string> names{"Default"};
   return names;
 }
+int changes = 0;
 }  // namespace
 
 void SortingLayer::SetNames(std::vector<std::string> names) {
   if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
   Layers() = std::move(names);
+  ++changes;
 }
+
+int SortingLayer::generation() { return changes; }
 
 const std::vector<std::string>& SortingLayer::Names() { return Layers(); }
 

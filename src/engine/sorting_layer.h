@@ -14,6 +14,8 @@ class SortingLayer {
   static const std::vector<std::string>& Names();
   // Position of the layer in the drawing order.
   static int ValueOf(std::string_view name);
+  // Changes whenever the names are set, so values kept by renderers can be refreshed.
+  static int generation();
 };
 
 }  // namespace engine

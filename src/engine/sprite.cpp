@@ -104,6 +104,18 @@ std::shared_ptr<const Sprite> Sprite::Create(std::string name, std::string textu
   return sprite;
 }
 
+std::shared_ptr<const Sprite> Sprite::ForTexture(std::string name, std::string texture, Vector2 textureSize,
+                                                 float pixelsPerUnit) {
+  std::shared_ptr<Sprite> sprite(new Sprite());
+  sprite->name_ = std::move(name);
+  sprite->texture_ = std::move(texture);
+  sprite->textureSize_ = textureSize;
+  sprite->rect_ = {0, 0, textureSize.x, textureSize.y};
+  sprite->pivot_ = {textureSize.x / 2, textureSize.y / 2};
+  sprite->pixelsPerUnit_ = pixelsPerUnit > 0 ? pixelsPerUnit : kDefaultPixelsPerUnit;
+  return sprite;
+}
+
 void Sprite::SetArtFolder(std::string folder) {
   Store().artFolder = std::move(folder);
   ClearCache();

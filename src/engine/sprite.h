@@ -34,6 +34,10 @@ class Sprite {
                                               Vector2 pivot, float pixelsPerUnit = kDefaultPixelsPerUnit,
                                               SpriteBorder border = {});
 
+  // A region of a texture that is no picture file (a render texture), of the given size.
+  static std::shared_ptr<const Sprite> ForTexture(std::string name, std::string texture, Vector2 textureSize,
+                                                  float pixelsPerUnit = kDefaultPixelsPerUnit);
+
   // Where pictures are read from; "content/art" unless set.
   static void SetArtFolder(std::string folder);
   static const std::string& ArtFolder();

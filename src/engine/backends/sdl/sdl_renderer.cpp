@@ -17,6 +17,45 @@ namespace {
 constexpr std::size_t kTextCacheSize = 256;
 
 SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
+
+bool Same(float a, float b) { return std::abs(a - b) < 1e-3f; }
+
+// Whether the edge a-b runs along one screen axis while its picture runs along the other.
+bool Crossed(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const bool alongX = Same(a.position.y, b.position.y) && !Same(a.position.x, b.position.x);
+  const bool alongY = Same(a.position.x, b.position.x) && !Same(a.position.y, b.position.y);
+  const bool uvAlongU = Same(a.tex_coord.y, b.tex_coord.y) && !Same(a.tex_coord.x, b.tex_coord.x);
+  const bool uvAlongV = Same(a.tex_coord.x, b.tex_coord.x) && !Same(a.tex_coord.y, b.tex_coord.y);
+  return (alongX && uvAlongV) || (alongY && uvAlongU);
+}
+
+// The software renderer copies a pair of triangles that forms an upright rectangle as a
+// plain picture copy and so loses a quarter turn of the picture. Such quads (a, b, c, a,
+// c, d) get a centre vertex, which makes them four triangles it draws as given.
+void SplitQuarterTurnedQuads(std::vector<SDL_Vertex>& points, std::vector<int>& indices) {
+  const std::size_t groups = indices.size() / 6;
+  std::vector<int> out;
+  out.reserve(indices.size());
+  for (std::size_t g = 0; g < groups; ++g) {
+    const int* q = &indices[g * 6];
+    const bool quad = q[3] == q[0] && q[4] == q[2];
+    if (!quad || !Crossed(points[q[0]], points[q[1]])) {
+      out.insert(out.end(), q, q + 6);
+      continue;
+    }
+    const int corners[4] = {q[0], q[1], q[2], q[5]};
+    SDL_Vertex centre = points[q[0]];
+    centre.position = {(points[q[0]].position.x + points[q[2]].position.x) / 2,
+                       (points[q[0]].position.y + points[q[2]].position.y) / 2};
+    centre.tex_coord = {(points[q[0]].tex_coord.x + points[q[2]].tex_coord.x) / 2,
+                        (points[q[0]].tex_coord.y + points[q[2]].tex_coord.y) / 2};
+    const int c = static_cast<int>(points.size());
+    points.push_back(centre);
+    for (int i = 0; i < 4; ++i) out.insert(out.end(), {corners[i], corners[(i + 1) % 4], c});
+  }
+  out.insert(out.end(), indices.begin() + static_cast<std::ptrdiff_t>(groups * 6), indices.end());
+  indices.swap(out);
+}
 }  // namespace
 
 struct SdlRenderer::TextEntry {
@@ -27,16 +66,19 @@ struct SdlRenderer::TextEntry {
   SizeI size;
 };
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string artFolder, bool preferSoftware) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::string artFolder,
+                                                    bool preferSoftware) {
   auto context = SdlContext::Acquire();
   SDL_Renderer* renderer = nullptr;
   bool software = preferSoftware;
-  if (!preferSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!preferSoftware)
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer == nullptr) {
     software = true;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
-  if (renderer == nullptr) throw InvalidOperationException("No renderer for the window: " + SdlContext::LastError());
+  if (renderer == nullptr)
+    throw InvalidOperationException("No renderer for the window: " + SdlContext::LastError());
   std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, std::move(artFolder), software));
   made->context_ = std::move(context);
   return made;
@@ -45,7 +87,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::str
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, std::string artFolder) {
   auto context = SdlContext::Acquire();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) throw InvalidOperationException("No surface to draw on: " + SdlContext::LastError());
+  if (surface == nullptr)
+    throw InvalidOperationException("No surface to draw on: " + SdlContext::LastError());
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   if (renderer == nullptr) {
     SDL_FreeSurface(surface);
@@ -113,8 +156,8 @@ SizeI SdlRenderer::TextureSize(SDL_Texture* texture) const {
   return size;
 }
 
-void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest, Rgba tint,
-                              double angle) {
+void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest,
+                              Rgba tint, double angle) {
   if (texture == nullptr || tint.a == 0 || dest.w <= 0 || dest.h <= 0) return;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -148,7 +191,8 @@ void SdlRenderer::DrawSliced(SDL_Texture* texture, const RectF& dest, float bord
   }
 }
 
-SDL_Texture* SdlRenderer::TextTexture(std::string_view text, const FontStyle& style, Rgba color, SizeI& size) {
+SDL_Texture* SdlRenderer::TextTexture(std::string_view text, const FontStyle& style, Rgba color,
+                                      SizeI& size) {
   for (auto it = textCache_.begin(); it != textCache_.end(); ++it) {
     if (it->text == text && it->style == style && it->color == color) {
       textCache_.splice(textCache_.begin(), textCache_, it);
@@ -159,7 +203,8 @@ SDL_Texture* SdlRenderer::TextTexture(std::string_view text, const FontStyle& st
   TTF_Font* font = fonts_.Get(style);
   if (font == nullptr) return nullptr;
   const std::string owned(text);
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{color.r, color.g, color.b, 255});
+  SDL_Surface* surface =
+      TTF_RenderUTF8_Blended(font, owned.c_str(), SDL_Color{color.r, color.g, color.b, 255});
   if (surface == nullptr) return nullptr;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   size = {surface->w, surface->h};
@@ -202,6 +247,72 @@ int SdlRenderer::LineHeight(const FontStyle& style) {
   return font != nullptr ? TTF_FontLineSkip(font) : style.size;
 }
 
+void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                               const std::vector<int>& indices, RenderView::Blend blend) {
+  if (vertices.empty() || indices.empty()) return;
+  std::vector<SDL_Vertex> points;
+  points.reserve(vertices.size());
+  for (const Vertex& v : vertices) {
+    points.push_back({{v.position.x, v.position.y},
+                      {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
+                      {v.uv.x, v.uv.y}});
+  }
+  std::vector<int> order(indices);
+  if (software_ && texture != nullptr) SplitQuarterTurnedQuads(points, order);
+  const SDL_BlendMode mode = blend == RenderView::Blend::Additive   ? SDL_BLENDMODE_ADD
+                             : blend == RenderView::Blend::Multiply ? SDL_BLENDMODE_MOD
+                                                                    : SDL_BLENDMODE_BLEND;
+  if (texture != nullptr) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, mode);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+  }
+  SDL_RenderGeometry(renderer_, texture, points.data(), static_cast<int>(points.size()), order.data(),
+                     static_cast<int>(order.size()));
+  if (texture != nullptr) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  }
+}
+
+SDL_Texture* SdlRenderer::RenderTarget(const std::string& name, SizeI size) {
+  auto it = textures_.find(name);
+  if (it != textures_.end() && it->second != nullptr) {
+    const SizeI now = TextureSize(it->second);
+    if (now.w == size.w && now.h == size.h) return it->second;
+    SDL_DestroyTexture(it->second);
+    it->second = nullptr;
+  }
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           std::max(1, size.w), std::max(1, size.h));
+  if (texture == nullptr) {
+    Console::Error("No texture to draw into: " + SdlContext::LastError());
+  } else {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  textures_[name] = texture;
+  return texture;
+}
+
+SDL_Texture* SdlRenderer::AddTexture(const std::string& name, SizeI size,
+                                     const std::vector<std::uint8_t>& rgba) {
+  if (auto it = textures_.find(name); it != textures_.end() && it->second != nullptr)
+    SDL_DestroyTexture(it->second);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.w, size.h);
+  if (texture != nullptr) {
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), size.w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  textures_[name] = texture;
+  return texture;
+}
+
+void SdlRenderer::SetTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }
+
 void SdlRenderer::SetClip(const std::optional<RectF>& clip) {
   if (!clip) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -228,8 +339,8 @@ bool SdlRenderer::SavePng(const std::string& path) {
   const SizeI size = OutputSize();
   auto pixels = ReadPixels();
   if (pixels.empty()) return false;
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.w, size.h, 32, size.w * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.w, size.h, 32, size.w * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
   if (surface == nullptr) return false;
   const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
   if (!saved) Console::Error("Screenshot could not be written: " + path + ": " + IMG_GetError());
