@@ -1,11 +1,13 @@
 #include "game/game_settings/content_library.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -292,26 +294,20 @@ TEST_F(ContentSet, IdsAreUniqueAndEveryPictureAndClipExists) {
     EXPECT_TRUE(b->animation) << b->name << " has no animation clip";
 }
 
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return 0;
-}
+// Bytes the allocator has handed out and not taken back.
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 TEST(ContentFiles, LoadingTheWholeSetIsQuick) {
   ContentLibrary::Load(kContent);  // warm the file cache
-  const long before = ResidentKiB();
+  const std::size_t before = HeapInUse();
   const auto start = std::chrono::steady_clock::now();
   auto content = ContentLibrary::Load(kContent);
   const double ms =
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  const long held = ResidentKiB() - before;
+  const double heldKiB = static_cast<double>(HeapInUse() - before) / 1024.0;
   RecordProperty("load_ms", std::to_string(ms));
-  RecordProperty("resident_kib", std::to_string(held));
-  std::cout << "content load: " << ms << " ms, resident +" << held << " KiB\n";
+  RecordProperty("held_kib", std::to_string(heldKiB));
+  std::cout << "content load: " << ms << " ms, holding " << heldKiB << " KiB\n";
   EXPECT_LT(ms, 500.0) << "goal is under 50 ms; this bound only catches a runaway";
 }
 
