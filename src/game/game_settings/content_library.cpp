@@ -107,13 +107,15 @@ void ReadVisualEffects(const std::filesystem::path& folder, ContentLibrary& cont
   content.projectiles = std::move(projectiles);
 }
 
+// The first entry of `list` with that id; a missing one fails the field `key`.
 template <class List, class Key, class IdOf>
-auto FirstWithId(const List& list, Key id, IdOf idOf) -> decltype(list.front()) {
+std::remove_cvref_t<typename List::value_type> Resolve(ContentReader& r, std::string_view key,
+                                                       const List& list, Key id, IdOf idOf,
+                                                       const std::string& what) {
   for (const auto& item : list) {
     if (idOf(*item) == id) return item;
   }
-  static const std::remove_cvref_t<decltype(list.front())> none;
-  return none;
+  r.Fail(key, "no " + what);
 }
 
 std::shared_ptr<const ActionSettings> ReadOtherAction(ContentReader& r, const ContentLibrary& content) {
@@ -131,11 +133,10 @@ std::shared_ptr<const ActionSettings> ReadOtherAction(ContentReader& r, const Co
     v->speed = r.Float("speed", 0.0f, 0.0f, 1000.0f);
     v->rollingSpeed = r.Float("rollingSpeed", 0.0f, -10000.0f, 10000.0f);
     const PROJECTILE_ID id = r.Enum<PROJECTILE_ID>("projectile", std::nullopt);
-    v->projectile = FirstWithId(content.projectiles->items, id,
-                                [](const ProjectileSettings& p) { return p.projectileID; });
-    if (!v->projectile)
-      r.Fail("projectile",
-             "no projectile " + EnumExt::NameOf(id) + " in " + ContentLibrary::VISUAL_EFFECTS_FILE);
+    v->projectile = Resolve(
+        r, "projectile", content.projectiles->items, id,
+        [](const ProjectileSettings& p) { return p.projectileID; },
+        "projectile " + EnumExt::NameOf(id) + " in " + ContentLibrary::VISUAL_EFFECTS_FILE);
     return v;
   }
   if (kind == "StatusEffect") {
@@ -169,15 +170,13 @@ std::shared_ptr<const BlueprintListSettings> ReadBlueprints(const std::filesyste
       b->oneInstanceOnly = r.Bool("oneInstanceOnly", false);
       b->damage = r.Int("damage", 0, 0, 1000);
       b->staminaCost = r.Int("staminaCost", 30, 0, 1000);
-      if (r.String("animation", std::string()).empty()) {
-        // No animation: compiled with a warning and frames (0, 0) for its weapon hitboxes.
-      } else {
+      // Without an animation the blueprint compiles with a warning and frames (0, 0).
+      if (!r.String("animation", std::string()).empty()) {
         const ANIMATION_ID id = r.Enum<ANIMATION_ID>("animation", std::nullopt);
-        b->animation = FirstWithId(content.animations->items, id,
-                                   [](const AnimationSettings& a) { return a.animationID; });
-        if (!b->animation)
-          r.Fail("animation",
-                 "no animation " + EnumExt::NameOf(id) + " in " + ContentLibrary::ANIMATIONS_FILE);
+        b->animation = Resolve(
+            r, "animation", content.animations->items, id,
+            [](const AnimationSettings& a) { return a.animationID; },
+            "animation " + EnumExt::NameOf(id) + " in " + ContentLibrary::ANIMATIONS_FILE);
       }
       b->inputAction = r.Enum<INPUT_ACTION>("inputAction", INPUT_ACTION::Unset);
       b->sound = r.Enum<SOUND_ID>("sound", SOUND_ID::Sword);
@@ -222,11 +221,9 @@ std::shared_ptr<const BlueprintSettings> BlueprintRef(ContentReader& r, std::str
                                                       const ContentLibrary& content) {
   const std::int32_t id = r.Int(key, 0, 0, kMaxBlueprintID);
   if (id == 0) return nullptr;
-  auto blueprint =
-      FirstWithId(content.blueprints->Items, id, [](const BlueprintSettings& b) { return b.id; });
-  if (!blueprint)
-    r.Fail(key, "no blueprint " + std::to_string(id) + " in " + ContentLibrary::BLUEPRINTS_FILE);
-  return blueprint;
+  return Resolve(
+      r, key, content.blueprints->Items, id, [](const BlueprintSettings& b) { return b.id; },
+      "blueprint " + std::to_string(id) + " in " + ContentLibrary::BLUEPRINTS_FILE);
 }
 
 std::shared_ptr<const AllItemSettings> ReadItems(const std::filesystem::path& folder,
