@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/animation_assets.h"
 #include "engine/clock.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -284,10 +285,14 @@ TEST_F(ContentSet, IdsAreUniqueAndEveryPictureAndClipExists) {
   for (const std::string& name : PicturesNamed(*content)) {
     EXPECT_TRUE(std::filesystem::is_regular_file(kContent / "art" / (name + ".png"))) << name;
   }
+  engine::AnimationAssets clips((kContent / "animations").string());
   for (const auto& a : content->animations->items) {
     for (const std::string* clip : {&a->animation, &a->mirroredAnimation}) {
-      EXPECT_TRUE(std::filesystem::is_regular_file(kContent / "animations" / "clips" / (*clip + ".json")))
-          << *clip;
+      try {
+        EXPECT_TRUE(clips.Clip(*clip)) << *clip;
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+      }
     }
   }
   for (const auto& b : content->blueprints->Items)
