@@ -16,9 +16,6 @@ namespace engine::sdl {
 
 namespace {
 
-constexpr int kLightSides = 32;
-constexpr float kPi = 3.14159265358979f;
-
 Vector2 Flat(Vector3 v) { return {v.x, v.y}; }
 
 bool Reaches(const Light2D& light, const RenderView& view) {
@@ -88,26 +85,14 @@ void SdlLighting::DrawLight(const Light2D& light, const RenderView& view, Render
   const float r = light.radius * view.pixelsPerUnit();
   const float k = std::max(0.0f, light.intensity);
   const Color lit{light.color.r * k, light.color.g * k, light.color.b * k, 1};
-  std::vector<Vertex> vertices;
-  std::vector<int> indices;
-  if (light.sprite != nullptr && !light.sprite->isPlaceholder()) {
-    const Color c = lit;
-    vertices = {{{centre.x - r, centre.y - r}, c, {0, 0}},
-                {{centre.x + r, centre.y - r}, c, {1, 0}},
-                {{centre.x + r, centre.y + r}, c, {1, 1}},
-                {{centre.x - r, centre.y + r}, c, {0, 1}}};
-    indices = {0, 1, 2, 0, 2, 3};
-    renderer_.DrawGeometry(renderer_.Texture(light.sprite->texture()), vertices, indices, blend);
-    return;
-  }
-  // Round falloff: full at the centre, nothing at the rim.
-  vertices.push_back({centre, lit, {}});
-  for (int i = 0; i <= kLightSides; ++i) {
-    const float a = 2 * kPi * static_cast<float>(i) / kLightSides;
-    vertices.push_back({{centre.x + std::cos(a) * r, centre.y + std::sin(a) * r}, Color{0, 0, 0, 1}, {}});
-    if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
-  }
-  renderer_.DrawGeometry(nullptr, vertices, indices, blend);
+  // The light's sprite, or the round falloff the world renderer provides.
+  const bool shaped = light.sprite != nullptr && !light.sprite->isPlaceholder();
+  SDL_Texture* texture = renderer_.Texture(shaped ? light.sprite->texture() : "@light");
+  const std::vector<Vertex> vertices{{{centre.x - r, centre.y - r}, lit, {0, 0}},
+                                     {{centre.x + r, centre.y - r}, lit, {1, 0}},
+                                     {{centre.x + r, centre.y + r}, lit, {1, 1}},
+                                     {{centre.x - r, centre.y + r}, lit, {0, 1}}};
+  renderer_.DrawGeometry(texture, vertices, {0, 1, 2, 0, 2, 3}, blend);
 }
 
 void SdlLighting::DrawShadows(const Light2D& light, const RenderView& view) {

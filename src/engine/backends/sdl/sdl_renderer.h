@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,6 +90,8 @@ class SdlRenderer {
   bool software_;
   SdlFonts fonts_;
   std::map<std::string, SDL_Texture*> textures_;
+  // Pictures without transparent pixels.
+  std::set<SDL_Texture*> opaque_;
   std::list<TextEntry> textCache_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -21,6 +23,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr int kNoiseSize = 128;
+constexpr int kLightSize = 128;
 
 // Soft value noise for fog: random lattice values, smoothly blended, tiling.
 std::vector<std::uint8_t> FogNoise() {
@@ -51,6 +54,22 @@ std::vector<std::uint8_t> FogNoise() {
   return rgba;
 }
 
+// A light's reach: white, its opacity falling from the centre to nothing at the rim.
+std::vector<std::uint8_t> LightFalloff() {
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kLightSize) * kLightSize * 4);
+  const float half = kLightSize / 2.0f;
+  for (int y = 0; y < kLightSize; ++y) {
+    for (int x = 0; x < kLightSize; ++x) {
+      const float dx = (x + 0.5f - half) / half, dy = (y + 0.5f - half) / half;
+      const float falloff = std::max(0.0f, 1 - std::sqrt(dx * dx + dy * dy));
+      std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kLightSize + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<std::uint8_t>(falloff * 255);
+    }
+  }
+  return rgba;
+}
+
 std::string TargetName(const Camera& camera, const char* what) {
   return "@camera-" + std::to_string(camera.GetInstanceID()) + "-" + what;
 }
@@ -60,6 +79,7 @@ std::string TargetName(const Camera& camera, const char* what) {
 SdlWorldRenderer::SdlWorldRenderer(SdlRenderer& renderer)
     : renderer_(renderer), lighting_(renderer), post_(renderer) {
   renderer_.AddTexture("@noise", {kNoiseSize, kNoiseSize}, FogNoise());
+  renderer_.AddTexture("@light", {kLightSize, kLightSize}, LightFalloff());
 }
 
 void SdlWorldRenderer::Render() {
