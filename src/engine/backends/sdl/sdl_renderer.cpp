@@ -337,7 +337,11 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       // them exactly: copies far larger than the output are slow in software.
       const SizeI size = TextureSize(texture);
       int outW = 0, outH = 0;
-      SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+      if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &outW, &outH);
+      } else {
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+      }
       const SDL_FRect& d = upright->dest;
       const float u0 = upright->uvMin.x * size.w, u1 = upright->uvMax.x * size.w;
       const float v0 = upright->uvMin.y * size.h, v1 = upright->uvMax.y * size.h;
@@ -368,7 +372,13 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       const SDL_Rect src{s0, r0, s1 - s0, r1 - r0};
       const float dx0 = destX(static_cast<float>(s0)), dx1 = destX(static_cast<float>(s1));
       const float dy0 = destY(static_cast<float>(r0)), dy1 = destY(static_cast<float>(r1));
-      const SDL_FRect dest{std::min(dx0, dx1), std::min(dy0, dy1), std::abs(dx1 - dx0), std::abs(dy1 - dy0)};
+      SDL_FRect dest{std::min(dx0, dx1), std::min(dy0, dy1), std::abs(dx1 - dx0), std::abs(dy1 - dy0)};
+      // Software copies that are scaled and cross the output's edge go through a scratch
+      // picture of their whole size. For one far larger than the output (a magnified
+      // ground) the destination is cut to the output, off by less than a texel.
+      if (dest.w * dest.h > 2.0f * static_cast<float>(outW) * static_cast<float>(outH)) {
+        dest = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+      }
       SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(texture, c.a);
       // An opaque picture drawn opaque needs no blending, which software copies much faster.
