@@ -15,6 +15,13 @@
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
 #include "game/client/store_and_rating_start_up.h"
+#include "game/game_settings/animation_registry.h"
+#include "game/game_settings/blueprint_importer.h"
+#include "game/game_settings/challenge_registry.h"
+#include "game/game_settings/item_registry.h"
+#include "game/game_settings/sprite_registry.h"
+#include "game/game_settings/treasure_registry.h"
+#include "game/game_settings/visual_effect_registry.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/mobile/notification_manager.h"
@@ -51,6 +58,14 @@ void BuildPersistentObjects(const ClientSceneOptions& options) {
   root.AddComponent<AuthenticationManager>();
   root.AddComponent<ClientRequestsMasterServer>();
   root.AddComponent<PlayerAccount>();
+  // The content registries, each filled from the content files when it starts.
+  root.AddComponent<BlueprintImporter>();
+  root.AddComponent<ItemRegistry>();
+  root.AddComponent<AnimationRegistry>();
+  root.AddComponent<VisualEffectRegistry>();
+  root.AddComponent<SpriteRegistry>();
+  root.AddComponent<ChallengeRegistry>();
+  root.AddComponent<TreasureRegistry>();
   root.AddComponent<ClientRequestsGameServer>();
   root.AddComponent<GameServicesManager>();
   auto& address = root.AddComponent<GetExternalIPAddress>();

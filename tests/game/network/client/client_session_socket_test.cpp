@@ -145,6 +145,10 @@ TEST_F(ClientSession, FreshStartThroughPrivacyGateToLoginAndBackAfterTheServerDr
   const std::string playerId = server->Players().begin()->first;
   EXPECT_EQ(settings.GetString("degxqisyrurdkxhachobl50xhkmmljxyOYB"), playerId);
   EXPECT_EQ(PlayerAccount::Instance()->PlayerData()->_id.ToString(), playerId);
+  const InventoryDbEntry& worn = *PlayerAccount::Instance()->PlayerData()->Inventory;
+  EXPECT_EQ(worn.MainWeapon, 40) << "the stand-in dresses new players from the content files";
+  EXPECT_EQ(worn.OffHandWeapon, 11);
+  EXPECT_EQ(PlayerAccount::Instance()->PlayerData()->UnlockedItems.size(), 5U);
   EXPECT_TRUE(DynamicZull::Root().Client->Auth->IsLoggedIn());
   EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(DynamicConnectionToMaster::Instance()->RootServerIP(), "127.0.0.1");

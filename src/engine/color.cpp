@@ -1,11 +1,11 @@
-#include "ui/color.h"
+#include "engine/color.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
-namespace ui {
+namespace engine {
 
 namespace {
 
@@ -19,8 +19,8 @@ int HexDigit(char c) {
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 struct NamedColor {
@@ -29,12 +29,12 @@ struct NamedColor {
 };
 
 constexpr std::array<NamedColor, 24> kNamedColors{{
-    {"aqua", 0x00ffffff},     {"black", 0x000000ff},     {"blue", 0x0000ffff},    {"brown", 0xa52a2aff},
-    {"cyan", 0x00ffffff},     {"darkblue", 0x0000a0ff},  {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-    {"grey", 0x808080ff},     {"gray", 0x808080ff},      {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-    {"magenta", 0xff00ffff},  {"maroon", 0x800000ff},    {"navy", 0x000080ff},    {"olive", 0x808000ff},
-    {"orange", 0xffa500ff},   {"purple", 0x800080ff},    {"red", 0xff0000ff},     {"silver", 0xc0c0c0ff},
-    {"teal", 0x008080ff},     {"white", 0xffffffff},     {"yellow", 0xffff00ff},  {"transparent", 0x00000000},
+    {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+    {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+    {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+    {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+    {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+    {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff},    {"transparent", 0x00000000},
 }};
 
 }  // namespace
@@ -71,4 +71,4 @@ std::optional<Color> Color::FromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace ui
+}  // namespace engine
