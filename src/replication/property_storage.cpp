@@ -124,8 +124,8 @@ void PropertyStorage::SetVector(int number, Vector3 value) {
     float* axes[] = {&value.x, &value.y};
     for (int i = 0; i < 2; ++i) {
       if (*axes[i] < p.FloatMin || *axes[i] > p.FloatMax) {
-        ReplicationLog::Warning(ClampWarning(std::string("Axis '") + names[i] + "' of property '" + p.Name + "'",
-                                             p.FloatMin, p.FloatMax));
+        ReplicationLog::Warning(ClampWarning(
+            std::string("Axis '") + names[i] + "' of property '" + p.Name + "'", p.FloatMin, p.FloatMax));
         *axes[i] = std::clamp(*axes[i], p.FloatMin, p.FloatMax);
       }
     }
@@ -179,12 +179,17 @@ bool PropertyStorage::Apply(int number, const PropertyValue& value) {
 bool PropertyStorage::IsDefault(int number) const {
   const auto& held = values_[static_cast<size_t>(number)];
   switch (meta_->Property(number).Kind) {
-    case PropertyKind::Integer: return held.Int == 0;
-    case PropertyKind::Float: return held.Float == 0.0F;
-    case PropertyKind::Bool: return !held.Bool;
-    case PropertyKind::String: return held.String.empty();
+    case PropertyKind::Integer:
+      return held.Int == 0;
+    case PropertyKind::Float:
+      return held.Float == 0.0F;
+    case PropertyKind::Bool:
+      return !held.Bool;
+    case PropertyKind::String:
+      return held.String.empty();
     case PropertyKind::Vector:
-    case PropertyKind::Transform: return held.Vector == Vector3{};
+    case PropertyKind::Transform:
+      return held.Vector == Vector3{};
   }
   return true;
 }

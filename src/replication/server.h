@@ -47,6 +47,9 @@ class Server : public Runtime {
   void SendFrame();
   void SendReliable(Connection& connection);
   void SendState(Connection& connection);
+  Entity::ProxySection& ProxySectionFor(Entity& entity, const PropertyMask& owed);
+  static void WriteSectionHeader(BitWriter& w, const Entity& entity, size_t bodyBits);
+  void SortByPriority(int lowest, int highest);
   std::vector<uint8_t> CreateMessage(Entity& entity, Connection& connection);
   void LinkEntity(Entity& entity, Connection& connection);
   Connection* FindConnection(PeerHandle peer);
@@ -59,6 +62,16 @@ class Server : public Runtime {
   bool hasScene_ = false;
   int32_t sceneIndex_ = 0;
   std::string sceneName_;
+
+  // A frame's working memory, kept between frames.
+  struct Candidate {
+    uint32_t Link;
+    int Priority;
+  };
+  std::vector<Candidate> candidates_;
+  std::vector<Candidate> sorted_;
+  std::vector<size_t> counts_;
+  BitWriter packet_;
 };
 
 }  // namespace replication

@@ -88,7 +88,11 @@ void Transport::Send(PeerHandle peer, Channel channel, std::span<const uint8_t> 
 }
 
 bool Transport::Poll(TransportEvent& event) {
-  event = TransportEvent{};
+  // The data buffer keeps its memory from one event to the next.
+  event.Type = TransportEvent::Kind::None;
+  event.Peer = nullptr;
+  event.OnChannel = Channel::Reliable;
+  event.Data.clear();
   if (host_ == nullptr) {
     return false;
   }
