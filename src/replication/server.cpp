@@ -39,6 +39,7 @@ void Server::Shutdown() {
   }
   ShutdownRuntime();
   connections_.clear();
+  byPeer_.clear();
   closed_.clear();
 }
 
@@ -153,12 +154,8 @@ std::vector<Connection*> Server::Connections() {
 void Server::Disconnect(Connection& connection) { transport_.Disconnect(connection.peer_, false); }
 
 Connection* Server::FindConnection(PeerHandle peer) {
-  for (auto& c : connections_) {
-    if (c->peer_ == peer) {
-      return c.get();
-    }
-  }
-  return nullptr;
+  auto it = byPeer_.find(peer);
+  return it == byPeer_.end() ? nullptr : it->second;
 }
 
 void Server::Receive() {
@@ -199,6 +196,7 @@ void Server::Receive() {
 void Server::OnPeerConnected(PeerHandle peer) {
   connections_.push_back(
       std::make_unique<Connection>(nextConnectionId_++, peer, transport_.RemoteEndpoint(peer)));
+  byPeer_[peer] = connections_.back().get();
 }
 
 void Server::OnPeerDisconnected(PeerHandle peer) {
@@ -208,6 +206,7 @@ void Server::OnPeerDisconnected(PeerHandle peer) {
     return;
   }
   // Kept until the frame ends: events made this frame may still point at it.
+  byPeer_.erase(peer);
   closed_.push_back(std::move(*it));
   connections_.erase(it);
   Connection& connection = *closed_.back();
@@ -312,21 +311,27 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
       entity->resultAcked_ = std::max(entity->resultAcked_, resultSeen);
     }
     const uint8_t count = reader.ReadUInt8();
+    // Commands already received or not taken are read into the same scratch command.
+    std::unique_ptr<Command> command;
     for (uint8_t i = 0; i < count; ++i) {
       const uint32_t commandSequence = reader.ReadUInt32();
       const int32_t commandFrame = reader.ReadInt32();
-      auto command = CreateCommand(commandMeta.Key());
+      if (!command) {
+        command = CreateCommand(commandMeta.Key());
+      }
       StateSerializer::ReadRange(reader, command->Storage(), 0, commandMeta.InputCount());
       // A controller far ahead of the server loses its newest commands, not the server's memory.
       if (!accepted || commandSequence <= entity->lastReceived_ ||
           static_cast<int>(entity->commands_.size()) >= settings_.MaxPendingCommands) {
-        entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
         continue;
       }
       command->SetQueued(commandSequence, commandFrame);
       entity->lastReceived_ = commandSequence;
       // Received while frame_ + 1 begins; it may run delay frames after that.
       entity->commands_.push_back(Entity::QueuedCommand{std::move(command), frame_ + 1});
+    }
+    if (command) {
+      entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
     }
   }
 }

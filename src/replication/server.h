@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "replication/runtime.h"
@@ -56,6 +57,7 @@ class Server : public Runtime {
   uint16_t NextEntityId();
 
   std::vector<std::unique_ptr<Connection>> connections_;
+  std::unordered_map<PeerHandle, Connection*> byPeer_;
   std::vector<std::unique_ptr<Connection>> closed_;
   uint32_t nextConnectionId_ = 1;
   uint16_t nextEntityId_ = 0;
