@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -87,6 +88,8 @@ class Connection {
   int dejitterDelay_ = 0;
   bool accepted_ = false;
   bool closing_ = false;
+  // Server: when the transport reported it connected; the connect request is due soon after.
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
 
   // Unreliable stream bookkeeping, both directions.
   uint32_t packetsLost_ = 0;

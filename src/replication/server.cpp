@@ -23,7 +23,7 @@ void Server::Start(uint16_t port) {
   }
   StartListeners();
   ForEachListener([](GlobalListener& l) { l.StartBegin(); });
-  transport_.Listen(port, settings_.MaxConnections);
+  transport_.Listen(port, settings_.MaxConnections + settings_.MaxPendingConnections);
   running_ = true;
   frame_ = 0;
   ForEachListener([](GlobalListener& l) { l.StartDone(); });
@@ -49,6 +49,7 @@ void Server::Step() {
   }
   CurrentScope scope(*this);
   Receive();
+  DropStalledPeers();
   ++frame_;
   for (auto* entity : Entities()) {
     if (entity->IsAttached()) {
@@ -193,6 +194,53 @@ void Server::Receive() {
   }
 }
 
+void Server::DropStalledPeers() {
+  const auto now = std::chrono::steady_clock::now();
+  const auto limit = std::chrono::milliseconds(settings_.ConnectStepTimeoutMs);
+  // Handshakes under way and connections that owe their connect request (or leave refused).
+  struct Pending {
+    PeerHandle Peer;
+    std::string Address;
+    std::chrono::steady_clock::time_point Since;
+    bool Connected;
+  };
+  std::vector<Pending> pending;
+  for (const auto& handshake : transport_.Handshakes(now)) {
+    pending.push_back(
+        Pending{handshake.Peer, transport_.RemoteEndpoint(handshake.Peer).Address, handshake.Since, false});
+  }
+  for (const auto& c : connections_) {
+    if (!c->accepted_ || c->closing_) {
+      pending.push_back(Pending{c->peer_, c->endpoint_.Address, c->since_, true});
+    }
+  }
+  if (pending.empty()) {
+    return;
+  }
+  // The newest of an address keep their place: a flood cannot hold out the client that
+  // comes after it, which needs a slot only for a round trip.
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const Pending& a, const Pending& b) { return a.Since > b.Since; });
+  std::unordered_map<std::string, int> perAddress;
+  for (const auto& p : pending) {
+    const bool tooMany = ++perAddress[p.Address] > settings_.MaxPendingPerAddress;
+    if (now - p.Since <= limit && !tooMany) {
+      continue;
+    }
+    if (!p.Connected) {
+      transport_.Drop(p.Peer);
+      continue;
+    }
+    auto it = std::find_if(connections_.begin(), connections_.end(),
+                           [&](const auto& c) { return c->peer_ == p.Peer; });
+    transport_.Disconnect(p.Peer, true);
+    (*it)->closing_ = true;
+    byPeer_.erase(p.Peer);
+    closed_.push_back(std::move(*it));
+    connections_.erase(it);
+  }
+}
+
 void Server::OnPeerConnected(PeerHandle peer) {
   connections_.push_back(
       std::make_unique<Connection>(nextConnectionId_++, peer, transport_.RemoteEndpoint(peer)));
@@ -239,6 +287,8 @@ void Server::OnConnectRequest(Connection& connection, BitReader& reader) {
   std::string refusal;
   if (magic != kProtocolMagic || version != kProtocolVersion) {
     refusal = "Protocol mismatch";
+  } else if (static_cast<int>(Connections().size()) >= settings_.MaxConnections) {
+    refusal = "Server is full";
   } else if (!tokenClass.empty()) {
     connection.token_ = tokens_.Create(tokenClass);
     if (connection.token_) {

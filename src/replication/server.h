@@ -37,6 +37,8 @@ class Server : public Runtime {
 
  private:
   void Receive();
+  // Drops peers that take too long to connect, or too many connecting from one address.
+  void DropStalledPeers();
   void OnPeerConnected(PeerHandle peer);
   void OnPeerDisconnected(PeerHandle peer);
   void OnReliable(Connection& connection, std::span<const uint8_t> data);

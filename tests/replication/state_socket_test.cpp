@@ -10,8 +10,9 @@ class States : public MatchFixture {};
 TEST_F(States, AttachComesBeforeTheInitialValuesAndControl) {
   auto& peer = Join("Ragnar");
   ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("ControlGained"); }));
-  const std::vector<std::string> expected{"Connected", "SceneBegin=Valhalla", "SceneDone=Valhalla", "Attached",
-                                          "PlayerName=Ragnar", "HP=100", "ControlGained"};
+  const std::vector<std::string> expected{"Connected",    "SceneBegin=Valhalla", "SceneDone=Valhalla",
+                                          "Attached",     "PlayerName=Ragnar",   "HP=100",
+                                          "ControlGained"};
   EXPECT_EQ(peer.Log.Lines, expected);
   auto& state = peer.PlayerEntity()->GetStateAs<Vellgard::ReplicationState>();
   EXPECT_EQ(state.ActiveStats().MaxHP(), 100) << "values without a callback arrive too";
@@ -64,7 +65,8 @@ TEST_F(States, StateConvergesUnderFivePercentLoss) {
   std::mt19937 values(11);
   for (int frame = 0; frame < 300; ++frame) {
     state.ActiveStats().SetHP(static_cast<int>(values() % 1001));
-    state.ActiveStatusEffectsProxy()[static_cast<int>(values() % 8)].SetEffectID(static_cast<int>(values() % 31));
+    state.ActiveStatusEffectsProxy()[static_cast<int>(values() % 8)].SetEffectID(
+        static_cast<int>(values() % 31));
     state.Inventory().SetHelmet(static_cast<int>(values() % 21));
     state.MainTransform().SetPosition({static_cast<float>(values() % 200) - 100.0F, 3.5F, 0.0F});
     if (frame % 50 == 0) {
