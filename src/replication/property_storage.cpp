@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "replication/property_codec.h"
 #include "replication/replication_log.h"
 
 namespace replication {
@@ -103,6 +104,11 @@ void PropertyStorage::SetBool(int number, bool value) {
 void PropertyStorage::SetString(int number, const std::string& value) {
   const auto& p = meta_->Property(number);
   if (!MayWrite(p)) {
+    return;
+  }
+  if (value.size() > kMaxStringBytes) {
+    ReplicationLog::Error("Property '" + p.Name + "' is being set to a string of " + std::to_string(value.size()) +
+                          " bytes, longer than " + std::to_string(kMaxStringBytes) + "; it keeps its value");
     return;
   }
   auto& held = values_[static_cast<size_t>(number)];

@@ -1,6 +1,8 @@
 #include <random>
 
+#include "log_capture.h"
 #include "match_fixture.h"
+#include "replication/property_codec.h"
 
 namespace replication::testing {
 namespace {
@@ -32,6 +34,25 @@ TEST_F(States, FiltersChooseWhoReceivesWhat) {
   EXPECT_FALSE(controller.Log.Has("Stamina=-40")) << "the controller predicts stamina itself";
   EXPECT_TRUE(other.Log.Has("Stamina=-40"));
   EXPECT_FALSE(other.Log.Has("Kills=7")) << "kills reach only the controller";
+}
+
+// A section's length is a 16-bit count of bits: a longer string is refused where it is set,
+// the longest allowed one travels whole, and the sections after it still read.
+TEST_F(States, StringsLongerThanASectionCanCarryAreRefused) {
+  auto& peer = Join("Ragnar");
+  auto& other = Join("Freya");
+  auto& state = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(0)));
+  auto& otherState = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(1)));
+  LogCapture log;
+  state.SetPlayerName(std::string(9000, 'x'));
+  EXPECT_EQ(state.PlayerName(), "Ragnar");
+  EXPECT_EQ(log.errors, std::vector<std::string>{"Property 'PlayerName' is being set to a string of 9000 bytes, "
+                                                 "longer than 4096; it keeps its value"});
+  const std::string longest(kMaxStringBytes, 'y');
+  state.SetPlayerName(longest);
+  otherState.ActiveStats().SetHP(42);
+  ASSERT_TRUE(StepUntil([&] { return other.Log.Has("PlayerName=" + longest) && peer.Log.Has("HP=42"); }));
+  EXPECT_TRUE(log.warnings.empty()) << "no reader lost its place";
 }
 
 TEST_F(States, ArrayCallbacksNameTheChangedElement) {
