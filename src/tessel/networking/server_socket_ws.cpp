@@ -285,7 +285,7 @@ void ServerSocketWs::Listen(int32_t port) {
 
 void ServerSocketWs::Stop() {
   if (!server_) return;
-  BTimer::ApplicationQuit().Remove(quitToken_);
+  quitToken_.Reset();
   if (auto self = weak_from_this().lock()) VxUpdateRunner::Instance().Remove(self);
   Server* server = server_.get();
   asio::post(server->ioc, [server] {
@@ -320,25 +320,25 @@ void ServerSocketWs::ExecuteOnUpdate(std::function<void()> action) {
 void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
   auto peer = std::make_shared<PeerWsServer>(session);
   std::weak_ptr<PeerWsServer> weak = peer;
-  session->OnOpenEvent.Add([weak] {
+  session->OnOpenEvent.AddPermanent([weak] {
     if (auto p = weak.lock()) p->SetConnected(true);
   });
-  session->OnMessageEvent.Add([weak](const std::vector<uint8_t>& frame) {
+  session->OnMessageEvent.AddPermanent([weak](const std::vector<uint8_t>& frame) {
     if (auto p = weak.lock()) p->HandleDataReceived(frame, 0);
   });
   // Handlers added to the server's Disconnected later do not reach this peer.
   peer->Disconnected() = disconnected_;
-  auto updateToken = onUpdate_.Add([session] { session->Update(); });
-  auto ended = [this, weak, updateToken](const std::string&) {
+  auto update = std::make_shared<engine::Subscription>(onUpdate_.Add([session] { session->Update(); }));
+  auto ended = [this, weak, update](const std::string&) {
     auto p = weak.lock();
     if (!p) return;
-    onUpdate_.Remove(updateToken);
+    update->Reset();
     p->SetConnected(false);
     p->Disconnected().Invoke(*p);
     std::erase(peers_, p);
   };
-  session->OnCloseEvent.Add(ended);
-  session->OnErrorEvent.Add(ended);
+  session->OnCloseEvent.AddPermanent(ended);
+  session->OnErrorEvent.AddPermanent(ended);
   peers_.push_back(peer);
   ExecuteOnUpdate([this, weak] {
     auto p = weak.lock();
