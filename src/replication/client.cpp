@@ -141,7 +141,7 @@ void Client::Receive() {
             }
           }
         } catch (const engine::Exception& e) {
-          ReplicationLog::Warning("Dropped a malformed packet from the server: " + e.Message());
+          ReplicationLog::Warn("Dropped a malformed packet from the server: " + e.Message());
         }
         break;
       case TransportEvent::Kind::None:
@@ -292,7 +292,7 @@ void Client::SceneLoadDone() {
       BitReader reader(std::span<const uint8_t>(held[i]).subspan(1));
       HandleReliable(reader, held[i][0]);
     } catch (const engine::Exception& e) {
-      ReplicationLog::Warning("Dropped a malformed packet from the server: " + e.Message());
+      ReplicationLog::Warn("Dropped a malformed packet from the server: " + e.Message());
     }
   }
 }

@@ -184,7 +184,7 @@ void Server::Receive() {
           }
           // Anything else a client sends is ignored.
         } catch (const engine::Exception& e) {
-          ReplicationLog::Warning("Dropped a malformed packet from " + c->ToString() + ": " + e.Message());
+          ReplicationLog::Warn("Dropped a malformed packet from " + c->ToString() + ": " + e.Message());
         }
         break;
       }
