@@ -66,6 +66,9 @@ void BM_ServerFrame(benchmark::State& st) {
   Vellgard::ReplicationEnvironment::Install();
   replication::RuntimeSettings settings;
   settings.MaxConnections = players + 16;
+  // Every player comes from 127.0.0.1, all at once, and a loaded machine steps them slowly.
+  settings.MaxPendingPerAddress = players;
+  settings.ConnectStepTimeoutMs = 60000;
   replication::Server server(settings);
   server.SetSceneTable(Vellgard::ReplicationScenes::Table());
   server.Templates().Register(Vellgard::ReplicationEntityIds::PlayerControllerServerEntity,
@@ -81,7 +84,9 @@ void BM_ServerFrame(benchmark::State& st) {
 
   std::vector<std::unique_ptr<replication::Client>> clients;
   for (int i = 0; i < players; ++i) {
-    auto client = std::make_unique<replication::Client>();
+    replication::RuntimeSettings clientSettings;
+    clientSettings.ConnectTimeoutMs = 60000;
+    auto client = std::make_unique<replication::Client>(clientSettings);
     client->SetSceneTable(Vellgard::ReplicationScenes::Table());
     client->Templates().Register(Vellgard::ReplicationEntityIds::PlayerControllerServerEntity,
                                  [](replication::Vector3, replication::Quaternion) {
