@@ -17,9 +17,9 @@ int main(int argc, char** argv) {
     backend = std::make_unique<engine::NullBackend>();
   } else {
     engine::sdl::WindowSettings settings;
-    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+    settings.artFolder = (platform::Config::ContentFolder() / "art").string();
     auto sdl = std::make_unique<engine::sdl::SdlBackend>(
-        settings, std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+        settings, (platform::Config::ContentFolder() / "sounds").string());
     ui::DrawCanvasesOn(*sdl);
     backend = std::move(sdl);
   }
