@@ -12,6 +12,7 @@
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
+#include "game/client/social_sdk_manager.h"
 #include "game/client/store_and_rating_start_up.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
@@ -29,6 +30,7 @@
 #include "game/ui/shared_panels.h"
 #include "platform/analytics_service_desktop.h"
 #include "platform/config.h"
+#include "platform/social_sdk_desktop.h"
 #include "tessel/networking/b_timer.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
@@ -54,7 +56,7 @@ void BuildPersistentObjects() {
   if (platform::Config::Headless()) {
     sound = std::make_shared<RecordingSoundOutput>();
   } else {
-    sound = std::make_shared<SdlSoundOutput>(std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+    sound = std::make_shared<SdlSoundOutput>((platform::Config::ContentFolder() / "sounds").string());
   }
   root.AddComponent<AudioManager>().Setup(std::move(sound), AudioClips::Default());
   root.AddComponent<AnalyticsManager>().Setup(
@@ -62,6 +64,11 @@ void BuildPersistentObjects() {
         Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
       });
   root.AddComponent<NotificationManager>();
+  // The desktop SDK has nothing to start: its initialisation completes on the next frame.
+  auto social = std::make_shared<platform::DesktopSocialSdk>();
+  SocialSdkManager::SetSdk(social);
+  root.AddComponent<SocialSdkManager>();
+  Tessel::Networking::BTimer::ExecuteOnMainThread([social] { social->Complete(); });
   AddPurchaseManager(root);
   BuildAdsObjects(root);
   auto& version = root.AddComponent<CurrentClientVersion>();
