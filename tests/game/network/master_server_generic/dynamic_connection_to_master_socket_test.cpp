@@ -136,8 +136,11 @@ TEST_F(TierConnection, ForcedDisconnectReconnectsAfterTenSeconds) {
   const double dropped = engine::Time::timeAsDouble();
   attempts.clear();
   ASSERT_TRUE(Run([&] { return socket.IsConnected(); }, 15));
-  ASSERT_EQ(attempts.size(), 1u);
+  ASSERT_GE(attempts.size(), 1u);
   EXPECT_NEAR(attempts[0] - dropped, 10 + kFrame, 3 * kFrame);
+  // Game time runs ahead of the sockets here: on a loaded machine the handshake may outlast
+  // the first half second and the attempt is retried, but only after that half second.
+  for (size_t i = 1; i < attempts.size(); ++i) EXPECT_GE(attempts[i] - attempts[i - 1], 0.5) << i;
   EXPECT_FLOAT_EQ(connection->InitDelay(), 0.2f);
   EXPECT_EQ(pages.Requests().size(), 1u) << "the address is looked up once per run";
   DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Clear();
