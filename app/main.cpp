@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -17,7 +18,7 @@ int main(int argc, char** argv) {
   engine::Application::SetCommandLineArgs(argc, argv);
   // Before SDL starts, which then leaves these handlers in place.
   engine::Application::QuitOnSignals();
-  const std::string sourceDir = VELLGARD_SOURCE_DIR;
+  const std::filesystem::path content = platform::Config::ContentFolder();
   std::unique_ptr<engine::Backend> backend;
   if (platform::Config::Headless()) {
     backend = std::make_unique<engine::NullBackend>();
@@ -30,9 +31,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     engine::sdl::WindowSettings settings;
-    settings.artFolder = sourceDir + "/content/art";
+    settings.artFolder = (content / "art").string();
     try {
-      auto sdl = std::make_unique<engine::sdl::SdlBackend>(settings, sourceDir + "/content/sounds");
+      auto sdl = std::make_unique<engine::sdl::SdlBackend>(settings, (content / "sounds").string());
       ui::DrawCanvasesOn(*sdl);
       backend = std::move(sdl);
     } catch (const engine::Exception& e) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   engine::Engine engine(std::move(backend));
   Vellgard::ConnectionToGameServer::RegisterListeners();
   Vellgard::ClientSceneOptions options;
-  options.soundFolder = sourceDir + "/content/sounds";
+  options.soundFolder = (content / "sounds").string();
   Vellgard::ClientScene::Register(std::move(options));
   engine::SceneManager::LoadScene(Vellgard::ClientScene::kName);
   return engine.Run();

@@ -74,7 +74,11 @@ class Event {
   // its own parts, or a test's local event).
   void AddPermanent(Handler handler) { Insert(std::move(handler)); }
 
-  void Clear() { state_->entries.clear(); }
+  void Clear() {
+    // Out of the list first: a handler that goes may hold subscriptions of this event.
+    std::vector<Entry> gone = std::move(state_->entries);
+    state_->entries.clear();
+  }
   std::size_t Count() const { return state_->entries.size(); }
 
   void Invoke(Args... args) const {
@@ -99,7 +103,11 @@ class Event {
       return std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
     }
     void Erase(std::uint64_t token) {
-      std::erase_if(entries, [&](const Entry& e) { return e.token == token; });
+      auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.token == token; });
+      if (it == entries.end()) return;
+      // Destroyed after it left the list: it may hold subscriptions of this event.
+      std::shared_ptr<Handler> gone = std::move(it->handler);
+      entries.erase(it);
     }
   };
 

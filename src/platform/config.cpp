@@ -118,14 +118,14 @@ Config Config::Load(const std::filesystem::path& file) { return Config(file); }
 
 std::filesystem::path Config::DefaultPath() {
   if (const char* file = std::getenv("VELLGARD_CONFIG"); file && *file) return file;
-  const std::filesystem::path start = ExecutableFolder();
-  for (std::filesystem::path dir = start;; dir = dir.parent_path()) {
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(dir / "content" / "config.json", ec))
-      return dir / "content" / "config.json";
-    if (dir == dir.parent_path()) break;
-  }
-  return start / "content" / "config.json";
+  return ContentFolder() / "config.json";
+}
+
+std::filesystem::path Config::ContentFolder() {
+  std::error_code ec;
+  if (std::filesystem::equivalent(ExecutableFolder(), VELLGARD_INSTALL_BIN_DIR, ec))
+    return VELLGARD_INSTALL_CONTENT_DIR;
+  return VELLGARD_BUILD_CONTENT_DIR;
 }
 
 const Config& Config::Default() {

@@ -20,9 +20,11 @@ class Config {
   Config& operator=(Config&&) noexcept;
 
   static Config Load(const std::filesystem::path& file);
-  // VELLGARD_CONFIG when set; otherwise the nearest content/config.json found from the
-  // executable's folder upwards (the build folder sits inside the source tree).
+  // VELLGARD_CONFIG when set; otherwise config.json of ContentFolder().
   static std::filesystem::path DefaultPath();
+  // The content folder fixed at configure time: the installed data folder for a program
+  // that runs from the installed binary folder, else the checkout's content/.
+  static std::filesystem::path ContentFolder();
   // The process-wide configuration, loaded from DefaultPath() on first use.
   static const Config& Default();
   // VELLGARD_HEADLESS=1: run on the null backend, no window and no sound.

@@ -89,7 +89,16 @@ sqlite3* OpenInMemory() {
   return db;
 }
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+// Appended rather than concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) about the
+// library's operator+ with a literal.
+std::string Quoted(std::string_view key) {
+  std::string text;
+  text.reserve(key.size() + 2);
+  text += '"';
+  text += key;
+  text += '"';
+  return text;
+}
 
 }  // namespace
 

@@ -176,7 +176,7 @@ TEST(ConfigPath, EnvironmentReplacesTheFileFoundFromTheExecutable) {
   config.Set("/elsewhere/mine.json");
   EXPECT_EQ(platform::Config::DefaultPath(), "/elsewhere/mine.json");
   config.Set(nullptr);
-  // The test executable lives in a build folder inside the source tree.
+  // The test executable lives in a build folder, inside the checkout or anywhere else.
   EXPECT_EQ(platform::Config::DefaultPath(),
             std::filesystem::path(VELLGARD_SOURCE_DIR) / "content/config.json");
 }

@@ -14,6 +14,7 @@
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
+#include "game/client/social_sdk_manager.h"
 #include "game/client/store_and_rating_start_up.h"
 #include "game/game_settings/animation_registry.h"
 #include "game/game_settings/blueprint_importer.h"
@@ -38,6 +39,7 @@
 #include "game/ui/shared_panels.h"
 #include "platform/analytics_service_desktop.h"
 #include "platform/config.h"
+#include "platform/social_sdk_desktop.h"
 #include "tessel/networking/b_timer.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
@@ -82,6 +84,11 @@ void BuildPersistentObjects(const ClientSceneOptions& options) {
         Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
       });
   root.AddComponent<NotificationManager>();
+  // The desktop SDK has nothing to start: its initialisation completes on the next frame.
+  auto social = std::make_shared<platform::DesktopSocialSdk>();
+  SocialSdkManager::SetSdk(social);
+  root.AddComponent<SocialSdkManager>();
+  Tessel::Networking::BTimer::ExecuteOnMainThread([social] { social->Complete(); });
   AddPurchaseManager(root);
   BuildAdsObjects(root);
   auto& version = root.AddComponent<CurrentClientVersion>();

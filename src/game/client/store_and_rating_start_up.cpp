@@ -12,8 +12,7 @@
 namespace Vellgard {
 
 std::shared_ptr<IRootConnection> CurrentRootConnection() {
-  SingleZull& root = DynamicZull::Root();
-  return std::make_shared<ZullRootConnection>(root.Connection, root.Security);
+  return std::make_shared<ZullRootConnection>(DynamicZull::Root().Connection);
 }
 
 PurchaseManager& AddPurchaseManager(engine::GameObject& persistentRoot) {

@@ -13,6 +13,8 @@ class IPurchaser {
   // The store's localized price, or "error".
   virtual std::string GetProductCost(PRODUCT_ID id) = 0;
   virtual void BuyProduct(PRODUCT_ID id) = 0;
+  // Finishes the pending purchase as validated.
+  virtual void OnPurchaseValidated(const std::string& text) = 0;
 };
 
 }  // namespace Vellgard

@@ -13,6 +13,7 @@ constexpr const char* kNoPurchaser = "No purchaser is assigned for this platform
 
 void PurchaseManager::Setup(std::shared_ptr<platform::IStoreService> store, ConnectionSource rootConnection) {
   store_ = std::move(store);
+  storeListener_.reset();
   rootConnection_ = std::move(rootConnection);
 }
 
@@ -31,6 +32,7 @@ void PurchaseManager::OnPlayerDataLoaded() {
     return;
   }
   purchaser_ = std::make_shared<StorePurchaser>(store_, std::move(connection));
+  if (!storeListener_) storeListener_ = purchaser_;
   purchaser_->Init();
 }
 

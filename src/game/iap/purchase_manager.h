@@ -14,7 +14,9 @@
 namespace Vellgard {
 
 // What the shop calls for prices and purchases. A new purchaser is made at every load of the
-// player document, that is after every login, over the root connection of that login.
+// player document, that is after every login, over the root connection of that login. The
+// store, started once, keeps reporting to the first purchaser, which is kept as long as the
+// store.
 class PurchaseManager final : public Singleton<PurchaseManager> {
  public:
   using ConnectionSource = std::function<std::shared_ptr<IRootConnection>()>;
@@ -35,6 +37,7 @@ class PurchaseManager final : public Singleton<PurchaseManager> {
   std::shared_ptr<platform::IStoreService> store_;
   ConnectionSource rootConnection_;
   std::shared_ptr<IPurchaser> purchaser_;
+  std::shared_ptr<IPurchaser> storeListener_;  // the store holds it weakly only
   engine::Subscription subscription_;
 };
 

@@ -154,6 +154,13 @@ void StorePurchaser::ValidateOnServer(const platform::StorePurchase& purchase) {
       });
 }
 
+void StorePurchaser::OnPurchaseValidated(const std::string& text) {
+  Log::Info("OnPurchaseValidated: " + text);
+  if (pendingPurchase_) store_->ConfirmPendingPurchase(*pendingPurchase_);
+  Toast("Purchase completed (2)!");
+  pendingPurchase_.reset();
+}
+
 void StorePurchaser::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
   Log::Error("OnPurchaseFailed: FAIL. Product: '" + productId + "', PurchaseFailureReason: " + reason);
   LoadingOverlay::Get().Hide();

@@ -23,6 +23,7 @@ class StorePurchaser final : public IPurchaser,
   void Init() override;
   std::string GetProductCost(PRODUCT_ID id) override;
   void BuyProduct(PRODUCT_ID id) override;
+  void OnPurchaseValidated(const std::string& text) override;
 
   void OnInitialized() override;
   void OnInitializeFailed(platform::StoreInitFailure reason, const std::string& message) override;

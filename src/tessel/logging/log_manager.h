@@ -19,6 +19,8 @@ namespace Tessel::Logging {
 class LogManager {
  public:
   static constexpr size_t InitializationPoolSize = 100;
+  // A setting that nothing in this client reads.
+  static inline bool EnableCurrentClassLogger = true;
 
   static VxLogger& GetLogger(const std::string& name) { return GetLogger(name, true); }
   static VxLogger& GetLogger(const std::string& name, bool poolUntilInitialized);

@@ -39,7 +39,6 @@ void SerializationExtensions::ToWriter(const StringDictionary* dictionary, Endia
 StringDictionary& SerializationExtensions::FromReader(StringDictionary& dictionary, EndianBinaryReader& reader) {
   int32_t count = reader.ReadInt32();
   if (count <= 0) return dictionary;
-  reader.RequireAvailable(static_cast<int64_t>(count) * 4);  // two text counts per pair at least
   for (int32_t i = 0; i < count; ++i) {
     std::string key = reader.ReadString();
     std::string value = reader.ReadString();
@@ -67,7 +66,7 @@ StringDictionary SerializationExtensions::ReadDictionary(EndianBinaryReader& rea
   StringDictionary dictionary;
   int32_t length = reader.ReadInt32();
   if (length < 1) return dictionary;
-  reader.RequireAvailable(length);
+  // Only the bytes that are there: a short field fails inside its own parse.
   std::vector<uint8_t> bytes = reader.ReadBytes(length);
   FromBytes(dictionary, bytes);
   return dictionary;

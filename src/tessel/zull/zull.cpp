@@ -1,7 +1,5 @@
 #include "tessel/zull/zull.h"
 
-#include <vector>
-
 #include "engine/console.h"
 
 namespace Tessel::MasterServer {
@@ -35,9 +33,11 @@ struct Zull::State {
   std::unique_ptr<ZullArgs> Args;
 };
 
+// Never destroyed: the set's socket, torn down at exit, would answer its waiting requests
+// into statics that may be gone by then.
 std::shared_ptr<Zull::State>& Zull::Slot() {
-  static std::shared_ptr<State> state;
-  return state;
+  static auto* state = new std::shared_ptr<State>;
+  return *state;
 }
 
 Zull::State& Zull::Current() {
@@ -48,10 +48,8 @@ Zull::State& Zull::Current() {
 
 void Zull::ResetAllConnections() {
   engine::Console::Error("Resetting all connections");
-  // Whoever still holds a part of the previous set (a reply on its way, a window) keeps
-  // it working: the old sets are kept for the rest of the process.
-  static std::vector<std::shared_ptr<State>> retired;
-  if (Slot()) retired.push_back(Slot());
+  // The previous set goes now; whoever still holds its connection keeps it, and replies on
+  // their way find its facades gone through their weak handles.
   Slot() = std::make_shared<State>();
 }
 

@@ -39,8 +39,8 @@ class Zull {
   static ZullRuntime& Runtime();
   static ZullArgs& Args();
 
-  // Builds everything again as at start, with a new connection; the previous connection
-  // is left as it is.
+  // Builds everything again as at start, with a new connection. The previous set is
+  // released; its connection is left as it is and lives on while someone holds it.
   static void ResetAllConnections();
   static void Connect(const std::string& ip, int32_t port, float timeoutSeconds);
   static void WhenConnected(std::function<void(Networking::IClientSocket&)> callback, float timeoutSeconds);

@@ -169,5 +169,21 @@ TEST_F(StorePurchaserTest, RedeliveredPurchaseIsVerifiedAndConfirmedAsItself) {
   EXPECT_FALSE(Logged("tok-4"));  // receipts never reach the log
 }
 
+TEST_F(StorePurchaserTest, ValidatedFromOutsideConfirmsThePendingPurchase) {
+  auto purchaser = StartedPurchaser();
+  purchaser->OnPurchaseValidated("nothing pending");
+  EXPECT_TRUE(store->Confirmed().empty());
+
+  store->SetNextReceipt(Receipt(R"({"orderId":"B2","productId":"gems1"})"));
+  purchaser->BuyProduct(PRODUCT_ID::gems1);
+  NextFrame();
+  ASSERT_TRUE(purchaser->HasPendingPurchase());
+  purchaser->OnPurchaseValidated("by the server");
+  EXPECT_TRUE(Logged("OnPurchaseValidated: by the server"));
+  ASSERT_EQ(store->Confirmed().size(), 1u);
+  EXPECT_EQ(store->Confirmed()[0].productId, "gems1");
+  EXPECT_FALSE(purchaser->HasPendingPurchase());
+}
+
 }  // namespace
 }  // namespace Vellgard

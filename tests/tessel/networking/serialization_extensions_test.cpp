@@ -88,15 +88,40 @@ TEST(DictionaryBody, CountFormAndMergingRead) {
   EXPECT_EQ(SE::ToReadableString(StringDictionary{}), "none");
 }
 
-TEST(HostileLengths, FailAtOnceWithEndOfStream) {
-  const Bytes cases[] = {
-      {0x7F, 0xFF, 0xFF, 0xFF, 0, 0},  // dictionary field of 2 GiB
-      {0x00, 0x00, 0x00, 0x10, 0, 0, 0, 1, 0, 1, 'a', 0, 1, 'b'},  // a complete pair but 16 announced
+// A field's length larger than what follows: the bytes that are there are parsed, and only
+// a dictionary that is itself cut short fails, with the text of its own missing bytes.
+TEST(DictionaryField, ALengthPastTheEndParsesTheBytesThatAreThere) {
+  struct Case {
+    const char* name;
+    Bytes bytes;
+    const char* failure;  // null: reads the pair a=b
   };
-  for (const auto& bytes : cases) {
-    auto reader = Serializer::Read([](EndianBinaryReader& r) { SE::ReadDictionary(r); });
-    EXPECT_THROW(SerializablePacket::FromBytes(bytes, reader), engine::EndOfStreamException);
+  const Case cases[] = {
+      {"2 GiB announced", {0x7F, 0xFF, 0xFF, 0xFF, 0, 0}, "End of stream reached with 2 bytes left to read."},
+      {"value cut off",
+       {0, 0, 0, 0x0A, 0, 0, 0, 1, 0, 1, 'a'},
+       "End of stream reached with 2 bytes left to read."},
+      {"complete pair, 16 announced", {0, 0, 0, 0x10, 0, 0, 0, 1, 0, 1, 'a', 0, 1, 'b'}, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    StringDictionary read;
+    auto reader = Serializer::Read([&](EndianBinaryReader& r) { read = SE::ReadDictionary(r); });
+    if (!c.failure) {
+      SerializablePacket::FromBytes(c.bytes, reader);
+      EXPECT_EQ(read, (StringDictionary{{"a", "b"}}));
+      continue;
+    }
+    try {
+      SerializablePacket::FromBytes(c.bytes, reader);
+      ADD_FAILURE() << "read without an error";
+    } catch (const engine::EndOfStreamException& e) {
+      EXPECT_EQ(e.Message(), c.failure);
+    }
   }
+}
+
+TEST(HostileLengths, FailAtOnceWithEndOfStream) {
   StringDictionary d;
   EXPECT_THROW(SE::FromBytes(d, Bytes{0x7F, 0xFF, 0xFF, 0xFF, 0, 1}), engine::EndOfStreamException);
   std::vector<std::string> texts;

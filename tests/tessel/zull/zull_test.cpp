@@ -47,6 +47,19 @@ TEST(Zull, ResetAllConnectionsBuildsANewSetAndLeavesTheOldConnection) {
   EXPECT_FALSE(Zull::Events().Fire("zull.loading"));  // a new channel
 }
 
+TEST(Zull, ResetAllConnectionsReleasesTheOldSetOnceNothingHoldsIt) {
+  engine::Engine engine;
+  std::weak_ptr<Networking::IClientSocket> first = Zull::Connection();
+  std::shared_ptr<Networking::IClientSocket> held = Zull::Connection();
+  Zull::ResetAllConnections();
+  std::weak_ptr<Networking::IClientSocket> second = Zull::Connection();
+  Zull::ResetAllConnections();
+  EXPECT_FALSE(first.expired()) << "a holder keeps its connection";
+  EXPECT_TRUE(second.expired()) << "a set nobody holds is released";
+  held.reset();
+  EXPECT_TRUE(first.expired());
+}
+
 TEST(Zull, TheHubsChannelKeepsAFailingHandlerFromTheFiringCode) {
   engine::Engine engine;
   std::vector<int> calls;

@@ -1,15 +1,19 @@
 #include "game/network/client/client_callbacks.h"
 
+#include "base/slog/log.h"
+#include "engine/console.h"
 #include "game/network/game_server/client_gs_command_handler.h"
 #include "game/network/player_account.h"
 #include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
 
 namespace Vellgard {
 
+void ClientCallbacks::Connected(replication::Connection&) { engine::Console::Info("Session connected!"); }
+
 void ClientCallbacks::ConnectFailed(const replication::Endpoint&, const replication::ProtocolToken*) {
   Log::Error("Connect failed");
+  engine::Console::Info("Unable to connect to a session");
 }
 
 void ClientCallbacks::Disconnected(replication::Connection&) {

@@ -8,6 +8,7 @@ namespace Vellgard {
 // events to the command channel. The replication layer makes it on clients.
 class ClientCallbacks final : public GlobalEventListener {
  public:
+  void Connected(replication::Connection& connection) override;
   void ConnectFailed(const replication::Endpoint& endpoint, const replication::ProtocolToken* token) override;
   void Disconnected(replication::Connection& connection) override;
   void OnEvent(GameServerCommandEvent& evnt) override;

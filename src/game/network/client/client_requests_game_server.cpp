@@ -1,5 +1,7 @@
 #include "game/network/client/client_requests_game_server.h"
 
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 #include "engine/exception.h"
 #include "engine/scene_manager.h"
 #include "game/client/analytics_manager.h"
@@ -12,10 +14,9 @@
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
-#include "base/tools/enum_ext.h"
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/logging/logs.h"
+#include "tessel/networking/incomming_message.h"
 #include "tessel/networking/utils/conversion/endian_bit_converter.h"
 #include "tessel/ui_samples/dialog_box_data.h"
 #include "tessel/zull/zull.h"
@@ -38,8 +39,7 @@ constexpr const char* kNoConnector =
 }  // namespace
 
 void ClientRequestsGameServer::Awake() {
-  SingleZull& root = DynamicZull::Root();
-  connection = std::make_shared<ZullRootConnection>(root.Connection, root.Security);
+  connection = std::make_shared<ZullRootConnection>(DynamicZull::Root().Connection);
 }
 
 void ClientRequestsGameServer::OnDestroy() {
@@ -87,7 +87,8 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status,
   if (status != ResponseStatus::Success) {
     // A time-out carries our peer's own "Time out" message; a send that never left carries none.
     const std::string text = reply ? reply->AsString() : std::string();
-    Log::Error("Special Error: '" + text + "'", LogCategory::NETWORK_DATA);
+    const auto* message = dynamic_cast<const Tessel::Networking::IncommingMessage*>(reply.get());
+    Log::Error("Special Error: '" + (message ? message->ToString() : text) + "'", LogCategory::NETWORK_DATA);
     LoadingOverlay::Get().Show(text, "Retry", [] {
       LoadingOverlay::Get().Hide();
       Log::Error("Unable to get in a game server");

@@ -5,9 +5,10 @@
 namespace Vellgard {
 
 namespace {
+// Never destroyed, like the tiers.
 SingleZull& Set() {
-  static SingleZull set(MasterServerType::Root);
-  return set;
+  static auto* set = new SingleZull(MasterServerType::Root);
+  return *set;
 }
 }  // namespace
 

@@ -15,9 +15,11 @@ std::array<SingleZull, MasterServerTypeCount> MakeTiers() {
           SingleZull(MasterServerType::Voice)};
 }
 
+// Never destroyed: a socket torn down at exit would answer its waiting requests into
+// statics that may be gone by then.
 std::array<SingleZull, MasterServerTypeCount>& Tiers() {
-  static std::array<SingleZull, MasterServerTypeCount> tiers = MakeTiers();
-  return tiers;
+  static auto* tiers = new std::array<SingleZull, MasterServerTypeCount>(MakeTiers());
+  return *tiers;
 }
 
 }  // namespace

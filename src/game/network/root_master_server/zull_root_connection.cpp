@@ -1,8 +1,14 @@
 #include "game/network/root_master_server/zull_root_connection.h"
 
 #include "engine/exception.h"
+#include "tessel/zull/zull.h"
 
 namespace Vellgard {
+
+ZullRootConnection::ZullRootConnection(std::shared_ptr<Tessel::Networking::IClientSocket> connection)
+    : connection_(std::move(connection)) {
+  if (!connection_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: connection");
+}
 
 ZullRootConnection::ZullRootConnection(std::shared_ptr<Tessel::Networking::IClientSocket> connection,
                                        std::shared_ptr<Tessel::MasterServer::ZullSecurity> security)
@@ -11,18 +17,22 @@ ZullRootConnection::ZullRootConnection(std::shared_ptr<Tessel::Networking::IClie
   if (!security_) throw engine::ArgumentNullException("Value cannot be null.\nParameter name: security");
 }
 
+Tessel::MasterServer::ZullSecurity& ZullRootConnection::Security() const {
+  return security_ ? *security_ : Tessel::MasterServer::Zull::Security();
+}
+
 void ZullRootConnection::GetAesKey(KeyCallback callback) {
-  security_->GetAesKey(std::move(callback), connection_);
+  Security().GetAesKey(std::move(callback), connection_);
 }
 
 std::vector<std::uint8_t> ZullRootConnection::EncryptAES(std::span<const std::uint8_t> data,
                                                          const std::string& key) {
-  return security_->EncryptAES(data, key);
+  return Security().EncryptAES(data, key);
 }
 
 std::vector<std::uint8_t> ZullRootConnection::DecryptAES(std::span<const std::uint8_t> data,
                                                          const std::string& key) {
-  return security_->DecryptAES(data, key);
+  return Security().DecryptAES(data, key);
 }
 
 void ZullRootConnection::SendMessage(std::int16_t opCode, std::optional<std::vector<std::uint8_t>> data,

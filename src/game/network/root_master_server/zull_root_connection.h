@@ -8,10 +8,13 @@
 
 namespace Vellgard {
 
-// The root connection of the game's requests: the root tier's client socket and its
-// security facade, which caches the socket's AES key.
+// The root connection of the game's requests: the root tier's client socket and the
+// security facade that caches the socket's AES key.
 class ZullRootConnection final : public IRootConnection {
  public:
+  // With the package hub's facade, the one the login fetched the key with, so a connection
+  // makes one key exchange for the login and every later request.
+  explicit ZullRootConnection(std::shared_ptr<Tessel::Networking::IClientSocket> connection);
   ZullRootConnection(std::shared_ptr<Tessel::Networking::IClientSocket> connection,
                      std::shared_ptr<Tessel::MasterServer::ZullSecurity> security);
 
@@ -22,8 +25,10 @@ class ZullRootConnection final : public IRootConnection {
                    Tessel::Networking::ResponseCallback callback) override;
 
  private:
+  Tessel::MasterServer::ZullSecurity& Security() const;
+
   std::shared_ptr<Tessel::Networking::IClientSocket> connection_;
-  std::shared_ptr<Tessel::MasterServer::ZullSecurity> security_;
+  std::shared_ptr<Tessel::MasterServer::ZullSecurity> security_;  // null: the hub's
 };
 
 }  // namespace Vellgard

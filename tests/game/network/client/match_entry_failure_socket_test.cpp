@@ -87,6 +87,13 @@ const EntryFailure kFailures[] = {
      "No free server [Retry]",
      {{Kind::Error, "[NETWORK_DATA] Special Error: 'No free server'"}},
      {{Kind::Error, "Unable to get in a game server"}}},
+    // A failure without a text: the log shows the message's text form.
+    {"FailureWithoutText",
+     true,
+     [](MatchEntry& t) { GameServerAnswers(t, ResponseStatus::Failed, ""); },
+     " [Retry]",
+     {{Kind::Error, "[NETWORK_DATA] Special Error: 'IncommingMessage'"}},
+     {{Kind::Error, "Unable to get in a game server"}}},
     // The request is never answered: after the peer's time-out the overlay shows its text.
     {"TimeOut",
      true,
@@ -128,7 +135,9 @@ const EntryFailure kFailures[] = {
        AccessTo(t, true, support::LoopbackHttpServer::UnusedPort());
      },
      "Unable to connect to gameserver [Retry]",
-     {{Kind::Error, "Unable to connect to gameserver"}, {Kind::Error, "Connect failed"}}},
+     {{Kind::Error, "Unable to connect to gameserver"},
+      {Kind::Error, "Connect failed"},
+      {Kind::Info, "Unable to connect to a session"}}},
     {"NoIPv4Address",
      true,
      [](MatchEntry& t) { AccessTo(t, true, 7777, "game.example"); },
@@ -148,7 +157,9 @@ TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
       Tessel::MasterServer::ZullEventNames::ShowDialogBox, [&](const std::any& data, const std::any&) {
         dialogs.push_back(std::any_cast<Tessel::MasterServer::DialogBoxData>(data).Message);
       });
-  if (row.logIn) LogIn();
+  if (row.logIn) {
+    ASSERT_NO_FATAL_FAILURE(LogIn());
+  }
   row.arrange(*this);
   requests->RequestRooms();
   EXPECT_TRUE(OverlayShows(row.overlay, 10, row.frame)) << overlay->Last();
@@ -202,7 +213,9 @@ TEST_F(MatchDisconnection, Rows) {
   for (const Disconnection& row : kDisconnections) {
     SCOPED_TRACE(row.name);
     screens->deathScreen = false;
-    if (PlayerAccount::Instance()->PlayerData() == nullptr) LogIn();
+    if (PlayerAccount::Instance()->PlayerData() == nullptr) {
+      ASSERT_NO_FATAL_FAILURE(LogIn());
+    }
     console.lines.clear();
     overlay->shown.clear();
     requests->RequestRooms();

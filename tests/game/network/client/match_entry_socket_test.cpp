@@ -19,7 +19,7 @@ int ObjectsNamed(const std::string& name) {
 }
 
 TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToTheMenu) {
-  LogIn();
+  ASSERT_NO_FATAL_FAILURE(LogIn());
   const std::string name = PlayerAccount::Instance()->PlayerData()->Name.value_or("");
   const std::string id = PlayerAccount::Instance()->PlayerData()->_id.ToString();
   requests->TryToConnect();
@@ -39,6 +39,7 @@ TEST_F(MatchEntry, FromTheMenuIntoValhallaWithTwoPlayersAndCommandsThenBackToThe
   EXPECT_EQ(gameServer.AcceptedUsers(), std::vector<std::string>{name});
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Valhalla");
   EXPECT_TRUE(PlayerAccount::Instance()->IsInGame());
+  EXPECT_TRUE(Logged(engine::Console::Kind::Info, "Session connected!"));
   auto client = ConnectionToGameServer::Runtime();
   ASSERT_NE(client, nullptr);
   EXPECT_EQ(client->Settings().FrameRate, 30);

@@ -7,6 +7,7 @@
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/boolean_text.h"
+#include "tessel/zull/modules/authentication/i_user_extension.h"
 #include "tessel/zull/modules/rooms/packets/room_access_provide_check_packet.h"
 #include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull_dict_keys.h"
@@ -73,6 +74,8 @@ void RegisteredRoom::GetAccess(const PeerPtr& peer, const std::string& password,
   RoomAccessProvideCheckPacket check;
   check.PeerId = peerId;
   check.RoomId = roomId_;
+  if (auto user = peer->GetExtension<IUserExtension>(); user && !user->Username().empty())
+    check.Username = user->Username();
   requestsInProgress_.insert(peerId);
   std::weak_ptr<RegisteredRoom> self = weak_from_this();
   auto message = Networking::MessageHelper::Create(Networking::ZullOpCodes::ProvideRoomAccessCheck, check);

@@ -191,7 +191,13 @@ TEST(LobbyPackets, ShortLobbyDataFailsToRead) {
   EXPECT_THROW(SerializablePacket::FromBytes(cut, read), engine::EndOfStreamException);
   Bytes hugeExtra =
       Wire().I32(0).Str("").Str("").Str("").Str("").I32(1).Str("").NoDict().I32(0).I32(0x7FFFFFFF);
-  EXPECT_THROW(SerializablePacket::FromBytes(hugeExtra, read), engine::EndOfStreamException);
+  // The block takes what is there; the player count after it is what is missing.
+  try {
+    SerializablePacket::FromBytes(hugeExtra, read);
+    ADD_FAILURE() << "read without an error";
+  } catch (const engine::EndOfStreamException& e) {
+    EXPECT_EQ(e.Message(), "End of stream reached with 4 bytes left to read.");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "tessel/networking/serializable_packet.h"
 #include "tessel/networking/zull_op_codes.h"
+#include "tessel/zull/modules/authentication/i_user_extension.h"
 #include "tessel/zull/modules/rooms/packets/room_access_provide_check_packet.h"
 #include "tessel/zull/modules/rooms/recording_peer.h"
 
@@ -87,6 +88,43 @@ TEST_F(RegisteredRoomTest, GrantFromTheGameServerValidatesOnceForItsPeer) {
   room->OnPlayerLeft(client->Id());
   EXPECT_EQ(room->OnlineCount(), 0);
   EXPECT_EQ(left, std::vector<int32_t>{client->Id()});
+}
+
+// A logged-in user as the master's authentication would record it.
+class NamedUser final : public IUserExtension {
+ public:
+  explicit NamedUser(std::string name) : name_(std::move(name)) {}
+  std::shared_ptr<Networking::IPeer> Peer() const override { return nullptr; }
+  const std::string& Username() const override { return name_; }
+  int32_t AccountType() const override { return 0; }
+  const std::string& PlayerID() const override { return name_; }
+  const std::string& PlayGamesID() const override { return name_; }
+  std::shared_ptr<AccountInfoPacket> CreateInfoPacket() const override { return nullptr; }
+  void Load(const Vellgard::PlayerDbEntry&, bool) override {}
+  void Load(const GameServerDbEntry&) override {}
+
+ private:
+  std::string name_;
+};
+
+TEST_F(RegisteredRoomTest, TheAccessCheckNamesTheUserOfALoggedInPeer) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> username;  // none: the peer has no user record
+  };
+  const Case cases[] = {{"no user record", std::nullopt}, {"empty user name", ""}, {"logged in", "Astrid"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gameServer->sent.clear();
+    auto room = MakeRoom();
+    auto client = Client();
+    if (c.username) client->AddExtension<IUserExtension>(std::make_shared<NamedUser>(*c.username));
+    room->GetAccess(client, Record());
+    ASSERT_EQ(gameServer->sent.size(), 1u);
+    RoomAccessProvideCheckPacket check;
+    gameServer->sent[0]->Deserialize(check);
+    EXPECT_EQ(check.Username, c.username.value_or(""));
+  }
 }
 
 TEST_F(RegisteredRoomTest, AdmissionRulesRefuseWithTheirTexts) {

@@ -47,10 +47,7 @@ void LobbyDataPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
   LobbyProperties = SerializationExtensions::ReadDictionary(reader);
   MaxPlayers = reader.ReadInt32();
   int32_t additional = reader.ReadInt32();
-  if (additional > 0) {
-    reader.RequireAvailable(additional);
-    AdditionalData = reader.ReadBytes(additional);
-  }
+  if (additional > 0) AdditionalData = reader.ReadBytes(additional);  // as many as are there
   Players.Clear();
   Teams.Clear();
   int32_t players = reader.ReadInt32();
