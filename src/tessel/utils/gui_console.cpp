@@ -46,7 +46,7 @@ std::string GUIConsole::WindowTitle() const {
   return Title + "  (Hit '" + engine::ToString(toggleKey) + "' to hide/show)";
 }
 
-ui::Color GUIConsole::ColorOf(LogType type) {
+engine::Color GUIConsole::ColorOf(LogType type) {
   switch (type) {
     case LogType::Error:
     case LogType::Exception:
@@ -58,7 +58,7 @@ ui::Color GUIConsole::ColorOf(LogType type) {
     case LogType::Log:
       break;
   }
-  return ui::Color::White();
+  return engine::Color::White();
 }
 
 std::string GUIConsole::EntryText(const LogEntry& entry, bool showDateTime, int duplicates) {

@@ -7,7 +7,7 @@
 
 #include "engine/key_code.h"
 #include "tessel/utils/date_time.h"
-#include "ui/color.h"
+#include "engine/color.h"
 
 namespace Tessel::Utils {
 
@@ -57,7 +57,7 @@ class GUIConsole {
   // "Console  (Hit 'Escape' to hide/show)".
   std::string WindowTitle() const;
   // Errors and exceptions red, asserts cyan, warnings yellow, the rest white.
-  static ui::Color ColorOf(LogType type);
+  static engine::Color ColorOf(LogType type);
 
   // "HH:mm:ss.fff" when showing the time, then " (n)" for a collapsed run of n > 1, then ": "
   // and the message; an error also shows its stack trace after a space.

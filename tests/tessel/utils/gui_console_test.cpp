@@ -64,10 +64,10 @@ TEST(GUIConsole, KeepsTheLatestMaxLogEntriesAndClears) {
 TEST(GUIConsole, TitleNamesTheToggleKeyAndKindsHaveTheirColours) {
   GUIConsole console;
   EXPECT_EQ(console.WindowTitle(), "Console  (Hit 'Escape' to hide/show)");
-  EXPECT_EQ(GUIConsole::ColorOf(Type::Exception), (ui::Color{1, 0, 0, 1}));
-  EXPECT_EQ(GUIConsole::ColorOf(Type::Assert), (ui::Color{0, 1, 1, 1}));
-  EXPECT_EQ(GUIConsole::ColorOf(Type::Warning), (ui::Color{1, 235 / 255.0f, 4 / 255.0f, 1}));
-  EXPECT_EQ(GUIConsole::ColorOf(Type::Log), ui::Color::White());
+  EXPECT_EQ(GUIConsole::ColorOf(Type::Exception), (engine::Color{1, 0, 0, 1}));
+  EXPECT_EQ(GUIConsole::ColorOf(Type::Assert), (engine::Color{0, 1, 1, 1}));
+  EXPECT_EQ(GUIConsole::ColorOf(Type::Warning), (engine::Color{1, 235 / 255.0f, 4 / 255.0f, 1}));
+  EXPECT_EQ(GUIConsole::ColorOf(Type::Log), engine::Color::White());
 }
 
 }  // namespace

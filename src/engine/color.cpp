@@ -1,11 +1,11 @@
-#include "ui/color.h"
+#include "engine/color.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
-namespace ui {
+namespace engine {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<Color> Color::FromName(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace ui
+}  // namespace engine
