@@ -70,8 +70,8 @@ void NotificationManager::Begin() {
 
 void NotificationManager::Init() {
   if (!notifications) return;
-  notifications->Init([this, alive = std::weak_ptr<bool>(alive_)](bool b) {
-    if (alive.lock()) OnPermissionGiven(b);
+  notifications->Init([self = engine::Ref<NotificationManager>(this)](bool b) {
+    if (self) self->OnPermissionGiven(b);
   });
 }
 
