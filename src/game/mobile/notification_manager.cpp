@@ -59,11 +59,8 @@ void NotificationManager::Begin() {
   if (backendFactory_) {
     notifications = backendFactory_();
   } else {
-    Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
     notifications = std::make_shared<platform::DesktopNotifications>(
-        platform::DesktopNotifications::Permission::Granted, [](std::function<void()> action) {
-          Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
-        });
+        platform::DesktopNotifications::Permission::Granted, Tessel::Networking::BTimer::MainThreadPost());
   }
   loadedToken_ = PlayerAccount::OnPlayerDataLoaded.Add([this] { Init(); });
 }
