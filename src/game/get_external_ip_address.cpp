@@ -17,6 +17,7 @@ std::string GetExternalIPAddress::CutAddress(std::string_view page) {
 }
 
 void GetExternalIPAddress::Start() {
+  Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
   http_ = Tessel::Networking::MainThreadHttp::Make();
   http_->Get(pageUrl, [](const platform::HttpResponse& response) {
     if (!response.Succeeded()) {

@@ -32,6 +32,7 @@ void CurrentClientVersion::OnDestroy() { ipToken_.Reset(); }
 
 engine::Task CurrentClientVersion::PingTask(std::string address) {
   if (!ping_) {
+    Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
     ping_ = std::make_unique<platform::Ping>(Tessel::Networking::BTimer::MainThreadPost());
   }
   auto result = std::make_shared<int>(-1);

@@ -17,6 +17,7 @@ std::shared_ptr<platform::IGameService>& Slot() {
 platform::IGameService& GameServicesManager::Service() {
   auto& service = Slot();
   if (!service) {
+    Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
     service = std::make_shared<platform::DesktopGameService>(
         platform::DesktopGameService::FromConfig(Tessel::Networking::BTimer::MainThreadPost()));
   }

@@ -59,6 +59,7 @@ void NotificationManager::Begin() {
   if (backendFactory_) {
     notifications = backendFactory_();
   } else {
+    Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
     notifications = std::make_shared<platform::DesktopNotifications>(
         platform::DesktopNotifications::Permission::Granted, Tessel::Networking::BTimer::MainThreadPost());
   }

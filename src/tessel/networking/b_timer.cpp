@@ -101,7 +101,6 @@ void BTimer::ExecuteOnMainThread(std::function<void()> action) {
 }
 
 platform::PostToMainThread BTimer::MainThreadPost() {
-  Instance();  // its update runs the posted actions
   return [](std::function<void()> action) { ExecuteOnMainThread(std::move(action)); };
 }
 

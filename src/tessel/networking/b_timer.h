@@ -32,8 +32,8 @@ class BTimer : public engine::Behaviour {
 
   // Callable from any thread; the action runs on the main thread in the next pass.
   static void ExecuteOnMainThread(std::function<void()> action);
-  // Makes the dispatcher when there is none and hands out ExecuteOnMainThread as the post
-  // function the platform services take.
+  // ExecuteOnMainThread as the post function the platform services take; the actions run
+  // once the dispatcher exists (Instance).
   static platform::PostToMainThread MainThreadPost();
   // Runs the queued actions in order. The lock is not held while they run, so an action
   // may queue another (it runs in the next pass); an action that fails ends this pass

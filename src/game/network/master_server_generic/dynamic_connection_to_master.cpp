@@ -83,7 +83,10 @@ void DynamicConnectionToMaster::ShowLookupFailure() {
 
 engine::Task DynamicConnectionToMaster::LoadRootAddress() {
   Log::Error("Loading remote IP from " + lookupUrl);
-  if (!http_) http_ = Tessel::Networking::MainThreadHttp::Make();
+  if (!http_) {
+    Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
+    http_ = Tessel::Networking::MainThreadHttp::Make();
+  }
   auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
   http_->Get(lookupUrl, [reply](const platform::HttpResponse& response) { *reply = response; });
   engine::WaitUntil arrived{[reply] { return reply->has_value(); }};
