@@ -1,9 +1,9 @@
 # One static library per layer. A layer takes every source below its folders, less the
-# folders given after EXCLUDE; a layer folder with a CMakeLists.txt of its own (generated
-# code) builds itself.
-#   vellgard_layer(NAME DIRS dir... [EXCLUDE dir...] [DEPS layer...])
+# folders given after EXCLUDE and the files matching EXCLUDE_FILES, or only the files matching
+# FILES; a layer folder with a CMakeLists.txt of its own (generated code) builds itself.
+#   vellgard_layer(NAME DIRS dir... [EXCLUDE dir...] [FILES regex] [EXCLUDE_FILES regex] [DEPS layer...])
 function(vellgard_layer name)
-  cmake_parse_arguments(L "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(L "" "FILES;EXCLUDE_FILES" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(target vellgard_${name})
   if(NOT L_DIRS)
     set(L_DIRS ${name})
@@ -21,6 +21,12 @@ function(vellgard_layer name)
   foreach(dir ${L_EXCLUDE})
     list(FILTER sources EXCLUDE REGEX "^${PROJECT_SOURCE_DIR}/src/${dir}/")
   endforeach()
+  if(L_FILES)
+    list(FILTER sources INCLUDE REGEX "${L_FILES}")
+  endif()
+  if(L_EXCLUDE_FILES)
+    list(FILTER sources EXCLUDE REGEX "${L_EXCLUDE_FILES}")
+  endif()
   if(sources)
     add_library(${target} STATIC ${sources})
     set(scope PUBLIC)

@@ -7,9 +7,12 @@ namespace platform {
 
 std::string ChannelName(NOTIFICATION_CHANNEL channel) {
   switch (channel) {
-    case NOTIFICATION_CHANNEL::General: return "General";
-    case NOTIFICATION_CHANNEL::ShopNRewards: return "ShopNRewards";
-    case NOTIFICATION_CHANNEL::Challenges: return "Challenges";
+    case NOTIFICATION_CHANNEL::General:
+      return "General";
+    case NOTIFICATION_CHANNEL::ShopNRewards:
+      return "ShopNRewards";
+    case NOTIFICATION_CHANNEL::Challenges:
+      return "Challenges";
   }
   return std::to_string(static_cast<int>(channel));
 }
@@ -37,8 +40,9 @@ void DesktopNotifications::RequestAuthorization() {
     Answer(granted);
     return;
   }
-  post_([this, alive = std::weak_ptr<bool>(alive_), granted] {
-    if (alive.lock()) Answer(granted);
+  // Made with make_shared; the answer may arrive after the service is gone.
+  post_([weak = weak_from_this(), granted] {
+    if (auto self = weak.lock()) self->Answer(granted);
   });
 }
 
@@ -53,19 +57,19 @@ void DesktopNotifications::Answer(bool granted) {
 void DesktopNotifications::DoInit() {
   // Registering a channel again changes nothing on the platform.
   if (!isInitialized_)
-    for (NOTIFICATION_CHANNEL channel :
-       {NOTIFICATION_CHANNEL::General, NOTIFICATION_CHANNEL::ShopNRewards, NOTIFICATION_CHANNEL::Challenges}) {
-    const std::string name = ChannelName(channel);
-    channels_.push_back({name, name, name + " notifications", 3, 0});
-  }
+    for (NOTIFICATION_CHANNEL channel : {NOTIFICATION_CHANNEL::General, NOTIFICATION_CHANNEL::ShopNRewards,
+                                         NOTIFICATION_CHANNEL::Challenges}) {
+      const std::string name = ChannelName(channel);
+      channels_.push_back({name, name, name + " notifications", 3, 0});
+    }
   isInitialized_ = true;
   if (permissionCallback_) permissionCallback_(true);
 }
 
 void DesktopNotifications::ScheduleNotification(const std::string& title, const std::string& text,
                                                 NOTIFICATION_CHANNEL channel, int fireTimeInSeconds) {
-  scheduled_.push_back(
-      {title, text, "icon_0", "icon_1", ChannelName(channel), clock_() + std::chrono::seconds(fireTimeInSeconds)});
+  scheduled_.push_back({title, text, "icon_0", "icon_1", ChannelName(channel),
+                        clock_() + std::chrono::seconds(fireTimeInSeconds)});
 }
 
 }  // namespace platform

@@ -14,7 +14,8 @@ namespace platform {
 // The desktop stand-in of the local notifications: channels and notifications are recorded,
 // never shown. The permission is granted up front, or asked and answered one post to the main
 // thread later as scripted (at once without a post function).
-class DesktopNotifications final : public INotifications {
+class DesktopNotifications final : public INotifications,
+                                   public std::enable_shared_from_this<DesktopNotifications> {
  public:
   enum class Permission { Granted, AskGrant, AskDeny, AskDenyDontAskAgain, NeverAnswer };
   using Clock = std::function<std::chrono::system_clock::time_point()>;
@@ -23,7 +24,7 @@ class DesktopNotifications final : public INotifications {
     std::string id;
     std::string name;
     std::string description;
-    int importance;          // the platform's default, 3
+    int importance;            // the platform's default, 3
     int lockScreenVisibility;  // private, 0
   };
   struct Notification {
@@ -61,8 +62,6 @@ class DesktopNotifications final : public INotifications {
   int permissionRequests_ = 0;
   std::vector<Channel> channels_;
   std::vector<Notification> scheduled_;
-  // A posted answer that runs after the stand-in is gone is dropped.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace platform

@@ -14,8 +14,12 @@ void DesktopStoreService::Initialize(const std::vector<std::string>& consumableI
   std::map<std::string, StoreProduct> products;
   for (const std::string& id : consumableIds) products[id] = StoreProduct{id, price_, true};
   std::vector<StorePurchase> redeliver = pending_;
-  post_([this, listener, products = std::move(products), redeliver = std::move(redeliver)]() mutable {
-    products_ = std::move(products);
+  // Made with make_shared; the answer may arrive after the service is gone.
+  post_([weak = weak_from_this(), listener, products = std::move(products),
+         redeliver = std::move(redeliver)]() mutable {
+    auto self = weak.lock();
+    if (!self) return;
+    self->products_ = std::move(products);
     auto l = listener.lock();
     if (!l) return;
     l->OnInitialized();
@@ -40,8 +44,8 @@ void DesktopStoreService::InitiatePurchase(const std::string& id) {
   }
   StorePurchase purchase{id, "desktop-" + std::to_string(nextTransaction_++), nextReceipt_};
   if (purchase.receipt.empty()) {
-    purchase.receipt = R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\")" + id +
-                       R"(\\\"}\",\"signature\":\"desktop\"}"})";
+    purchase.receipt =
+        R"({"Payload":"{\"json\":\"{\\\"productId\\\":\\\")" + id + R"(\\\"}\",\"signature\":\"desktop\"}"})";
   }
   nextReceipt_.clear();
   pending_.push_back(purchase);

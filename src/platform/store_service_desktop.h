@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,11 +13,13 @@ namespace platform {
 // The desktop stand-in of the purchasing service. Every answer goes through the post function,
 // so it arrives on the main thread a frame later. A purchase of a known product succeeds with a
 // generated receipt; unconfirmed purchases are redelivered at the next Initialize.
-class DesktopStoreService final : public IStoreService {
+class DesktopStoreService final : public IStoreService,
+                                  public std::enable_shared_from_this<DesktopStoreService> {
  public:
   explicit DesktopStoreService(PostToMainThread post, std::string price = "0.99 $");
 
-  void Initialize(const std::vector<std::string>& consumableIds, std::weak_ptr<IStoreListener> listener) override;
+  void Initialize(const std::vector<std::string>& consumableIds,
+                  std::weak_ptr<IStoreListener> listener) override;
   const StoreProduct* FindProduct(const std::string& id) const override;
   void InitiatePurchase(const std::string& id) override;
   void ConfirmPendingPurchase(const StorePurchase& purchase) override;

@@ -27,6 +27,7 @@ class StoredSettings {
   // VELLGARD_SETTINGS_DB when set, else $XDG_DATA_HOME/vellgard/settings.db, else
   // ~/.local/share/vellgard/settings.db.
   static std::filesystem::path DefaultPath();
+  const std::filesystem::path& File() const { return file_; }
   // The process-wide store at DefaultPath(), opened on first use.
   static StoredSettings& Default();
 

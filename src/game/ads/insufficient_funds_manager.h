@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
-#include "game/ads/requirement.h"
+#include "game/game_settings/requirement.h"
 #include "game/ui/panel_singleton.h"
 #include "ui/button.h"
 

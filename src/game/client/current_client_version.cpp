@@ -15,7 +15,9 @@ void CurrentClientVersion::SetLabel(const std::string& text) {
 }
 
 void CurrentClientVersion::Start() {
-  SetLabel(Version() + " (ping ?" "?)");
+  SetLabel(Version() +
+           " (ping ?"
+           "?)");
   if (!DynamicConnectionToMaster::CurrentIP().empty()) {
     StartTask(PingTask(DynamicConnectionToMaster::CurrentIP()));
     return;
@@ -31,13 +33,13 @@ void CurrentClientVersion::OnDestroy() { ipToken_.Reset(); }
 engine::Task CurrentClientVersion::PingTask(std::string address) {
   if (!ping_) {
     Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
-    ping_ = std::make_unique<platform::Ping>(
-        [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); });
+    ping_ = std::make_unique<platform::Ping>(Tessel::Networking::BTimer::MainThreadPost());
   }
   auto result = std::make_shared<int>(-1);
-  ping_->Send(address, static_cast<std::uint16_t>(DynamicConnectionToMaster::Instance()
-                                                      ? DynamicConnectionToMaster::Instance()->rootMasterServerPort
-                                                      : 7878),
+  ping_->Send(address,
+              static_cast<std::uint16_t>(DynamicConnectionToMaster::Instance()
+                                             ? DynamicConnectionToMaster::Instance()->rootMasterServerPort
+                                             : 7878),
               [result](const platform::PingResult& r) { *result = r.roundTripMs; });
   co_await engine::WaitSeconds{1};
   if (*result >= 0) SetLabel(Version() + " (ping " + std::to_string(*result) + " ms)");

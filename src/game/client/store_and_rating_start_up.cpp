@@ -17,9 +17,7 @@ std::shared_ptr<IRootConnection> CurrentRootConnection() {
 
 PurchaseManager& AddPurchaseManager(engine::GameObject& persistentRoot) {
   Tessel::Networking::BTimer::Instance();  // runs the store's answers on the main thread
-  auto store = std::make_shared<platform::DesktopStoreService>([](std::function<void()> action) {
-    Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
-  });
+  auto store = std::make_shared<platform::DesktopStoreService>(Tessel::Networking::BTimer::MainThreadPost());
   auto& manager = persistentRoot.AddComponent<PurchaseManager>();
   manager.Setup(std::move(store), CurrentRootConnection);
   return manager;

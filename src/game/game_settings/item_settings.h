@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ads/requirement.h"
+#include "game/game_settings/requirement.h"
 #include "game/game_settings/blueprint_settings.h"
 #include "game/game_settings/item_enums.h"
 #include "game/game_settings/item_type.h"

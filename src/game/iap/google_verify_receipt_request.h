@@ -3,18 +3,20 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // A store purchase for the root server to check: the purchase data and the store's signature.
-class GoogleVerifyReceiptRequest final : public Tessel::Networking::SerializablePacket {
+class GoogleVerifyReceiptRequest final : public Tessel::Networking::Packet<GoogleVerifyReceiptRequest> {
  public:
   std::optional<std::string> Receipt;
   std::optional<std::string> Signature;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Receipt, Signature);
+  }
 };
 
 }  // namespace Vellgard

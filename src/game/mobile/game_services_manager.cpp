@@ -1,7 +1,7 @@
 #include "game/mobile/game_services_manager.h"
 
-#include "game/network/client/client_requests_master_server.h"
 #include "base/slog/log.h"
+#include "game/network/client/client_requests_master_server.h"
 #include "platform/game_service_desktop.h"
 #include "tessel/networking/b_timer.h"
 
@@ -18,13 +18,15 @@ platform::IGameService& GameServicesManager::Service() {
   auto& service = Slot();
   if (!service) {
     Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
-    service = std::make_shared<platform::DesktopGameService>(platform::DesktopGameService::FromConfig(
-        [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); }));
+    service = std::make_shared<platform::DesktopGameService>(
+        platform::DesktopGameService::FromConfig(Tessel::Networking::BTimer::MainThreadPost()));
   }
   return *service;
 }
 
-void GameServicesManager::SetService(std::shared_ptr<platform::IGameService> service) { Slot() = std::move(service); }
+void GameServicesManager::SetService(std::shared_ptr<platform::IGameService> service) {
+  Slot() = std::move(service);
+}
 
 void GameServicesManager::Awake() { Service().Activate(); }
 

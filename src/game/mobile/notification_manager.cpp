@@ -61,17 +61,15 @@ void NotificationManager::Begin() {
   } else {
     Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
     notifications = std::make_shared<platform::DesktopNotifications>(
-        platform::DesktopNotifications::Permission::Granted, [](std::function<void()> action) {
-          Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
-        });
+        platform::DesktopNotifications::Permission::Granted, Tessel::Networking::BTimer::MainThreadPost());
   }
   loadedToken_ = PlayerAccount::OnPlayerDataLoaded.Add([this] { Init(); });
 }
 
 void NotificationManager::Init() {
   if (!notifications) return;
-  notifications->Init([this, alive = std::weak_ptr<bool>(alive_)](bool b) {
-    if (alive.lock()) OnPermissionGiven(b);
+  notifications->Init([self = engine::Ref<NotificationManager>(this)](bool b) {
+    if (self) self->OnPermissionGiven(b);
   });
 }
 

@@ -54,8 +54,8 @@ class NotificationManager : public engine::Behaviour {
   void ScheduleDailyRewardNotification();
   void ScheduleShopNewOfferNotification();
   void ScheduleChallengeNotification();
-  void ScheduleNotification(const std::string& title, const std::string& text, platform::NOTIFICATION_CHANNEL channel,
-                            int fireTimeInSeconds);
+  void ScheduleNotification(const std::string& title, const std::string& text,
+                            platform::NOTIFICATION_CHANNEL channel, int fireTimeInSeconds);
   bool IsChannelAllowed(platform::NOTIFICATION_CHANNEL) const { return true; }
 
  protected:
@@ -76,8 +76,6 @@ class NotificationManager : public engine::Behaviour {
   PlayerSource playerSource_;
   engine::Subscription loadedToken_;
   engine::Subscription mainMenuToken_, dailyRewardToken_, offersToken_, challengesToken_;
-  // Answers of the back end that come after this component is gone are dropped.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Vellgard

@@ -100,6 +100,10 @@ void BTimer::ExecuteOnMainThread(std::function<void()> action) {
   MainThreadActions().push_back(std::move(action));
 }
 
+platform::PostToMainThread BTimer::MainThreadPost() {
+  return [](std::function<void()> action) { ExecuteOnMainThread(std::move(action)); };
+}
+
 void BTimer::RunMainThreadActions() {
   std::deque<std::function<void()>> batch;
   {
@@ -116,7 +120,8 @@ void BTimer::RunMainThreadActions() {
       // The rest of this batch goes back in front of anything queued meanwhile.
       std::lock_guard<std::mutex> guard(MainThreadLock());
       auto& actions = MainThreadActions();
-      actions.insert(actions.begin(), std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end()));
+      actions.insert(actions.begin(), std::make_move_iterator(batch.begin()),
+                     std::make_move_iterator(batch.end()));
       throw;
     }
   }
@@ -124,7 +129,9 @@ void BTimer::RunMainThreadActions() {
 
 engine::TaskHandle BTimer::Run(engine::Task task) { return Instance().StartTask(std::move(task)); }
 
-void BTimer::AfterSeconds(float time, std::function<void()> action) { Run(AfterSecondsTask(time, std::move(action))); }
+void BTimer::AfterSeconds(float time, std::function<void()> action) {
+  Run(AfterSecondsTask(time, std::move(action)));
+}
 
 void BTimer::WaitUntil(std::function<bool()> condition, DoneHandler doneCallback, float timeoutSeconds) {
   Run(WaitTask([condition = std::move(condition)] { return !condition(); }, std::move(doneCallback),

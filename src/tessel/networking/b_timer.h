@@ -6,6 +6,7 @@
 #include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/task.h"
+#include "platform/post_to_main_thread.h"
 
 namespace Tessel::Networking {
 
@@ -31,6 +32,9 @@ class BTimer : public engine::Behaviour {
 
   // Callable from any thread; the action runs on the main thread in the next pass.
   static void ExecuteOnMainThread(std::function<void()> action);
+  // ExecuteOnMainThread as the post function the platform services take; the actions run
+  // once the dispatcher exists (Instance).
+  static platform::PostToMainThread MainThreadPost();
   // Runs the queued actions in order. The lock is not held while they run, so an action
   // may queue another (it runs in the next pass); an action that fails ends this pass
   // and the actions before it do not run again.

@@ -31,12 +31,12 @@ std::string VxHelper::ColorToHex(std::uint8_t r, std::uint8_t g, std::uint8_t b,
   return text;
 }
 
-ui::Color VxHelper::HexToColor(std::string_view hex) {
+engine::Color VxHelper::HexToColor(std::string_view hex) {
   if (hex.size() < 6) {
     throw engine::ArgumentOutOfRangeException(
         "Index and length must refer to a location within the string.\nParameter name: length");
   }
-  return ui::Color::FromBytes(HexByte(hex, 0), HexByte(hex, 2), HexByte(hex, 4));
+  return engine::Color::FromBytes(HexByte(hex, 0), HexByte(hex, 2), HexByte(hex, 4));
 }
 
 std::string VxHelper::CreateRandomString(int length) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/color.h"
+#include "engine/color.h"
 
 namespace Tessel::Utils {
 
@@ -18,7 +18,7 @@ class VxHelper {
   // Red, green and blue from the first six hex digits, alpha 1; the rest is ignored.
   // Throws ArgumentOutOfRangeException for fewer than six characters, FormatException for
   // a character that is not a hex digit.
-  static ui::Color HexToColor(std::string_view hex);
+  static engine::Color HexToColor(std::string_view hex);
 };
 
 }  // namespace Tessel::Utils

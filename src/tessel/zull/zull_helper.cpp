@@ -5,6 +5,8 @@
 #include "platform/http.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/networking/main_thread_http.h"
+#include "tessel/utils/echo_page.h"
 #include "tessel/zull/guid.h"
 
 namespace Tessel::MasterServer {
@@ -16,7 +18,8 @@ ZullHelper::ZullHelper(std::string publicAddressUrl) : publicAddressUrl_(std::mo
 ZullHelper::~ZullHelper() = default;
 
 std::string ZullHelper::CreateRandomString(int32_t length) const {
-  if (length < 0) throw engine::ArgumentOutOfRangeException("length cannot be less than zero. (Parameter 'length')");
+  if (length < 0)
+    throw engine::ArgumentOutOfRangeException("length cannot be less than zero. (Parameter 'length')");
   std::string text = Guid::NewText();
   if (static_cast<size_t>(length) > text.size())
     throw engine::ArgumentOutOfRangeException(
@@ -24,20 +27,10 @@ std::string ZullHelper::CreateRandomString(int32_t length) const {
   return text.substr(0, static_cast<size_t>(length));
 }
 
-std::string ZullHelper::CutPublicIp(std::string_view page) {
-  size_t colon = page.find(':');
-  if (colon == std::string_view::npos) return "";
-  std::string_view rest = page.substr(colon + 1);
-  return std::string(rest.substr(0, rest.find('<')));
-}
+std::string ZullHelper::CutPublicIp(std::string_view page) { return Utils::EchoPage::CutPublicIp(page); }
 
 void ZullHelper::GetPublicIp(std::function<void(const std::string&)> callback) {
-  if (!http_) {
-    platform::HttpOptions options;
-    options.caFile = platform::Config::Default().CaFile();
-    http_ = std::make_unique<platform::Http>(
-        [](std::function<void()> action) { Networking::BTimer::ExecuteOnMainThread(std::move(action)); }, options);
-  }
+  if (!http_) http_ = Networking::MainThreadHttp::Make();
   http_->Get(publicAddressUrl_, [callback = std::move(callback)](const platform::HttpResponse& response) {
     if (!response.Succeeded()) {
       Logs::Error("Public address lookup failed: " +

@@ -50,7 +50,7 @@ TEST(VxHelper, ColorHexText) {
 
   struct Case {
     const char* hex;
-    ui::Color color;
+    engine::Color color;
   } cases[] = {
       {"FF8000", {1.0f, 128 / 255.0f, 0.0f, 1.0f}},
       {"ff8000", {1.0f, 128 / 255.0f, 0.0f, 1.0f}},

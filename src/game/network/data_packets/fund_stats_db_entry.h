@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // Currency totals kept by the server; carried, never read here.
-class FundStatsDbEntry final : public Tessel::Networking::SerializablePacket {
+class FundStatsDbEntry final : public Tessel::Networking::Packet<FundStatsDbEntry> {
  public:
   std::int32_t GemsBought = 0;
   std::int32_t CoinsBought = 0;
@@ -16,8 +16,10 @@ class FundStatsDbEntry final : public Tessel::Networking::SerializablePacket {
   std::int32_t CoinsCollected = 0;
   std::int32_t CoinsQuestCollected = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(GemsBought, CoinsBought, GemsSpent, CoinsSpent, CoinsCollected, CoinsQuestCollected);
+  }
 };
 
 }  // namespace Vellgard

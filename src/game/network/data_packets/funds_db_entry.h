@@ -2,18 +2,20 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // The player's coins and gems.
-class FundsDbEntry final : public Tessel::Networking::SerializablePacket {
+class FundsDbEntry final : public Tessel::Networking::Packet<FundsDbEntry> {
  public:
   std::int32_t Coins = 0;
   std::int32_t Gems = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Coins, Gems);
+  }
 };
 
 }  // namespace Vellgard

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // Equipped item id per slot; 0 means the slot is empty. The wire order is not
 // the order of the ITEM_TYPE values.
-class InventoryDbEntry final : public Tessel::Networking::SerializablePacket {
+class InventoryDbEntry final : public Tessel::Networking::Packet<InventoryDbEntry> {
  public:
   std::int32_t Hair = 0;
   std::int32_t Beard = 0;
@@ -19,8 +19,10 @@ class InventoryDbEntry final : public Tessel::Networking::SerializablePacket {
   std::int32_t OffHandWeapon = 0;
   std::int32_t Amulet = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Hair, Beard, Helmet, Torso, Shoulders, MainWeapon, OffHandWeapon, Amulet);
+  }
 };
 
 }  // namespace Vellgard

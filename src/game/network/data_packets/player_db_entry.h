@@ -13,14 +13,14 @@
 #include "game/network/data_packets/player_db_simplified.h"
 #include "game/network/data_packets/time_spent_db_entry.h"
 #include "game/network/data_packets/unlocked_item_db_entry.h"
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/utils/date_time.h"
 #include "tessel/utils/document_id.h"
 
 namespace Vellgard {
 
 // The player document the root server keeps; sent whole, encrypted, as the login reply.
-class PlayerDbEntry final : public Tessel::Networking::SerializablePacket {
+class PlayerDbEntry final : public Tessel::Networking::Packet<PlayerDbEntry> {
  public:
   static constexpr const char* DEFAULT_PLAYER_NAME = "Nameless Viking";
 
@@ -51,8 +51,13 @@ class PlayerDbEntry final : public Tessel::Networking::SerializablePacket {
   PlayerDbSimplified GetSimplified() const;
 
   // Requires Name, Inventory, Funds and ActiveQuest.
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(_id, Name, Tessel::Networking::Required(Inventory, "Inventory"), UnlockedItems,
+       Tessel::Networking::Required(Funds, "Funds"), Tessel::Networking::Required(ActiveQuest, "ActiveQuest"),
+       CompletedQuests, BoughtProducts, GivenRating, Created, TimeSpent, FundStats, LoginCount, Kills,
+       NextTimeCollectedDailyReward, Offers, DailyRewardCollectedCount);
+  }
 };
 
 }  // namespace Vellgard

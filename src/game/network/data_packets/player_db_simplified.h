@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // One line of the ranking; the three item ids draw the player's head.
-class PlayerDbSimplified final : public Tessel::Networking::SerializablePacket {
+class PlayerDbSimplified final : public Tessel::Networking::Packet<PlayerDbSimplified> {
  public:
   std::optional<std::string> Name;
   std::int32_t Kills = 0;
@@ -18,8 +18,10 @@ class PlayerDbSimplified final : public Tessel::Networking::SerializablePacket {
   std::int32_t Helmet = 0;
 
   // Requires Name.
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Name, Kills, Hair, Beard, Helmet);
+  }
 };
 
 }  // namespace Vellgard

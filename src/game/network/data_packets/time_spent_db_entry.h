@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // Time counters kept by the server; carried, never read here.
-class TimeSpentDbEntry final : public Tessel::Networking::SerializablePacket {
+class TimeSpentDbEntry final : public Tessel::Networking::Packet<TimeSpentDbEntry> {
  public:
   std::int32_t Total = 0;
   std::int32_t Shop = 0;
@@ -15,8 +15,10 @@ class TimeSpentDbEntry final : public Tessel::Networking::SerializablePacket {
   std::int32_t Equipment = 0;
   std::int32_t Quests = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Total, Shop, MapValhalla, Equipment, Quests);
+  }
 };
 
 }  // namespace Vellgard

@@ -2,20 +2,22 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // One owned item, identified by (ItemType, ItemID), with its cards and upgrade level.
-class UnlockedItemDbEntry final : public Tessel::Networking::SerializablePacket {
+class UnlockedItemDbEntry final : public Tessel::Networking::Packet<UnlockedItemDbEntry> {
  public:
   std::int32_t ItemType = 0;
   std::int32_t ItemID = 0;
   std::int32_t Count = 1;
   std::int32_t Level = 1;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(ItemType, ItemID, Count, Level);
+  }
 };
 
 }  // namespace Vellgard

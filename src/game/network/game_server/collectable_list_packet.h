@@ -4,20 +4,21 @@
 #include <vector>
 
 #include "game/network/game_server/collectable_packet.h"
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // The collectables of one map sector, as the game server unveils them.
-class CollectableListPacket final : public Tessel::Networking::SerializablePacket {
+class CollectableListPacket final : public Tessel::Networking::Packet<CollectableListPacket> {
  public:
   std::int32_t Sector_X = 0;
   std::int32_t Sector_Y = 0;
   std::vector<CollectablePacket> Items;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  // Appends the items read to those already there.
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Sector_X, Sector_Y, Items);
+  }
 };
 
 }  // namespace Vellgard

@@ -6,12 +6,12 @@
 #include "game/network/data_packets/inventory_db_entry.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 #include "tessel/networking/list_packet.h"
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // What the death screen shows when the local player is killed.
-class DeathSummaryPacket final : public Tessel::Networking::SerializablePacket {
+class DeathSummaryPacket final : public Tessel::Networking::Packet<DeathSummaryPacket> {
  public:
   // Seconds the player survived in the match.
   std::int32_t DeathTime = 0;
@@ -26,8 +26,11 @@ class DeathSummaryPacket final : public Tessel::Networking::SerializablePacket {
   Tessel::Networking::ListPacket<TreasureLootResultPacket> TreasureRewards;
   std::string Advice;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(DeathTime, ChallengeProgress, ChallengeFulfilled, KillingBlueprint, AttackerName, AttackerInventory,
+       AttackerTotalKills, TreasureRewards, Advice);
+  }
 };
 
 }  // namespace Vellgard

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "game/network/game_server/game_log_type.h"
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // One kill-log line from the game server.
-class GameLogPacket final : public Tessel::Networking::SerializablePacket {
+class GameLogPacket final : public Tessel::Networking::Packet<GameLogPacket> {
  public:
   // The killer of a death line, the arriving player of an arrival line.
   std::string PlayerName;
@@ -16,8 +16,10 @@ class GameLogPacket final : public Tessel::Networking::SerializablePacket {
   std::string Player2Name;
   GameLogType LogType = GameLogType::Arrival;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(PlayerName, Player2Name, LogType);
+  }
 };
 
 }  // namespace Vellgard

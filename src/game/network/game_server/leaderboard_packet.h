@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // The top five of a match with their kills.
-class LeaderboardPacket final : public Tessel::Networking::SerializablePacket {
+class LeaderboardPacket final : public Tessel::Networking::Packet<LeaderboardPacket> {
  public:
   std::string Player1Name;
   std::string Player2Name;
@@ -22,8 +22,11 @@ class LeaderboardPacket final : public Tessel::Networking::SerializablePacket {
   std::int16_t Player4Kills = 0;
   std::int16_t Player5Kills = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Player1Name, Player2Name, Player3Name, Player4Name, Player5Name, PlayerCount, Player1Kills,
+       Player2Kills, Player3Kills, Player4Kills, Player5Kills);
+  }
 };
 
 }  // namespace Vellgard

@@ -5,14 +5,15 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/slog/log.h"
+#include "base/tools/enum_ext.h"
 #include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
-#include "base/tools/enum_ext.h"
 #include "platform/config.h"
 #include "platform/http.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/networking/main_thread_http.h"
 
 namespace Vellgard {
 
@@ -27,9 +28,8 @@ std::string_view Trim(std::string_view text) {
 
 bool IsHostLabel(std::string_view label) {
   if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-') return false;
-  return std::all_of(label.begin(), label.end(), [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-';
-  });
+  return std::all_of(label.begin(), label.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-'; });
 }
 
 }  // namespace
@@ -84,12 +84,8 @@ void DynamicConnectionToMaster::ShowLookupFailure() {
 engine::Task DynamicConnectionToMaster::LoadRootAddress() {
   Log::Error("Loading remote IP from " + lookupUrl);
   if (!http_) {
-    platform::HttpOptions options;
-    options.caFile = platform::Config::Default().CaFile();
     Tessel::Networking::BTimer::Instance();  // runs the replies on the main thread
-    http_ = std::make_unique<platform::Http>(
-        [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); },
-        options);
+    http_ = Tessel::Networking::MainThreadHttp::Make();
   }
   auto reply = std::make_shared<std::optional<platform::HttpResponse>>();
   http_->Get(lookupUrl, [reply](const platform::HttpResponse& response) { *reply = response; });
@@ -122,7 +118,8 @@ void DynamicConnectionToMaster::StartConnecting(const std::string& ip, int port,
   StartTask(StartConnection(ip, port, type, initialDelay));
 }
 
-std::shared_ptr<Tessel::Networking::IClientSocket> DynamicConnectionToMaster::GetConnection(MasterServerType type) {
+std::shared_ptr<Tessel::Networking::IClientSocket> DynamicConnectionToMaster::GetConnection(
+    MasterServerType type) {
   SingleZull* tier = DynamicZull::GetSingleServer(type);
   return tier ? tier->Connection : nullptr;
 }
@@ -148,7 +145,8 @@ engine::Task DynamicConnectionToMaster::StartConnection(std::string ip, int port
     co_await engine::NextFrame{};
     if (socket->IsConnected()) co_return;
     const std::string target = ip + ":" + std::to_string(port);
-    Log::Warn((socket->IsConnecting() ? "Retrying to connect to server at: " : "Connecting to server at: ") + target,
+    Log::Warn((socket->IsConnecting() ? "Retrying to connect to server at: " : "Connecting to server at: ") +
+                  target,
               LogCategory::MASTER_SERVER);
     socket->Connect(ip, port);
     co_await engine::WaitSeconds{TIME_TO_CONNECT};
@@ -164,10 +162,18 @@ void DynamicConnectionToMaster::OnConnected(MasterServerType type) {
             LogCategory::MASTER_SERVER);
   if (auto* manager = AuthenticationManager::Instance().Get()) manager->ResetIntendedDisconnect(type);
   switch (type) {
-    case MasterServerType::Root: OnConnectedToRootMaster.Invoke(); break;
-    case MasterServerType::Data: OnConnectedToDataMaster.Invoke(); break;
-    case MasterServerType::Chat: OnConnectedToChatMaster.Invoke(); break;
-    case MasterServerType::Voice: OnConnectedToVoiceMaster.Invoke(); break;
+    case MasterServerType::Root:
+      OnConnectedToRootMaster.Invoke();
+      break;
+    case MasterServerType::Data:
+      OnConnectedToDataMaster.Invoke();
+      break;
+    case MasterServerType::Chat:
+      OnConnectedToChatMaster.Invoke();
+      break;
+    case MasterServerType::Voice:
+      OnConnectedToVoiceMaster.Invoke();
+      break;
   }
   OnIPLoaded.Invoke(currentIP_);
 }
@@ -179,10 +185,18 @@ void DynamicConnectionToMaster::OnDisconnected(MasterServerType type) {
                 std::to_string(socket->ConnectionPort()),
             LogCategory::MASTER_SERVER);
   switch (type) {
-    case MasterServerType::Root: OnDisconnectedFromRootMaster.Invoke(); break;
-    case MasterServerType::Data: OnDisconnectedFromDataMaster.Invoke(); break;
-    case MasterServerType::Chat: OnDisconnectedFromChatMaster.Invoke(); break;
-    case MasterServerType::Voice: OnDisconnectedFromVoiceMaster.Invoke(); break;
+    case MasterServerType::Root:
+      OnDisconnectedFromRootMaster.Invoke();
+      break;
+    case MasterServerType::Data:
+      OnDisconnectedFromDataMaster.Invoke();
+      break;
+    case MasterServerType::Chat:
+      OnDisconnectedFromChatMaster.Invoke();
+      break;
+    case MasterServerType::Voice:
+      OnDisconnectedFromVoiceMaster.Invoke();
+      break;
   }
 }
 

@@ -2,19 +2,21 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // One recorded click: screen position and whether the press ended.
-class ClickLog final : public Tessel::Networking::SerializablePacket {
+class ClickLog final : public Tessel::Networking::Packet<ClickLog> {
  public:
   float X = 0.0f;
   float Y = 0.0f;
   bool IsMouseUp = false;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(X, Y, IsMouseUp);
+  }
 };
 
 }  // namespace Vellgard

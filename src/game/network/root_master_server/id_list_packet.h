@@ -3,17 +3,19 @@
 #include <cstdint>
 #include <vector>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // An int32 count, then that many int32; reading appends.
-class IDListPacket final : public Tessel::Networking::SerializablePacket {
+class IDListPacket final : public Tessel::Networking::Packet<IDListPacket> {
  public:
   std::vector<std::int32_t> Items;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Items);
+  }
 };
 
 }  // namespace Vellgard

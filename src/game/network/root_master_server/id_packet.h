@@ -2,17 +2,19 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // A challenge, treasure or gold package id.
-class IDPacket final : public Tessel::Networking::SerializablePacket {
+class IDPacket final : public Tessel::Networking::Packet<IDPacket> {
  public:
   std::int32_t ID = 0;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(ID);
+  }
 };
 
 }  // namespace Vellgard

@@ -18,14 +18,4 @@ InventoryChangePacket InventoryChangePacket::ForUpgrade(std::int32_t itemType, s
   return ForEquip(offHand ? static_cast<std::int32_t>(ITEM_TYPE::MAIN_WEAPON) : itemType, itemID);
 }
 
-void InventoryChangePacket::ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const {
-  writer.Write(ItemType);
-  writer.Write(ItemID);
-}
-
-void InventoryChangePacket::FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) {
-  ItemType = reader.ReadInt32();
-  ItemID = reader.ReadInt32();
-}
-
 }  // namespace Vellgard

@@ -2,12 +2,12 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // An item to equip in a slot, or to upgrade (off-hand items go as main weapons).
-class InventoryChangePacket final : public Tessel::Networking::SerializablePacket {
+class InventoryChangePacket final : public Tessel::Networking::Packet<InventoryChangePacket> {
  public:
   std::int32_t ItemType = 0;
   std::int32_t ItemID = 0;
@@ -17,8 +17,10 @@ class InventoryChangePacket final : public Tessel::Networking::SerializablePacke
   static InventoryChangePacket ForEquip(std::int32_t slotType, std::int32_t itemID);
   static InventoryChangePacket ForUpgrade(std::int32_t itemType, std::int32_t itemID);
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(ItemType, ItemID);
+  }
 };
 
 }  // namespace Vellgard

@@ -4,17 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // The requested name, or the name the server stored.
-class PlayerNamePacket final : public Tessel::Networking::SerializablePacket {
+class PlayerNamePacket final : public Tessel::Networking::Packet<PlayerNamePacket> {
  public:
   std::optional<std::string> PlayerName;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(PlayerName);
+  }
 };
 
 }  // namespace Vellgard

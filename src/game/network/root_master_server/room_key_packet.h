@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Vellgard {
 
 // The root server's answer to a game-server request: the map, the one-time token the game
 // server expects, and the room to ask access for. On the wire: SceneID, Token, RoomID,
 // SecretKey.
-class RoomKeyPacket final : public Tessel::Networking::SerializablePacket {
+class RoomKeyPacket final : public Tessel::Networking::Packet<RoomKeyPacket> {
  public:
   std::int32_t SceneID = 0;
   std::int32_t RoomID = 0;
@@ -19,8 +19,10 @@ class RoomKeyPacket final : public Tessel::Networking::SerializablePacket {
   // Carried for the game server; the client does not read it.
   std::optional<std::string> SecretKey;
 
-  void ToBinaryWriter(Tessel::Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Tessel::Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(SceneID, Token, RoomID, SecretKey);
+  }
 };
 
 }  // namespace Vellgard

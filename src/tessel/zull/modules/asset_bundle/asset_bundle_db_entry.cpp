@@ -14,18 +14,4 @@ AssetBundleDbEntry AssetBundleDbEntry::GetCopy() const {
   return copy;
 }
 
-void AssetBundleDbEntry::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(BundleID);
-  writer.Write(BundleName);
-  writer.Write(BundleHash);
-  writer.Write(BundleType);
-}
-
-void AssetBundleDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  BundleID = reader.ReadInt32();
-  BundleName = reader.ReadString();
-  BundleHash = reader.ReadString();
-  BundleType = reader.ReadInt32();
-}
-
 }  // namespace Tessel::MasterServer

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // One downloadable asset bundle.
-class AssetBundleDbEntry final : public Networking::SerializablePacket {
+class AssetBundleDbEntry final : public Networking::Packet<AssetBundleDbEntry> {
  public:
   std::int32_t BundleID = 0;
   std::optional<std::string> BundleName;
@@ -20,8 +20,10 @@ class AssetBundleDbEntry final : public Networking::SerializablePacket {
 
   AssetBundleDbEntry GetCopy() const;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(BundleID, BundleName, BundleHash, BundleType);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/zull/modules/npc/npc_brain_list_packet.h"
 #include "tessel/zull/modules/npc/npc_inventory_list_packet.h"
 #include "tessel/zull/modules/npc/npc_list_packet.h"
@@ -11,7 +11,7 @@
 namespace Tessel::MasterServer {
 
 // Every NPC table at once: characters, brains, inventories and spawners, each inline.
-class CompleteNPCListPacket final : public Networking::SerializablePacket {
+class CompleteNPCListPacket final : public Networking::Packet<CompleteNPCListPacket> {
  public:
   std::optional<NPCListPacket> NPCs;
   std::optional<NPCBrainListPacket> Brains;
@@ -19,8 +19,11 @@ class CompleteNPCListPacket final : public Networking::SerializablePacket {
   std::optional<NPCSpawnerListPacket> Spawners;
 
   // Requires all four lists.
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Networking::Required(NPCs, "NPCs"), Networking::Required(Brains, "Brains"),
+       Networking::Required(Inventory, "Inventory"), Networking::Required(Spawners, "Spawners"));
+  }
 };
 
 }  // namespace Tessel::MasterServer

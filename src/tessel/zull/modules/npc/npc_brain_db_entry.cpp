@@ -8,20 +8,6 @@ namespace Tessel::MasterServer {
 
 NPCBrainDbEntry NPCBrainDbEntry::GetCopy() const { return *this; }
 
-void NPCBrainDbEntry::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(BrainID);
-  writer.Write(BrainType);
-  writer.Write(BrainCode);
-  writer.Write(BrainConfig);
-}
-
-void NPCBrainDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  BrainID = reader.ReadInt32();
-  BrainType = reader.ReadInt32();
-  BrainCode = reader.ReadString();
-  BrainConfig = reader.ReadString();
-}
-
 std::string NPCBrainDbEntry::ToString() const {
   return "NPCBrainDbEntry[BrainID=" + std::to_string(BrainID) + ",BrainType=" + std::to_string(BrainType) +
          ",BrainCode=" + NpcText::Shorten(BrainCode) + ",BrainConfig =" + NpcText::Shorten(BrainConfig) + "]";

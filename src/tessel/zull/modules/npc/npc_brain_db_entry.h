@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A non-player character's behaviour code and its settings.
-class NPCBrainDbEntry final : public Networking::SerializablePacket {
+class NPCBrainDbEntry final : public Networking::Packet<NPCBrainDbEntry> {
  public:
   std::int32_t BrainID = 0;
   std::int32_t BrainType = 0;
@@ -18,8 +18,10 @@ class NPCBrainDbEntry final : public Networking::SerializablePacket {
 
   NPCBrainDbEntry GetCopy() const;
   std::string ToString() const;
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(BrainID, BrainType, BrainCode, BrainConfig);
+  }
 };
 
 }  // namespace Tessel::MasterServer

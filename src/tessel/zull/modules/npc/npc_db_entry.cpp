@@ -8,22 +8,6 @@ namespace Tessel::MasterServer {
 
 NPCDbEntry NPCDbEntry::GetCopy() const { return *this; }
 
-void NPCDbEntry::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(NPCID);
-  writer.Write(NPCName);
-  writer.Write(BodyType);
-  writer.Write(BrainID);
-  writer.Write(HP);
-}
-
-void NPCDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  NPCID = reader.ReadInt32();
-  NPCName = reader.ReadString();
-  BodyType = reader.ReadInt32();
-  BrainID = reader.ReadInt32();
-  HP = reader.ReadInt32();
-}
-
 std::string NPCDbEntry::ToString() const {
   return "NPCDbEntry[NPCID=" + std::to_string(NPCID) + ",NPCName=" + NPCName.value_or("") +
          ",BodyType = " + std::to_string(BodyType) + ",BrainID=" + std::to_string(BrainID) +

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A non-player character.
-class NPCDbEntry : public Networking::SerializablePacket {
+class NPCDbEntry : public Networking::Packet<NPCDbEntry> {
  public:
   std::int32_t NPCID = 0;
   std::optional<std::string> NPCName;
@@ -20,8 +20,10 @@ class NPCDbEntry : public Networking::SerializablePacket {
   NPCDbEntry GetCopy() const;
   virtual ~NPCDbEntry() = default;
   virtual std::string ToString() const;
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(NPCID, NPCName, BodyType, BrainID, HP);
+  }
 };
 
 }  // namespace Tessel::MasterServer

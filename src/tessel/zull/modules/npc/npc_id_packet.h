@@ -2,17 +2,19 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // The id of one object.
-class NPCIDPacket final : public Networking::SerializablePacket {
+class NPCIDPacket final : public Networking::Packet<NPCIDPacket> {
  public:
   std::int32_t ObjectID = 0;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(ObjectID);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -8,20 +8,6 @@ namespace Tessel::MasterServer {
 
 NPCInventoryDbEntry NPCInventoryDbEntry::GetCopy() const { return *this; }
 
-void NPCInventoryDbEntry::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(InventoryID);
-  writer.Write(ItemID);
-  writer.Write(SlotID);
-  writer.Write(NPCID);
-}
-
-void NPCInventoryDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  InventoryID = reader.ReadInt32();
-  ItemID = reader.ReadInt32();
-  SlotID = reader.ReadInt32();
-  NPCID = reader.ReadInt32();
-}
-
 std::string NPCInventoryDbEntry::ToString() const {
   return "NPCInventoryDbEntry[InventoryID=" + std::to_string(InventoryID) +
          ",ItemID=" + std::to_string(ItemID) + ",SlotID = " + std::to_string(SlotID) +

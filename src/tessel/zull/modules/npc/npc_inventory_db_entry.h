@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // One item in a slot of a non-player character.
-class NPCInventoryDbEntry final : public Networking::SerializablePacket {
+class NPCInventoryDbEntry final : public Networking::Packet<NPCInventoryDbEntry> {
  public:
   std::int32_t InventoryID = 0;
   std::int32_t ItemID = 0;
@@ -17,8 +17,10 @@ class NPCInventoryDbEntry final : public Networking::SerializablePacket {
 
   NPCInventoryDbEntry GetCopy() const;
   std::string ToString() const;
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(InventoryID, ItemID, SlotID, NPCID);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -8,32 +8,6 @@ namespace Tessel::MasterServer {
 
 NPCSpawnerDbEntry NPCSpawnerDbEntry::GetCopy() const { return *this; }
 
-void NPCSpawnerDbEntry::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(SpawnerID);
-  writer.Write(SpawnerName);
-  writer.Write(NPCID);
-  writer.Write(IsActive);
-  writer.Write(SpawnerConfig);
-  writer.Write(Scene);
-  writer.Write(PositionX);
-  writer.Write(PositionY);
-  writer.Write(PositionZ);
-  writer.Write(SpawnerType);
-}
-
-void NPCSpawnerDbEntry::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  SpawnerID = reader.ReadInt32();
-  SpawnerName = reader.ReadString();
-  NPCID = reader.ReadInt32();
-  IsActive = reader.ReadBoolean();
-  SpawnerConfig = reader.ReadString();
-  Scene = reader.ReadInt32();
-  PositionX = reader.ReadSingle();
-  PositionY = reader.ReadSingle();
-  PositionZ = reader.ReadSingle();
-  SpawnerType = reader.ReadInt32();
-}
-
 std::string NPCSpawnerDbEntry::ToString() const {
   return "NPCSpawnerDbEntry[SpawnerID=" + std::to_string(SpawnerID) +
          ",SpawnerType=" + std::to_string(SpawnerType) + ",NPCID = " + std::to_string(NPCID) +

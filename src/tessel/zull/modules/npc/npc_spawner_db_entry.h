@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // Where and how non-player characters appear in a scene.
-class NPCSpawnerDbEntry final : public Networking::SerializablePacket {
+class NPCSpawnerDbEntry final : public Networking::Packet<NPCSpawnerDbEntry> {
  public:
   std::int32_t SpawnerID = 0;
   std::optional<std::string> SpawnerName;
@@ -24,8 +24,11 @@ class NPCSpawnerDbEntry final : public Networking::SerializablePacket {
 
   NPCSpawnerDbEntry GetCopy() const;
   std::string ToString() const;
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(SpawnerID, SpawnerName, NPCID, IsActive, SpawnerConfig, Scene, PositionX, PositionY, PositionZ,
+       SpawnerType);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -26,6 +26,25 @@ class ObservableNumber : public ObservableBase {
     MarkDirty();
   }
 
+  // The amount may not be negative; an integer sum wraps around at the 32-bit limits.
+  void Add(int32_t amount) {
+    if (amount < 0)
+      throw engine::ArgumentOutOfRangeException("The amount may not be negative\nParameter name: amount");
+    if constexpr (std::is_same_v<T, int32_t>) {
+      _value = static_cast<int32_t>(static_cast<uint32_t>(_value) + static_cast<uint32_t>(amount));
+    } else {
+      _value += static_cast<T>(amount);
+    }
+    MarkDirty();
+  }
+  // Takes the amount when there is that much; a negative amount is refused.
+  bool TryTake(int32_t amount) {
+    if (amount < 0 || !(_value >= static_cast<T>(amount))) return false;
+    _value -= static_cast<T>(amount);
+    MarkDirty();
+    return true;
+  }
+
   std::vector<uint8_t> ToBytes() const override {
     return ObservableIo::Written([&](Networking::EndianBinaryWriter& w) { w.Write(_value); });
   }

@@ -2,14 +2,14 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/utils/date_time.h"
 #include "tessel/utils/document_id.h"
 
 namespace Tessel::MasterServer {
 
 // The record of one finished match.
-class GameLogDbEntry : public Networking::SerializablePacket {
+class GameLogDbEntry : public Networking::Packet<GameLogDbEntry> {
  public:
   Utils::DocumentId _id;
   std::int32_t Map = 0;
@@ -20,8 +20,10 @@ class GameLogDbEntry : public Networking::SerializablePacket {
   Utils::DocumentId PlayerID;
   Utils::DateTime When;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(_id, Map, SurviveTime, Kills, Runes, Coins, PlayerID, When);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/utils/document_id.h"
 
 namespace Tessel::MasterServer {
 
 // The login record of one game server for one scene, with its player limit.
-class GameServerDbEntry : public Networking::SerializablePacket {
+class GameServerDbEntry : public Networking::Packet<GameServerDbEntry> {
  public:
   Utils::DocumentId _id;
   std::int32_t SceneID = 0;
@@ -18,8 +18,10 @@ class GameServerDbEntry : public Networking::SerializablePacket {
   std::optional<std::string> Password;
   std::int32_t MaxPlayers = 0;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(_id, SceneID, Username, Password, MaxPlayers);
+  }
 };
 
 }  // namespace Tessel::MasterServer

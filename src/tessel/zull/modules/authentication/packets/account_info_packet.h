@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // A logged-in account as a master server describes it.
-class AccountInfoPacket final : public Networking::SerializablePacket {
+class AccountInfoPacket final : public Networking::Packet<AccountInfoPacket> {
  public:
   std::string UserID;
   std::string Username;
@@ -19,8 +19,10 @@ class AccountInfoPacket final : public Networking::SerializablePacket {
   // Missing is written as length 0 and reads back empty.
   std::optional<Networking::StringDictionary> Properties;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(UserID, Username, AccountType, IsEmailConfirmed, Properties);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -7,21 +7,10 @@ namespace Tessel::MasterServer {
 
 using Networking::SerializationExtensions;
 
-void PeerAccountInfoPacket::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(PeerId);
-  writer.Write(Username);
-  SerializationExtensions::WriteDictionary(writer, Properties);
-}
-
-void PeerAccountInfoPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  PeerId = reader.ReadInt32();
-  Username = reader.ReadString();
-  Properties = SerializationExtensions::ReadDictionary(reader);
-}
-
 std::string PeerAccountInfoPacket::ToString() const {
   return "[Peer account info: Peer ID: " + std::to_string(PeerId) + ", Username: " + Username +
-         ", Properties: " + SerializationExtensions::ToReadableString(Properties ? &*Properties : nullptr) + "]";
+         ", Properties: " + SerializationExtensions::ToReadableString(Properties ? &*Properties : nullptr) +
+         "]";
 }
 
 }  // namespace Tessel::MasterServer

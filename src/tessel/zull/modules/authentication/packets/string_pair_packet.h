@@ -2,18 +2,20 @@
 
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // Two texts, A then B.
-class StringPairPacket final : public Networking::SerializablePacket {
+class StringPairPacket final : public Networking::Packet<StringPairPacket> {
  public:
   std::string A;
   std::string B;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(A, B);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -2,19 +2,21 @@
 
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // One chat line of a lobby: Sender, Message, IsError.
-class LobbyChatPacket final : public Networking::SerializablePacket {
+class LobbyChatPacket final : public Networking::Packet<LobbyChatPacket> {
  public:
   std::string Sender;
   std::string Message;
   bool IsError = false;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Sender, Message, IsError);
+  }
 };
 
 }  // namespace Tessel::MasterServer

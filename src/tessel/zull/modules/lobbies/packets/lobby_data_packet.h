@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tessel/networking/serializable_packet.h"
+#include "engine/exception.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 #include "tessel/utils/ordered_map.h"
 #include "tessel/zull/modules/lobbies/packets/lobby_member_data.h"
@@ -21,7 +22,7 @@ using LobbyTeams = Utils::OrderedMap<std::string, std::shared_ptr<LobbyTeamData>
 
 // The whole lobby as one member sees it. AdditionalData travels after MaxPlayers, before
 // the members; everything else in declaration order.
-class LobbyDataPacket : public Networking::SerializablePacket {
+class LobbyDataPacket : public Networking::Packet<LobbyDataPacket> {
  public:
   MasterServer::LobbyState LobbyState = MasterServer::LobbyState::Preparations;
   std::string LobbyType;
@@ -42,8 +43,16 @@ class LobbyDataPacket : public Networking::SerializablePacket {
   bool EnableReadySystem = false;
   bool EnableTeamSwitching = false;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    if (Archive::Writing && !Controls)
+      throw engine::ArgumentNullException("Value cannot be null. (Parameter 'Controls')");
+    ar(LobbyState, LobbyType, StatusText, GameMaster, CurrentUserUsername, LobbyId, LobbyName,
+       LobbyProperties, MaxPlayers, AdditionalData,
+       Networking::MadeBy(Players, [this] { return CreateLobbyMemberData(); }),
+       Networking::MadeBy(Teams, [this] { return CreateTeamData(); }), Controls, EnableManualStart,
+       EnableReadySystem, EnableTeamSwitching);
+  }
 
   virtual std::shared_ptr<LobbyMemberData> CreateLobbyMemberData();
   virtual std::shared_ptr<LobbyTeamData> CreateTeamData();

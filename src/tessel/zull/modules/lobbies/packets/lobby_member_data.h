@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // One lobby member as the members see it. Travels as Properties, IsReady, Username, Team.
-class LobbyMemberData : public Networking::SerializablePacket {
+class LobbyMemberData : public Networking::Packet<LobbyMemberData> {
  public:
   std::string Username;
   std::optional<Networking::StringDictionary> Properties;
@@ -17,8 +17,10 @@ class LobbyMemberData : public Networking::SerializablePacket {
   // The name of the member's team.
   std::string Team;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Properties, IsReady, Username, Team);
+  }
 };
 
 }  // namespace Tessel::MasterServer

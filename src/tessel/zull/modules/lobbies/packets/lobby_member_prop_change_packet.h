@@ -3,20 +3,22 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A member's property changed: LobbyId, Username, Property, Value.
-class LobbyMemberPropChangePacket final : public Networking::SerializablePacket {
+class LobbyMemberPropChangePacket final : public Networking::Packet<LobbyMemberPropChangePacket> {
  public:
   int32_t LobbyId = 0;
   std::string Username;
   std::string Property;
   std::string Value;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(LobbyId, Username, Property, Value);
+  }
 };
 
 }  // namespace Tessel::MasterServer

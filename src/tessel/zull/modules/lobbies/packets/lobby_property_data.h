@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // An editable lobby property for the lobby window: Type, Label, PropertyKey, Options.
-class LobbyPropertyData final : public Networking::SerializablePacket {
+class LobbyPropertyData final : public Networking::Packet<LobbyPropertyData> {
  public:
   // Carried as it comes; nothing here interprets it.
   uint8_t Type = 0;
@@ -19,8 +19,10 @@ class LobbyPropertyData final : public Networking::SerializablePacket {
   // A missing list travels as an empty one.
   std::optional<std::vector<std::string>> Options;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Type, Label, PropertyKey, Options);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 #include "tessel/zull/modules/matchmaker/packets/game_info_type.h"
 
 namespace Tessel::MasterServer {
 
 // One game a master server lists.
-class GameInfoPacket final : public Networking::SerializablePacket {
+class GameInfoPacket final : public Networking::Packet<GameInfoPacket> {
  public:
   std::string Address;
   // Room id for a room, lobby id for a lobby.
@@ -23,8 +23,10 @@ class GameInfoPacket final : public Networking::SerializablePacket {
   int32_t OnlinePlayers = 0;
   std::optional<Networking::StringDictionary> Properties;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Address, Id, Type, Name, IsPasswordProtected, MaxPlayers, OnlinePlayers, Properties);
+  }
   std::string ToString() const;
 };
 

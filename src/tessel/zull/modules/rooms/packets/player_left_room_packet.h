@@ -2,18 +2,20 @@
 
 #include <cstdint>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A game server reports that a player left one of its rooms.
-class PlayerLeftRoomPacket final : public Networking::SerializablePacket {
+class PlayerLeftRoomPacket final : public Networking::Packet<PlayerLeftRoomPacket> {
  public:
   int32_t PeerId = 0;
   int32_t RoomId = 0;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(PeerId, RoomId);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,14 +4,14 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // Access to one room of a game server, handed out by the master. Travels as Token,
 // RoomIp, RoomPort, RoomId, SceneID, TickRate, DejitterBufferDelay, Properties.
-class RoomAccessPacket final : public Networking::SerializablePacket {
+class RoomAccessPacket final : public Networking::Packet<RoomAccessPacket> {
  public:
   std::string RoomIp;
   int32_t RoomPort = 0;
@@ -22,8 +22,10 @@ class RoomAccessPacket final : public Networking::SerializablePacket {
   int32_t DejitterBufferDelay = 0;
   std::optional<Networking::StringDictionary> Properties;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Token, RoomIp, RoomPort, RoomId, SceneID, TickRate, DejitterBufferDelay, Properties);
+  }
   std::string ToString() const;
 };
 

@@ -3,19 +3,21 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // The master asks a game server whether a client may enter one of its rooms.
-class RoomAccessProvideCheckPacket final : public Networking::SerializablePacket {
+class RoomAccessProvideCheckPacket final : public Networking::Packet<RoomAccessProvideCheckPacket> {
  public:
   int32_t PeerId = 0;
   int32_t RoomId = 0;
   std::string Username;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(PeerId, RoomId, Username);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A game server checks a client's token with the master.
-class RoomAccessValidatePacket final : public Networking::SerializablePacket {
+class RoomAccessValidatePacket final : public Networking::Packet<RoomAccessValidatePacket> {
  public:
   std::string Token;
   int32_t RoomId = 0;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Token, RoomId);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // How a game server describes its room to the master.
-class RoomOptions final : public Networking::SerializablePacket {
+class RoomOptions final : public Networking::Packet<RoomOptions> {
  public:
   std::string Name = "Unnamed";
   std::string RoomIp;
@@ -24,8 +24,11 @@ class RoomOptions final : public Networking::SerializablePacket {
   bool AllowUsersRequestAccess = true;
   std::optional<Networking::StringDictionary> Properties;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Name, RoomIp, RoomPort, IsPublic, MaxPlayers, Password, AccessTimeoutPeriod, AllowUsersRequestAccess,
+       Properties);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -2,18 +2,21 @@
 
 #include <cstdint>
 
+#include "tessel/networking/packet.h"
 #include "tessel/zull/modules/rooms/packets/room_options.h"
 
 namespace Tessel::MasterServer {
 
 // New options of a registered room.
-class SaveRoomOptionsPacket final : public Networking::SerializablePacket {
+class SaveRoomOptionsPacket final : public Networking::Packet<SaveRoomOptionsPacket> {
  public:
   int32_t RoomId = 0;
   RoomOptions Options;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(RoomId, Options);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -5,16 +5,6 @@
 
 namespace Tessel::MasterServer {
 
-void UsernameAndPeerIdPacket::ToBinaryWriter(Networking::EndianBinaryWriter& writer) const {
-  writer.Write(Username);
-  writer.Write(PeerId);
-}
-
-void UsernameAndPeerIdPacket::FromBinaryReader(Networking::EndianBinaryReader& reader) {
-  Username = reader.ReadString();
-  PeerId = reader.ReadInt32();
-}
-
 std::string UsernameAndPeerIdPacket::ToString() const {
   return "[Username: " + Username + ", Peer ID: " + std::to_string(PeerId) + "]";
 }

@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // Who presented a valid access token.
-class UsernameAndPeerIdPacket final : public Networking::SerializablePacket {
+class UsernameAndPeerIdPacket final : public Networking::Packet<UsernameAndPeerIdPacket> {
  public:
   std::string Username;
   int32_t PeerId = 0;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(Username, PeerId);
+  }
   std::string ToString() const;
 };
 

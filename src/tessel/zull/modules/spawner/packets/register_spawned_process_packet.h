@@ -3,18 +3,20 @@
 #include <cstdint>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 
 namespace Tessel::MasterServer {
 
 // A spawned process registers with the master by its spawn id and code.
-class RegisterSpawnedProcessPacket final : public Networking::SerializablePacket {
+class RegisterSpawnedProcessPacket final : public Networking::Packet<RegisterSpawnedProcessPacket> {
  public:
   int32_t SpawnId = 0;
   std::string SpawnCode;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(SpawnId, SpawnCode);
+  }
 };
 
 }  // namespace Tessel::MasterServer

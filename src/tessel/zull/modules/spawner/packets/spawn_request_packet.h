@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // The master's order to a spawner to start a process.
-class SpawnRequestPacket final : public Networking::SerializablePacket {
+class SpawnRequestPacket final : public Networking::Packet<SpawnRequestPacket> {
  public:
   int32_t SpawnerId = 0;
   int32_t SpawnId = 0;
@@ -19,8 +19,10 @@ class SpawnRequestPacket final : public Networking::SerializablePacket {
   std::string OverrideExePath;
   std::optional<Networking::StringDictionary> Properties;
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(SpawnerId, SpawnId, SpawnCode, CustomArgs, OverrideExePath, Properties);
+  }
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include "tessel/networking/serializable_packet.h"
+#include "tessel/networking/packet.h"
 #include "tessel/networking/serialization_extensions.h"
 
 namespace Tessel::MasterServer {
 
 // What a spawner tells the master about itself.
-class SpawnerOptions final : public Networking::SerializablePacket {
+class SpawnerOptions final : public Networking::Packet<SpawnerOptions> {
  public:
   std::string MachineIp = "xxx.xxx.xxx.xxx";
   // 0: no limit.
@@ -18,8 +18,10 @@ class SpawnerOptions final : public Networking::SerializablePacket {
   std::optional<Networking::StringDictionary> Properties;
   std::string Region = "International";
 
-  void ToBinaryWriter(Networking::EndianBinaryWriter& writer) const override;
-  void FromBinaryReader(Networking::EndianBinaryReader& reader) override;
+  template <class Archive>
+  void Fields(Archive& ar) {
+    ar(MachineIp, MaxProcesses, Properties, Region);
+  }
   std::string ToString() const;
 };
 
