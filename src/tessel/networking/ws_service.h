@@ -20,7 +20,8 @@ class WsService {
   engine::Event<> OnOpenEvent;
   engine::Event<const std::string&> OnCloseEvent;
   engine::Event<const std::string&> OnErrorEvent;
-  engine::Event<const std::vector<uint8_t>&> OnMessageEvent;
+  // The handler may take the frame.
+  engine::Event<std::vector<uint8_t>&> OnMessageEvent;
 
   virtual ~WsService() = default;
 
