@@ -151,6 +151,9 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     ws_.set_option(noExtensions);
     ws_.read_message_max(server_.limits.maxFrameBytes);
     ws_.binary(true);
+    // Frames sent in the same write as the request were read with it.
+    ws_.next_layer().Unread(buffer_.data());
+    buffer_.consume(buffer_.size());
     ws_.async_accept(request_, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return self->Close();
       self->Opened();
@@ -159,7 +162,6 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
 
   void Opened() {
     open_ = true;
-    buffer_.consume(buffer_.size());
     server_.live[id_] = weak_from_this();
     {
       std::lock_guard<std::mutex> guard(server_.pendingLock);

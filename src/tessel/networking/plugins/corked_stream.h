@@ -19,6 +19,8 @@ namespace Tessel::Networking {
 // and at Uncork, they go out in one write of the layer below, and whatever is written
 // while that write is under way goes out together after it. Reads pass through. Closing
 // waits until the gathered bytes are out, so a close frame is never lost to the teardown.
+// Bytes read ahead by someone else (the HTTP request's reader) can be given back, and are
+// read again before anything from the layer below.
 template <class Next>
 class CorkedStream {
  public:
@@ -43,7 +45,18 @@ class CorkedStream {
 
   template <class Buffers, class Handler>
   void async_read_some(const Buffers& buffers, Handler&& handler) {
-    next_.async_read_some(buffers, std::forward<Handler>(handler));
+    if (unread_.empty()) return next_.async_read_some(buffers, std::forward<Handler>(handler));
+    const std::size_t size = boost::asio::buffer_copy(buffers, boost::asio::buffer(unread_));
+    unread_.erase(unread_.begin(), unread_.begin() + static_cast<std::ptrdiff_t>(size));
+    boost::asio::post(get_executor(), boost::beast::bind_front_handler(std::forward<Handler>(handler),
+                                                                       boost::beast::error_code{}, size));
+  }
+
+  template <class Buffers>
+  void Unread(const Buffers& buffers) {
+    const std::size_t at = unread_.size();
+    unread_.resize(at + boost::asio::buffer_size(buffers));
+    boost::asio::buffer_copy(boost::asio::buffer(unread_.data() + at, unread_.size() - at), buffers);
   }
 
   template <class Buffers, class Handler>
@@ -119,6 +132,7 @@ class CorkedStream {
 
   Next next_;
   std::shared_ptr<State> state_;
+  std::vector<uint8_t> unread_;
 };
 
 template <class Next>
