@@ -15,7 +15,7 @@ namespace Tessel::Networking {
 // consumer empties after the ring so the order holds.
 class FrameQueue {
  public:
-  static constexpr std::size_t Capacity = 1024;
+  static constexpr std::size_t Capacity = 128;
 
   // Producer. True when the consumer may be idle and must be woken.
   bool Push(std::vector<uint8_t> frame) {
