@@ -86,8 +86,8 @@ void BM_PacketDictionary10(benchmark::State& state) {
 // A headless engine with a server that echoes op 100 and a client connected to it.
 struct Loopback {
   Loopback() {
-    server->Connected().Add([](IPeer& peer) {
-      peer.MessageReceived().Add([](const std::shared_ptr<IIncommingMessage>& m) {
+    server->Connected().AddPermanent([](IPeer& peer) {
+      peer.MessageReceived().AddPermanent([](const std::shared_ptr<IIncommingMessage>& m) {
         if (m->OpCode() == 100) m->Respond(ResponseStatus::Success);
       });
       peers.push_back(&peer);

@@ -61,7 +61,7 @@ void Dropdown::Show() {
   auto& blocker = CreateUiObject("Dropdown Blocker", &canvas->gameObject());
   blocker.GetComponent<RectTransform>()->Stretch();
   blocker.AddComponent<Image>().color = Color::Clear();
-  blocker.AddComponent<Button>().onClick.Add([self] {
+  blocker.AddComponent<Button>().onClick.AddPermanent([self] {
     if (self != nullptr) self->Hide();
   });
 
@@ -89,7 +89,7 @@ void Dropdown::Show() {
     const int index = static_cast<int>(i);
     auto& button = item.AddComponent<Button>();
     button.targetGraphic = engine::Ref<Graphic>(&hit);
-    button.onClick.Add([self, index] {
+    button.onClick.AddPermanent([self, index] {
       if (self == nullptr) return;
       self->Hide();
       self->SetValue(index);

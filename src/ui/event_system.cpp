@@ -185,7 +185,7 @@ void EventSystem::Update() {
 void EventSystem::EnsureHooked() {
   if (gHooked) return;
   gHooked = true;
-  engine::Engine::onUpdate.Add([] { Update(); });
+  engine::Engine::onUpdate.AddPermanent([] { Update(); });
 }
 
 void EventSystem::Reset() {

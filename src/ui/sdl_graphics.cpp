@@ -67,7 +67,7 @@ void SdlGraphics::ClipChanged() {
 namespace ui {
 
 void DrawCanvasesOn(engine::sdl::SdlBackend& backend) {
-  backend.onRender.Add([](engine::sdl::SdlRenderer& renderer) {
+  backend.onRender.AddPermanent([](engine::sdl::SdlRenderer& renderer) {
     SdlGraphics graphics(renderer);
     Canvas::RenderAll(graphics);
   });

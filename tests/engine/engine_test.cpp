@@ -46,7 +46,7 @@ TEST(Engine, RunPacesFramesAtTheTargetRateUntilQuit) {
     EXPECT_EQ(quitting, 1);
   }
   EXPECT_EQ(quitting, 1);  // the destructor does not quit twice
-  engine::Application::quitting.Remove(token);
+  token.Reset();
 }
 
 TEST(Engine, PerFrameCallbacksRunAfterUpdate) {
@@ -56,7 +56,7 @@ TEST(Engine, PerFrameCallbacksRunAfterUpdate) {
   r.recordFrames = true;
   auto token = engine::Engine::onUpdate.Add([&] { log.push_back("callback"); });
   engine.Step(0.01);
-  engine::Engine::onUpdate.Remove(token);
+  token.Reset();
   engine.Step(0.01);
   EXPECT_EQ(log, (std::vector<std::string>{"r.Awake", "r.OnEnable", "r.Start", "r.Update", "callback",
                                            "r.LateUpdate", "r.Update", "r.LateUpdate"}));
@@ -80,7 +80,7 @@ TEST(Application, KeepsTheCommandLineAndPauseState) {
   engine.SetPaused(true);
   EXPECT_TRUE(engine::Application::isPaused());
   engine.SetPaused(false);
-  engine::Application::pauseChanged.Remove(token);
+  token.Reset();
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
   EXPECT_FALSE(engine::Application::Platform().empty());
   EXPECT_GT(engine::Screen::width(), 0);

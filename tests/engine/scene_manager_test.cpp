@@ -42,10 +42,6 @@ class Scenes : public testing::Test {
     unloaded_ =
         SceneManager::sceneUnloaded.Add([this](engine::Scene& s) { log_.push_back("unloaded " + s.name()); });
   }
-  ~Scenes() override {
-    SceneManager::sceneLoaded.Remove(loaded_);
-    SceneManager::sceneUnloaded.Remove(unloaded_);
-  }
 
   void Frame() {
     log_.push_back("frame");
@@ -54,7 +50,7 @@ class Scenes : public testing::Test {
 
   Log log_;
   engine::Engine engine_;
-  engine::Event<engine::Scene&>::Token loaded_, unloaded_;
+  engine::Subscription loaded_, unloaded_;
 };
 
 TEST_F(Scenes, LoadTakesEffectAtEndOfFrameAndKeptObjectsSurvive) {

@@ -17,7 +17,7 @@ class PointerRouting : public testing::Test {
   Button& MakeButton(engine::GameObject& parent, Vector2 at, int& clicks) {
     auto& go = world.Box("Button", parent, at, {100, 50});
     auto& button = go.AddComponent<Button>();
-    button.onClick.Add([&clicks] { ++clicks; });
+    button.onClick.AddPermanent([&clicks] { ++clicks; });
     return button;
   }
   ui_test::UiWorld world;
@@ -49,7 +49,8 @@ TEST_F(PointerRouting, SwitchedOffButtonsAndGroupsTakeNoClicks) {
   const Case cases[] = {
       {"NotInteractable", [](Button& b, engine::GameObject&) { b.SetInteractable(false); }},
       {"Disabled", [](Button& b, engine::GameObject&) { b.SetEnabled(false); }},
-      {"GroupNotInteractable", [](Button&, engine::GameObject& p) { p.AddComponent<CanvasGroup>().interactable = false; }},
+      {"GroupNotInteractable",
+       [](Button&, engine::GameObject& p) { p.AddComponent<CanvasGroup>().interactable = false; }},
       {"PanelInactive", [](Button&, engine::GameObject& p) { p.SetActive(false); }},
   };
   for (const auto& c : cases) {
@@ -110,9 +111,12 @@ TEST_F(PointerRouting, DragEventsReportStartMovesAndEnd) {
   auto& area = world.Box("Area", world.canvasObject, {0, 0}, {400, 400});
   auto& drag = area.AddComponent<DragEvents>();
   std::vector<std::string> seen;
-  drag.onBeginDrag.Add([&](const PointerEventData& d) { seen.push_back("begin " + std::to_string(int(d.pressPosition.x))); });
-  drag.onDrag.Add([&](const PointerEventData& d) { seen.push_back("drag " + std::to_string(int(d.delta.x))); });
-  drag.onEndDrag.Add([&](const PointerEventData& d) { seen.push_back("end " + std::to_string(int(d.position.x))); });
+  drag.onBeginDrag.AddPermanent(
+      [&](const PointerEventData& d) { seen.push_back("begin " + std::to_string(int(d.pressPosition.x))); });
+  drag.onDrag.AddPermanent(
+      [&](const PointerEventData& d) { seen.push_back("drag " + std::to_string(int(d.delta.x))); });
+  drag.onEndDrag.AddPermanent(
+      [&](const PointerEventData& d) { seen.push_back("end " + std::to_string(int(d.position.x))); });
   EventSystem::PointerDown({10, 10}, 3);
   EventSystem::PointerMove({30, 10}, 3);
   EventSystem::PointerMove({35, 10}, 3);

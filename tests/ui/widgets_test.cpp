@@ -24,7 +24,7 @@ class InputFieldTest : public Widgets {
     auto& textObject = ui::CreateUiObject("Text", &fieldObject);
     label = &textObject.AddComponent<Label>();
     field.textComponent = engine::Ref<Label>(label);
-    field.onEndEdit.Add([this](const std::string& t) { ended.push_back(t); });
+    field.onEndEdit.AddPermanent([this](const std::string& t) { ended.push_back(t); });
   }
   void Focus() { EventSystem::Tap({150, 130}); }
 
@@ -86,7 +86,7 @@ TEST_F(Widgets, SliderFollowsThePointerWithinItsRange) {
   slider.minValue = 0;
   slider.maxValue = 10;
   std::vector<float> changes;
-  slider.onValueChanged.Add([&](float v) { changes.push_back(v); });
+  slider.onValueChanged.AddPermanent([&](float v) { changes.push_back(v); });
   EventSystem::PointerDown({400, 120});  // three quarters along
   EXPECT_FLOAT_EQ(slider.value(), 7.5f);
   EXPECT_FLOAT_EQ(fill.GetComponent<RectTransform>()->anchorMax.x, 0.75f);
@@ -133,7 +133,7 @@ TEST_F(Widgets, DropdownListOpensAndChoosingAnOptionClosesIt) {
   dropdown.itemHeight = 50;
   dropdown.AddOptions({"Valhalla", "Jormungandr", "Naglfar"});
   std::vector<int> chosen;
-  dropdown.onValueChanged.Add([&](int v) { chosen.push_back(v); });
+  dropdown.onValueChanged.AddPermanent([&](int v) { chosen.push_back(v); });
   EXPECT_EQ(caption.text(), "Valhalla");
   EventSystem::Tap({150, 830});
   ASSERT_TRUE(dropdown.IsExpanded());

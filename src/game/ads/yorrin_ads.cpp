@@ -30,7 +30,6 @@ void YorrinAds::Start() {
   YorrinAdsState::IsPlaying = true;
   engine::Ref<YorrinAds> self(this);
   if (VideoPlayer* player = videoPlayer.Get()) {
-    if (loopToken_ != 0) player->loopPointReached.Remove(loopToken_);
     loopToken_ = player->loopPointReached.Add([self](VideoPlayer& source) {
       if (YorrinAds* panel = self.Get()) panel->LoopPointReached(source);
     });

@@ -39,7 +39,7 @@ class YorrinAds final : public engine::Behaviour {
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
-  engine::Event<VideoPlayer&>::Token loopToken_ = 0;
+  engine::Subscription loopToken_;
 };
 
 }  // namespace Vellgard

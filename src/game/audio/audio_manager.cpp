@@ -65,7 +65,7 @@ void AudioManager::OnSFXVolumeChanged(float volume) { menuAmbienceAudioSource_->
 void AudioManager::Awake() {
   // Headless until the scene gives it the sound device.
   if (!musicAudioSource_) Setup(std::make_shared<RecordingSoundOutput>(), AudioClips::Default());
-  StartUpEvents::OnMainMenuShown.Remove(mainMenuToken_);
+  mainMenuToken_.Reset();
   engine::Ref<AudioManager> self(this);
   mainMenuToken_ = StartUpEvents::OnMainMenuShown.Add([self] {
     if (self) self->PlayMainMenuAudio();
@@ -77,20 +77,18 @@ void AudioManager::Start() {
   combatSoundsOnly_ = PlayerAccount::RecordingMode;
   if (combatSoundsOnly_) SetMusicUserVolume(0.0f);
   engine::Ref<AudioManager> self(this);
-  MatchControlEvents::OnClientControlGained.Remove(gainedToken_);
   gainedToken_ = MatchControlEvents::OnClientControlGained.Add([self] {
     if (self) self->PlayMusic();
   });
-  MatchControlEvents::OnClientControlLost.Remove(lostToken_);
   lostToken_ = MatchControlEvents::OnClientControlLost.Add([self] {
     if (self && !ClientScreens::Get().InventoryExists()) self->StopMusic();
   });
 }
 
 void AudioManager::OnDestroy() {
-  StartUpEvents::OnMainMenuShown.Remove(mainMenuToken_);
-  MatchControlEvents::OnClientControlGained.Remove(gainedToken_);
-  MatchControlEvents::OnClientControlLost.Remove(lostToken_);
+  mainMenuToken_.Reset();
+  gainedToken_.Reset();
+  lostToken_.Reset();
 }
 
 void AudioManager::Update() {

@@ -104,9 +104,9 @@ class AudioManager final : public Singleton<AudioManager> {
   float timer_ = 0.0f;
   float beepTimer_ = 0.0f;
   std::mt19937 random_{std::random_device{}()};
-  engine::Event<>::Token mainMenuToken_ = 0;
-  engine::Event<>::Token gainedToken_ = 0;
-  engine::Event<>::Token lostToken_ = 0;
+  engine::Subscription mainMenuToken_;
+  engine::Subscription gainedToken_;
+  engine::Subscription lostToken_;
 };
 
 }  // namespace Vellgard

@@ -25,7 +25,6 @@ void ClientStarter::SetFirstStarted(const std::string& value) {
 
 void ClientStarter::Start() {
   engine::Ref<ClientStarter> self(this);
-  PlayerAccount::OnPlayerDataLoaded.Remove(dataToken_);
   dataToken_ = PlayerAccount::OnPlayerDataLoaded.Add([self] {
     if (auto* starter = self.Get()) starter->OnPlayerDataLoaded();
   });
@@ -41,7 +40,7 @@ void ClientStarter::Start() {
   panel.Show(true);
 }
 
-void ClientStarter::OnDestroy() { PlayerAccount::OnPlayerDataLoaded.Remove(dataToken_); }
+void ClientStarter::OnDestroy() { dataToken_.Reset(); }
 
 void ClientStarter::OnStarted() {
   OnMainMenuShown.Invoke();

@@ -39,7 +39,7 @@ class ClientStarter : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
-  engine::Event<>::Token dataToken_ = 0;
+  engine::Subscription dataToken_;
 };
 
 }  // namespace Vellgard

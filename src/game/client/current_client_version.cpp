@@ -21,13 +21,12 @@ void CurrentClientVersion::Start() {
     return;
   }
   engine::Ref<CurrentClientVersion> self(this);
-  DynamicConnectionToMaster::OnIPLoaded.Remove(ipToken_);
   ipToken_ = DynamicConnectionToMaster::OnIPLoaded.Add([self](const std::string& address) {
     if (auto* version = self.Get()) version->StartTask(version->PingTask(address));
   });
 }
 
-void CurrentClientVersion::OnDestroy() { DynamicConnectionToMaster::OnIPLoaded.Remove(ipToken_); }
+void CurrentClientVersion::OnDestroy() { ipToken_.Reset(); }
 
 engine::Task CurrentClientVersion::PingTask(std::string address) {
   if (!ping_) {

@@ -40,7 +40,7 @@ class CurrentClientVersion : public Singleton<CurrentClientVersion> {
   void SetLabel(const std::string& text);
 
   std::unique_ptr<platform::Ping> ping_;
-  engine::Event<const std::string&>::Token ipToken_ = 0;
+  engine::Subscription ipToken_;
 };
 
 }  // namespace Vellgard

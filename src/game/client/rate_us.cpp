@@ -37,7 +37,7 @@ void RateUs::Start() {
   OnClick(laterButton, this, &RateUs::OnClickContinue);
   for (std::size_t i = 0; i < starButtons.size(); ++i) {
     if (starButtons[i])
-      starButtons[i]->onClick.Add([self, stars = static_cast<std::int32_t>(i + 1)] {
+      starButtons[i]->onClick.AddPermanent([self, stars = static_cast<std::int32_t>(i + 1)] {
         if (RateUs* dialog = self.Get()) dialog->Rate(stars);
       });
   }
@@ -45,7 +45,7 @@ void RateUs::Start() {
   OnClick(continueButton, this, &RateUs::OnClickContinue);
   OnClick(feedbackButton, this, &RateUs::OnClickSendFeedback);
   if (feedbackInput)
-    feedbackInput->onEndEdit.Add([self](const std::string& text) {
+    feedbackInput->onEndEdit.AddPermanent([self](const std::string& text) {
       if (RateUs* dialog = self.Get()) dialog->OnInputEntered(text);
     });
 

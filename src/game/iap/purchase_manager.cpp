@@ -17,16 +17,12 @@ void PurchaseManager::Setup(std::shared_ptr<platform::IStoreService> store, Conn
 }
 
 void PurchaseManager::Start() {
-  if (subscription_) PlayerAccount::OnPlayerDataLoaded.Remove(*subscription_);
   subscription_ = PlayerAccount::OnPlayerDataLoaded.Add([self = engine::Ref<PurchaseManager>(this)] {
     if (PurchaseManager* manager = self.Get()) manager->OnPlayerDataLoaded();
   });
 }
 
-void PurchaseManager::OnDestroy() {
-  if (subscription_) PlayerAccount::OnPlayerDataLoaded.Remove(*subscription_);
-  subscription_.reset();
-}
+void PurchaseManager::OnDestroy() { subscription_.Reset(); }
 
 void PurchaseManager::OnPlayerDataLoaded() {
   std::shared_ptr<IRootConnection> connection = rootConnection_ ? rootConnection_() : nullptr;

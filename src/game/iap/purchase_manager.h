@@ -35,7 +35,7 @@ class PurchaseManager final : public Singleton<PurchaseManager> {
   std::shared_ptr<platform::IStoreService> store_;
   ConnectionSource rootConnection_;
   std::shared_ptr<IPurchaser> purchaser_;
-  std::optional<engine::Event<>::Token> subscription_;
+  engine::Subscription subscription_;
 };
 
 }  // namespace Vellgard

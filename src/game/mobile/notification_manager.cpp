@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "base/slog/log.h"
 #include "game/network/data_packets/offer_type.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/player_account.h"
 #include "game/services/client_screen_events.h"
 #include "game/services/start_up_events.h"
-#include "base/slog/log.h"
 #include "platform/notifications_desktop.h"
 #include "platform/stored_settings.h"
 #include "tessel/networking/b_timer.h"
@@ -21,26 +21,14 @@ namespace {
 
 constexpr int kOneDay = 86400;
 
-void Resubscribe(engine::Event<>& event, std::optional<engine::Event<>::Token>& token, engine::Event<>::Handler handler) {
-  if (token) event.Remove(*token);
-  token = event.Add(std::move(handler));
-}
-
-void Drop(engine::Event<>& event, std::optional<engine::Event<>::Token>& token) {
-  if (token) event.Remove(*token);
-  token.reset();
-}
-
 }  // namespace
 
 NotificationManager::~NotificationManager() { Unsubscribe(); }
 
 void NotificationManager::Unsubscribe() {
-  Drop(PlayerAccount::OnPlayerDataLoaded, loadedToken_);
-  Drop(StartUpEvents::OnMainMenuShown, mainMenuToken_);
-  Drop(ClientScreenEvents::OnDailyRewardCollected, dailyRewardToken_);
-  Drop(ClientScreenEvents::OnNewOffersLoaded, offersToken_);
-  Drop(ClientScreenEvents::OnChallengesUpdated, challengesToken_);
+  for (engine::Subscription* s :
+       {&loadedToken_, &mainMenuToken_, &dailyRewardToken_, &offersToken_, &challengesToken_})
+    s->Reset();
 }
 
 platform::StoredSettings& NotificationManager::Settings() const {
@@ -73,10 +61,11 @@ void NotificationManager::Begin() {
   } else {
     Tessel::Networking::BTimer::Instance();  // runs the answers on the main thread
     notifications = std::make_shared<platform::DesktopNotifications>(
-        platform::DesktopNotifications::Permission::Granted,
-        [](std::function<void()> action) { Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action)); });
+        platform::DesktopNotifications::Permission::Granted, [](std::function<void()> action) {
+          Tessel::Networking::BTimer::ExecuteOnMainThread(std::move(action));
+        });
   }
-  Resubscribe(PlayerAccount::OnPlayerDataLoaded, loadedToken_, [this] { Init(); });
+  loadedToken_ = PlayerAccount::OnPlayerDataLoaded.Add([this] { Init(); });
 }
 
 void NotificationManager::Init() {
@@ -94,10 +83,10 @@ void NotificationManager::OnPermissionGiven(bool b) {
   }
   Log::Info("Permission given.");
   auto reschedule = [this] { RescheduleAllNotifications(); };
-  Resubscribe(StartUpEvents::OnMainMenuShown, mainMenuToken_, reschedule);
-  Resubscribe(ClientScreenEvents::OnDailyRewardCollected, dailyRewardToken_, reschedule);
-  Resubscribe(ClientScreenEvents::OnNewOffersLoaded, offersToken_, reschedule);
-  Resubscribe(ClientScreenEvents::OnChallengesUpdated, challengesToken_, reschedule);
+  mainMenuToken_ = StartUpEvents::OnMainMenuShown.Add(reschedule);
+  dailyRewardToken_ = ClientScreenEvents::OnDailyRewardCollected.Add(reschedule);
+  offersToken_ = ClientScreenEvents::OnNewOffersLoaded.Add(reschedule);
+  challengesToken_ = ClientScreenEvents::OnChallengesUpdated.Add(reschedule);
   RescheduleAllNotifications();
 }
 
@@ -120,10 +109,12 @@ void NotificationManager::RescheduleAllNotifications() {
 
 void NotificationManager::ScheduleGeneralNotifications() {
   const char* text = "Valhalla awaits!";
-  ScheduleNotification("Viking warrior, has your bloodlust vanished?", text, NOTIFICATION_CHANNEL::General, 259200);
-  ScheduleNotification("Viking warrior, your blood rage is missed!", text, NOTIFICATION_CHANNEL::General, 604800);
-  ScheduleNotification("Viking warrior, have you given up on the battle?", text, NOTIFICATION_CHANNEL::General,
-                       1209600);
+  ScheduleNotification("Viking warrior, has your bloodlust vanished?", text, NOTIFICATION_CHANNEL::General,
+                       259200);
+  ScheduleNotification("Viking warrior, your blood rage is missed!", text, NOTIFICATION_CHANNEL::General,
+                       604800);
+  ScheduleNotification("Viking warrior, have you given up on the battle?", text,
+                       NOTIFICATION_CHANNEL::General, 1209600);
 }
 
 void NotificationManager::ScheduleDailyRewardNotification() {
@@ -149,14 +140,17 @@ void NotificationManager::ScheduleShopNewOfferNotification() {
     Log::Info("No need to schedule shop offer, because it's now available.");
     return;
   }
-  const bool freeOfferLeft = std::any_of(player->Offers.begin(), player->Offers.end(), [](const OfferDbEntry& offer) {
-    return offer.OfferType == static_cast<std::int32_t>(OFFER_TYPE::RewardedAd) && !offer.Used;
-  });
+  const bool freeOfferLeft =
+      std::any_of(player->Offers.begin(), player->Offers.end(), [](const OfferDbEntry& offer) {
+        return offer.OfferType == static_cast<std::int32_t>(OFFER_TYPE::RewardedAd) && !offer.Used;
+      });
   if (t > MINIMUM_SECOND_TIME && freeOfferLeft) {
-    ScheduleNotification("One Hour Left to Claim Your Free Treasure!", "Hurry and get your free treasure in the shop!",
-                         NOTIFICATION_CHANNEL::ShopNRewards, t - MINIMUM_SECOND_TIME);
+    ScheduleNotification("One Hour Left to Claim Your Free Treasure!",
+                         "Hurry and get your free treasure in the shop!", NOTIFICATION_CHANNEL::ShopNRewards,
+                         t - MINIMUM_SECOND_TIME);
   } else {
-    ScheduleNotification("New Treasures Await!", "Claim your free reward and discover new offers in the shop!",
+    ScheduleNotification("New Treasures Await!",
+                         "Claim your free reward and discover new offers in the shop!",
                          NOTIFICATION_CHANNEL::ShopNRewards, t);
   }
 }
@@ -174,8 +168,8 @@ void NotificationManager::ScheduleChallengeNotification() {
     ScheduleNotification("One Day Left to Complete the Challenge!", warning, NOTIFICATION_CHANNEL::Challenges,
                          t - kOneDay);
   } else if (t > MINIMUM_SECOND_TIME) {
-    ScheduleNotification("One Hour Left to Complete the Challenge!", warning, NOTIFICATION_CHANNEL::Challenges,
-                         t - MINIMUM_SECOND_TIME);
+    ScheduleNotification("One Hour Left to Complete the Challenge!", warning,
+                         NOTIFICATION_CHANNEL::Challenges, t - MINIMUM_SECOND_TIME);
   } else if (t > 0) {
     ScheduleNotification("Challenge expired", "Fear not, though. Many more challenges await you!",
                          NOTIFICATION_CHANNEL::Challenges, t);

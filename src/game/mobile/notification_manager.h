@@ -74,8 +74,8 @@ class NotificationManager : public engine::Behaviour {
   UtcClock utcNow_;
   platform::StoredSettings* settings_ = nullptr;
   PlayerSource playerSource_;
-  std::optional<engine::Event<>::Token> loadedToken_;
-  std::optional<engine::Event<>::Token> mainMenuToken_, dailyRewardToken_, offersToken_, challengesToken_;
+  engine::Subscription loadedToken_;
+  engine::Subscription mainMenuToken_, dailyRewardToken_, offersToken_, challengesToken_;
   // Answers of the back end that come after this component is gone are dropped.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

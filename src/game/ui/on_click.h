@@ -10,7 +10,7 @@ namespace Vellgard {
 template <class T, class Owner>
 void OnClick(const engine::Ref<ui::Button>& button, T* owner, void (Owner::*handler)()) {
   if (ui::Button* b = button.Get()) {
-    b->onClick.Add([self = engine::Ref<T>(owner), handler] {
+    b->onClick.AddPermanent([self = engine::Ref<T>(owner), handler] {
       if (T* target = self.Get()) (target->*handler)();
     });
   }

@@ -165,7 +165,7 @@ void BasePeer::HandleAckDisposalTick(int64_t tick) {
 void BasePeer::Dispose() {
   if (disposed_) return;
   disposed_ = true;
-  BTimer::OnTick().Remove(tickToken_);
+  tickToken_.Reset();
   ackTimeoutQueue_.clear();
   // Whoever waits is told the connection is gone, so no loading screen waits for good.
   std::vector<std::pair<int32_t, ResponseCallback>> waiting;

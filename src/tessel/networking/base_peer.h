@@ -78,7 +78,7 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
   std::unordered_map<std::type_index, std::shared_ptr<void>> extensions_;
   engine::Event<IPeer&> disconnected_;
   engine::Event<const std::shared_ptr<IIncommingMessage>&> messageReceived_;
-  engine::Event<int64_t>::Token tickToken_ = 0;
+  engine::Subscription tickToken_;
   bool disposed_ = false;
   std::chrono::steady_clock::time_point failureWindow_{};
   int failuresShown_ = 0;

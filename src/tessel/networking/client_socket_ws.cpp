@@ -40,7 +40,7 @@ IClientSocket& ClientSocketWs::Connect(const std::string& ip, int32_t port) {
 
 void ClientSocketWs::DropPeer() {
   if (!peer_) return;
-  peer_->MessageReceived().Remove(messageToken_);
+  messageToken_.Reset();
   peer_->Dispose();  // waiting requests are answered NotConnected
 }
 
@@ -99,7 +99,7 @@ void ClientSocketWs::WaitConnection(std::function<void(IClientSocket&)> callback
   struct Wait {
     bool connected = false;
     bool timedOut = false;
-    engine::Event<>::Token token = 0;
+    engine::Subscription token;
     std::function<void(IClientSocket&)> callback;
   };
   auto wait = std::make_shared<Wait>();
@@ -108,7 +108,7 @@ void ClientSocketWs::WaitConnection(std::function<void(IClientSocket&)> callback
   wait->token = connected_.Add([wait, weak] {
     auto self = weak.lock();
     if (!self) return;
-    self->connected_.Remove(wait->token);
+    wait->token.Reset();
     wait->connected = true;
     if (!wait->timedOut) wait->callback(*self);
   });
@@ -117,19 +117,19 @@ void ClientSocketWs::WaitConnection(std::function<void(IClientSocket&)> callback
     wait->timedOut = true;
     auto self = weak.lock();
     if (!self) return;
-    self->connected_.Remove(wait->token);
+    wait->token.Reset();
     wait->callback(*self);
   });
 }
 
-engine::Event<>::Token ClientSocketWs::AddConnectionListener(std::function<void()> action,
-                                                              bool invokeInstantlyIfConnected) {
-  auto token = connected_.Add(action);
+engine::Subscription ClientSocketWs::AddConnectionListener(std::function<void()> action,
+                                                            bool invokeInstantlyIfConnected) {
+  auto subscription = connected_.Add(action);
   if (isConnected_ && invokeInstantlyIfConnected) action();
-  return token;
+  return subscription;
 }
 
-void ClientSocketWs::RemoveConnectionListener(engine::Event<>::Token listener) { connected_.Remove(listener); }
+void ClientSocketWs::RemoveConnectionListener(engine::Subscription& listener) { listener.Reset(); }
 
 std::shared_ptr<IPacketHandler> ClientSocketWs::SetHandler(std::shared_ptr<IPacketHandler> handler) {
   handlers_[handler->OpCode()] = handler;

@@ -38,8 +38,8 @@ class ClientSocketWs final : public BaseClientSocket,
   IClientSocket& Connect(const std::string& ip, int32_t port) override;
   void WaitConnection(std::function<void(IClientSocket&)> callback, float timeoutSeconds) override;
   void WaitConnection(std::function<void(IClientSocket&)> callback) override { WaitConnection(std::move(callback), 10); }
-  engine::Event<>::Token AddConnectionListener(std::function<void()> action, bool invokeInstantlyIfConnected) override;
-  void RemoveConnectionListener(engine::Event<>::Token listener) override;
+  engine::Subscription AddConnectionListener(std::function<void()> action, bool invokeInstantlyIfConnected) override;
+  void RemoveConnectionListener(engine::Subscription& listener) override;
   std::shared_ptr<IPacketHandler> SetHandler(std::shared_ptr<IPacketHandler> handler) override;
   std::shared_ptr<IPacketHandler> SetHandler(int16_t opCode, IncommingMessageHandler handlerMethod) override;
   void RemoveHandler(const std::shared_ptr<IPacketHandler>& handler) override;
@@ -61,7 +61,7 @@ class ClientSocketWs final : public BaseClientSocket,
 
   std::shared_ptr<WebSocket> socket_;
   std::shared_ptr<PeerWs> peer_;
-  engine::Event<const std::shared_ptr<IIncommingMessage>&>::Token messageToken_ = 0;
+  engine::Subscription messageToken_;
   ConnectionStatus status_ = ConnectionStatus::Disconnected;
   std::unordered_map<int16_t, std::shared_ptr<IPacketHandler>> handlers_;
   engine::Event<> connected_;

@@ -32,10 +32,10 @@ class IClientSocket : public virtual IMsgDispatcher {
   // Calls back exactly once, with this socket, when it connects or after the time-out.
   virtual void WaitConnection(std::function<void(IClientSocket&)> callback, float timeoutSeconds) = 0;
   virtual void WaitConnection(std::function<void(IClientSocket&)> callback) = 0;
-  // Returns the subscription, which RemoveConnectionListener takes.
-  virtual engine::Event<>::Token AddConnectionListener(std::function<void()> action,
-                                                       bool invokeInstantlyIfConnected) = 0;
-  virtual void RemoveConnectionListener(engine::Event<>::Token listener) = 0;
+  // The listener stays until the returned subscription goes (or RemoveConnectionListener).
+  [[nodiscard]] virtual engine::Subscription AddConnectionListener(std::function<void()> action,
+                                                                   bool invokeInstantlyIfConnected) = 0;
+  virtual void RemoveConnectionListener(engine::Subscription& listener) = 0;
   virtual std::shared_ptr<IPacketHandler> SetHandler(std::shared_ptr<IPacketHandler> handler) = 0;
   virtual std::shared_ptr<IPacketHandler> SetHandler(int16_t opCode, IncommingMessageHandler handlerMethod) = 0;
   virtual void RemoveHandler(const std::shared_ptr<IPacketHandler>& handler) = 0;

@@ -14,7 +14,6 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -393,7 +392,7 @@ void ServerSocketWs::Listen(int32_t port) {
 
 void ServerSocketWs::Stop() {
   if (!server_) return;
-  BTimer::ApplicationQuit().Remove(quitToken_);
+  quitToken_.Reset();
   if (auto self = weak_from_this().lock()) VxUpdateRunner::Instance().Remove(self);
   Server* server = server_.get();
   asio::post(server->ioc, [server] {
@@ -430,35 +429,35 @@ void ServerSocketWs::ExecuteOnUpdate(std::function<void()> action) {
 void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
   auto peer = std::make_shared<PeerWsServer>(session);
   std::weak_ptr<PeerWsServer> weak = peer;
-  session->OnOpenEvent.Add([weak] {
+  session->OnOpenEvent.AddPermanent([weak] {
     if (auto p = weak.lock()) p->SetConnected(true);
   });
-  session->OnMessageEvent.Add([weak](std::vector<uint8_t>& frame) {
+  session->OnMessageEvent.AddPermanent([weak](std::vector<uint8_t>& frame) {
     if (auto p = weak.lock()) p->HandleDataReceived(std::move(frame));
   });
   // Handlers added to the server's Disconnected later do not reach this peer.
   peer->Disconnected() = disconnected_;
   // The session is stepped, so its frames handed over, only once Connected has run: the
   // handlers that Connected subscribes see the very first frame.
-  auto updateToken = std::make_shared<std::optional<engine::Event<>::Token>>();
-  auto ended = [this, weak, updateToken](const std::string&) {
+  auto update = std::make_shared<engine::Subscription>();
+  auto ended = [this, weak, update](const std::string&) {
     auto p = weak.lock();
     if (!p) return;
-    if (*updateToken) onUpdate_.Remove(**updateToken);
+    update->Reset();
     p->SetConnected(false);
     p->Disconnected().Invoke(*p);
     std::erase(peers_, p);
   };
-  session->OnCloseEvent.Add(ended);
-  session->OnErrorEvent.Add(ended);
+  session->OnCloseEvent.AddPermanent(ended);
+  session->OnErrorEvent.AddPermanent(ended);
   peers_.push_back(peer);
-  ExecuteOnUpdate([this, weak, updateToken] {
+  ExecuteOnUpdate([this, weak, update] {
     auto p = weak.lock();
     if (!p) return;
     BTimer::Run(PeerWsServer::SendDelayedMessages(p, 0.2f));
     connected_.Invoke(*p);
     if (std::find(peers_.begin(), peers_.end(), p) == peers_.end()) return;  // ended meanwhile
-    *updateToken = onUpdate_.Add([session = p->Session()] { session->Update(); });
+    *update = onUpdate_.Add([session = p->Session()] { session->Update(); });
   });
 }
 

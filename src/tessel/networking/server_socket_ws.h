@@ -73,7 +73,7 @@ class ServerSocketWs final : public IServerSocket,
   std::mutex executeLock_;
   std::deque<std::function<void()>> executeOnUpdate_;
   std::vector<std::shared_ptr<PeerWsServer>> peers_;
-  engine::Event<>::Token quitToken_ = 0;
+  engine::Subscription quitToken_;
 };
 
 }  // namespace Tessel::Networking

@@ -48,8 +48,8 @@ void ConnectionToMaster::StartConnecting() { StartTask(StartConnection()); }
 
 void ConnectionToMaster::Unsubscribe() {
   if (auto connection = subscribed_.lock()) {
-    connection->Connected().Remove(connectedToken_);
-    connection->Disconnected().Remove(disconnectedToken_);
+    connectedToken_.Reset();
+    disconnectedToken_.Reset();
   }
   subscribed_.reset();
 }

@@ -53,8 +53,8 @@ class ConnectionToMaster : public engine::Behaviour {
 
   static ConnectionToMaster* _instance;
   std::weak_ptr<Networking::IClientSocket> subscribed_;
-  engine::Event<>::Token connectedToken_ = 0;
-  engine::Event<>::Token disconnectedToken_ = 0;
+  engine::Subscription connectedToken_;
+  engine::Subscription disconnectedToken_;
 };
 
 }  // namespace Tessel::MasterServer

@@ -55,10 +55,10 @@ EventsChannel::HandlerRef EventsChannel::Subscribe(std::string_view eventName, E
 void EventsChannel::Subscribe(std::string_view eventName, const HandlerRef& handler) {
   SubscribeManual(eventName, handler);
   // One listener per subscription, removing itself with the handler at the next unload.
-  auto token = std::make_shared<engine::Event<engine::Scene&>::Token>();
+  auto token = std::make_shared<engine::Subscription>();
   std::string name(eventName);
   *token = engine::SceneManager::sceneUnloaded.Add([self = self_, name, handler, token](engine::Scene&) {
-    engine::SceneManager::sceneUnloaded.Remove(*token);
+    token->Reset();
     if (*self) (*self)->Unsubscribe(name, handler);
   });
 }

@@ -37,7 +37,7 @@ struct ZullSecurity::Entry {
   const IClientSocket* key;
   std::weak_ptr<IClientSocket> connection;
   std::shared_ptr<EncryptionData> data;
-  engine::Event<>::Token disconnectedToken;
+  engine::Subscription disconnected;
 };
 
 namespace {
@@ -70,7 +70,6 @@ ZullSecurity::~ZullSecurity() {
   *self_ = nullptr;
   for (Entry& entry : encryptionData_) {
     entry.data->removed = true;
-    if (auto connection = entry.connection.lock()) connection->Disconnected().Remove(entry.disconnectedToken);
   }
 }
 
@@ -115,7 +114,7 @@ ZullSecurity::Entry& ZullSecurity::AddEntry(const std::shared_ptr<IClientSocket>
   auto token = connection->Disconnected().Add([self = self_] {
     if (*self) (*self)->OnDisconnected();
   });
-  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), token});
+  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
   return encryptionData_.back();
 }
 
@@ -124,7 +123,6 @@ void ZullSecurity::RemoveEntry(const IClientSocket* connection) {
                          [&](const Entry& entry) { return entry.key == connection; });
   if (it == encryptionData_.end()) return;
   it->data->removed = true;
-  if (auto socket = it->connection.lock()) socket->Disconnected().Remove(it->disconnectedToken);
   encryptionData_.erase(it);
 }
 

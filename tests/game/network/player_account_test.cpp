@@ -137,11 +137,11 @@ TEST_F(PlayerAccountTest, SetPlayerStoresTheIdAndAnnouncesTheDocument) {
   account.SetSettings(&fresh);
   EXPECT_EQ(account.PlayerID(), "");
   int loaded = 0;
-  const auto token = PlayerAccount::OnPlayerDataLoaded.Add([&] { ++loaded; });
+  auto token = PlayerAccount::OnPlayerDataLoaded.Add([&] { ++loaded; });
   auto player = std::make_shared<PlayerDbEntry>();
   player->_id = Tessel::Utils::DocumentId::Parse("0123456789ABCDEF01234567");
   account.SetPlayer(player);
-  PlayerAccount::OnPlayerDataLoaded.Remove(token);
+  token.Reset();
   EXPECT_EQ(loaded, 1);
   EXPECT_EQ(account.PlayerData(), player);
   EXPECT_EQ(account.PlayerID(), "0123456789abcdef01234567");

@@ -49,10 +49,11 @@ StandInRootServer::StandInRootServer(std::string aesSalt, int32_t port, std::str
   LoopbackHttpServer::Reply echo;
   echo.body = "<html><body>Current IP Address: 127.0.0.1</body></html>";
   http_.Route(kEchoPath, echo);
-  server_->Connected().Add([this](IPeer& peer) {
+  server_->Connected().AddPermanent([this](IPeer& peer) {
     peers_.push_back(&peer);
-    peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnMessage(m); });
-    peer.Disconnected().Add([this](IPeer& gone) { std::erase(peers_, &gone); });
+    peer.MessageReceived().AddPermanent(
+        [this](const std::shared_ptr<IIncommingMessage>& m) { OnMessage(m); });
+    peer.Disconnected().AddPermanent([this](IPeer& gone) { std::erase(peers_, &gone); });
   });
   server_->Listen(port);
 }

@@ -79,7 +79,7 @@ TEST_F(PeerFixture, DeadlineIsTickPlusTimeoutPlusOne) {
 
 TEST_F(PeerFixture, ReplyBeforeDeadlineIsDeliveredOnceAndLaterRepliesAreDropped) {
   int received = 0;
-  peer->MessageReceived().Add([&](const auto&) { ++received; });
+  peer->MessageReceived().AddPermanent([&](const auto&) { ++received; });
   int32_t id = peer->SendMessage(*MessageHelper::Create(5), Record(calls), 5, DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success, {'o', 'k'}), 0);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Error), 0);   // second reply
@@ -104,7 +104,8 @@ TEST_F(PeerFixture, NotConnectedAnswersAtOnceAndSendsNothing) {
 
 TEST_F(PeerFixture, NonRepliesGoToMessageReceived) {
   std::vector<int16_t> ops;
-  peer->OnMessage().Add([&](const std::shared_ptr<IIncommingMessage>& m) { ops.push_back(m->OpCode()); });
+  peer->OnMessage().AddPermanent(
+      [&](const std::shared_ptr<IIncommingMessage>& m) { ops.push_back(m->OpCode()); });
   peer->HandleDataReceived(Message(12).ToBytes(), 0);
   peer->HandleDataReceived(Bytes(Message(13).ToBytes()));
   EXPECT_EQ(ops, (std::vector<int16_t>{12, 13}));

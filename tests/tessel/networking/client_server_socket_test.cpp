@@ -27,10 +27,11 @@ class ClientServerSocket : public SocketFixture {
     Attach();
   }
   void Attach() {
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<BasePeer>(base->shared_from_this()));
-      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
+      peer.MessageReceived().AddPermanent(
+          [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
     });
   }
 
@@ -51,8 +52,8 @@ TEST_F(ClientServerSocket, ConnectsAndReportsItsStatus) {
   EXPECT_FALSE(client->IsConnecting());
   std::vector<ConnectionStatus> statuses;
   std::vector<std::string> events;
-  client->StatusChanged().Add([&](ConnectionStatus s) { statuses.push_back(s); });
-  client->Connected().Add([&] { events.push_back("connected"); });
+  client->StatusChanged().AddPermanent([&](ConnectionStatus s) { statuses.push_back(s); });
+  client->Connected().AddPermanent([&] { events.push_back("connected"); });
   client->Connect("127.0.0.1", server->LocalPort());
   EXPECT_EQ(client->Socket()->Host(), "127.0.0.1");
   EXPECT_TRUE(client->IsConnecting());
@@ -64,7 +65,7 @@ TEST_F(ClientServerSocket, ConnectsAndReportsItsStatus) {
   EXPECT_TRUE(serverPeers[0]->IsConnected());
 
   bool instantly = false;
-  client->AddConnectionListener([&] { instantly = true; }, true);
+  auto listener = client->AddConnectionListener([&] { instantly = true; }, true);
   EXPECT_TRUE(instantly);
   int waited = 0;
   client->WaitConnection([&](IClientSocket& s) { waited += s.IsConnected() ? 1 : 100; });
@@ -123,7 +124,7 @@ TEST_F(ClientServerSocket, OneHandlerPerOpCodeAndRemovingOnlyTheStoredOne) {
 TEST_F(ClientServerSocket, FramesSentBeforeTheConnectionOpensWaitForTheFlushInOrder) {
   auto client = NewClient();
   // A connected handler that fails must not keep the held frames back.
-  client->Connected().Add([] { throw std::runtime_error("handler broke"); });
+  client->Connected().AddPermanent([] { throw std::runtime_error("handler broke"); });
   client->Connect("127.0.0.1", server->LocalPort());
   client->SendMessage(int16_t{7}, "first");
   int framesAfterOpen = -1;
@@ -153,8 +154,8 @@ TEST_F(ClientServerSocket, ReconnectStartsIdsAgainAndAnswersWaitingRequestsNotCo
 
   std::vector<ConnectionStatus> statuses;
   int disconnected = 0;
-  client->StatusChanged().Add([&](ConnectionStatus s) { statuses.push_back(s); });
-  client->Disconnected().Add([&] { ++disconnected; });
+  client->StatusChanged().AddPermanent([&](ConnectionStatus s) { statuses.push_back(s); });
+  client->Disconnected().AddPermanent([&] { ++disconnected; });
   client->Reconnect();
   ASSERT_EQ(replies.size(), 2u);
   EXPECT_EQ(replies[0].status, ResponseStatus::NotConnected);
@@ -177,8 +178,8 @@ TEST_F(ClientServerSocket, ServerStopIsSeenAsOneDisconnect) {
   ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1; }));
   std::vector<ConnectionStatus> statuses;
   int disconnected = 0;
-  client->StatusChanged().Add([&](ConnectionStatus s) { statuses.push_back(s); });
-  client->Disconnected().Add([&] { ++disconnected; });
+  client->StatusChanged().AddPermanent([&](ConnectionStatus s) { statuses.push_back(s); });
+  client->Disconnected().AddPermanent([&] { ++disconnected; });
   server->Stop();
   ASSERT_TRUE(Pump([&] { return !client->IsConnected(); }));
   Pump([] { return false; }, 0.1);
@@ -211,10 +212,10 @@ TEST_F(ClientServerSocket, PeersKeptAfterStopOutliveTheirServer) {
 TEST_F(ClientServerSocket, ClientLeavingRaisesThePeersDisconnectedOnce) {
   int early = 0;
   int late = 0;
-  server->Disconnected().Add([&](IPeer&) { ++early; });
+  server->Disconnected().AddPermanent([&](IPeer&) { ++early; });
   auto client = Connected();
   ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1; }));
-  server->Disconnected().Add([&](IPeer&) { ++late; });  // too late for this peer
+  server->Disconnected().AddPermanent([&](IPeer&) { ++late; });  // too late for this peer
   client->Disconnect();
   ASSERT_TRUE(Pump([&] { return !serverPeers[0]->IsConnected(); }));
   Pump([] { return false; }, 0.1);
@@ -226,7 +227,7 @@ TEST_F(ClientServerSocket, ClientLeavingRaisesThePeersDisconnectedOnce) {
 TEST_F(ClientServerSocket, DisconnectWhileConnectingAbandonsTheAttempt) {
   auto client = NewClient();
   int connected = 0;
-  client->Connected().Add([&] { ++connected; });
+  client->Connected().AddPermanent([&] { ++connected; });
   client->Connect("127.0.0.1", server->LocalPort());
   client->Disconnect();
   Pump([] { return false; }, 0.5);

@@ -32,12 +32,12 @@ class HostilePeers : public SocketFixture {
   void Restart(const ServerSocketWs::Limits& limits) {
     server->Stop();
     server = std::make_shared<ServerSocketWs>(limits);
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       peers.push_back(&peer);
-      peer.MessageReceived().Add([](const std::shared_ptr<IIncommingMessage>& m) {
+      peer.MessageReceived().AddPermanent([](const std::shared_ptr<IIncommingMessage>& m) {
         if (m->OpCode() == 100) m->Respond("pong:" + m->AsString(), ResponseStatus::Success);
       });
-      peer.Disconnected().Add([this](IPeer& gone) { std::erase(peers, &gone); });
+      peer.Disconnected().AddPermanent([this](IPeer& gone) { std::erase(peers, &gone); });
     });
     server->Listen(0);
   }

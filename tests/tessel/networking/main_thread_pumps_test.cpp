@@ -36,7 +36,7 @@ TEST_F(MainThreadPumps, TickerCountsWholeSecondsOfGameTime) {
   auto token = BTimer::OnTick().Add([&](int64_t t) { ticks.push_back(t); });
   Frames(1, 0);  // the ticker starts at 0
   Frames(25, 0.1);
-  BTimer::OnTick().Remove(token);
+  token.Reset();
   EXPECT_EQ(ticks, (std::vector<int64_t>{1, 2}));
   EXPECT_EQ(BTimer::CurrentTick(), 2);
 }

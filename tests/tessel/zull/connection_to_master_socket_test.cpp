@@ -100,7 +100,7 @@ TEST_F(ConnectionToMasterSocket, ConnectingRaisesTheEventAndEndsTheAttempts) {
   size_t lines = Lines().size();
   Pump([] { return false; }, 0.5, 0.1);
   EXPECT_EQ(Lines().size(), lines);  // no further attempt
-  ConnectionToMaster::OnConnectedToMaster.Remove(token);
+  token.Reset();
 }
 
 TEST_F(ConnectionToMasterSocket, ASecondInstanceRemovesItself) {

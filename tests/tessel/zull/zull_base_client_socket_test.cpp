@@ -13,7 +13,7 @@ class ZullBaseClientSocket : public Networking::Testing::SocketFixture {
  protected:
   void SetUp() override {
     SocketFixture::SetUp();
-    server->Connected().Add([this](Networking::IPeer& peer) {
+    server->Connected().AddPermanent([this](Networking::IPeer& peer) {
       auto* base = dynamic_cast<Networking::BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<Networking::BasePeer>(base->shared_from_this()));
     });

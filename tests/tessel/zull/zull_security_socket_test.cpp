@@ -27,10 +27,11 @@ class ZullSecuritySocket : public Networking::Testing::SocketFixture {
 
   void SetUp() override {
     SocketFixture::SetUp();
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<Networking::BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<Networking::BasePeer>(base->shared_from_this()));
-      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
+      peer.MessageReceived().AddPermanent(
+          [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(m); });
     });
   }
 
@@ -111,7 +112,7 @@ TEST_F(ZullSecuritySocket, AReconnectOfAnOpenSocketForgetsTheKeyAndItsKeyPair) {
   auto token = client->Disconnected().Add([&] { disconnected = true; });
   client->Reconnect();
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  client->Disconnected().Remove(token);
+  token.Reset();
   EXPECT_FALSE(disconnected);  // no event tells the facade; the new peer does
   EXPECT_EQ(GetKey(security, client), "key-2");
   ASSERT_EQ(requests.size(), 2u);
@@ -191,7 +192,7 @@ TEST_F(ZullSecuritySocket, PermissionLevelIsStoredOnlyWhenGranted) {
   auto client = Connected();
   ZullSecurity security(client, kSalt);
   int changed = 0;
-  security.PermissionsLevelChanged.Add([&] { ++changed; });
+  security.PermissionsLevelChanged.AddPermanent([&] { ++changed; });
   struct Case {
     std::string key;
     std::optional<int32_t> level;

@@ -43,7 +43,7 @@ void ClientRequestsGameServer::Awake() {
 }
 
 void ClientRequestsGameServer::OnDestroy() {
-  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+  sceneLoadedToken_.Reset();
   Log::Warn("ClientRequestsGameServer destroyed.", LogCategory::SYSTEM);
 }
 
@@ -106,7 +106,7 @@ void ClientRequestsGameServer::OnGameServerReply(ResponseStatus status,
   }
   roomKeyData_ = std::move(received);
   sceneAssetBundleReady = true;
-  engine::SceneManager::sceneLoaded.Remove(sceneLoadedToken_);
+  sceneLoadedToken_.Reset();
   engine::Ref<ClientRequestsGameServer> self(this);
   sceneLoadedToken_ = engine::SceneManager::sceneLoaded.Add([self](engine::Scene& scene) {
     if (auto* r = self.Get()) r->OnSceneLoaded(scene);

@@ -49,7 +49,7 @@ class ClientRequestsGameServer : public Singleton<ClientRequestsGameServer> {
   std::shared_ptr<IRootConnection> connection;
   RoomKeyPacket roomKeyData_;
   bool sceneAssetBundleReady = false;
-  engine::Event<engine::Scene&>::Token sceneLoadedToken_ = 0;
+  engine::Subscription sceneLoadedToken_;
 };
 
 }  // namespace Vellgard

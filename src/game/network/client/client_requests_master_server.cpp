@@ -16,19 +16,17 @@ namespace Vellgard {
 
 void ClientRequestsMasterServer::Start() {
   engine::Ref<ClientRequestsMasterServer> self(this);
-  DynamicConnectionToMaster::OnConnectedToRootMaster.Remove(connectedToken_);
   connectedToken_ = DynamicConnectionToMaster::OnConnectedToRootMaster.Add([self] {
     if (auto* c = self.Get()) c->OnConnectedToRootMaster();
   });
-  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Remove(disconnectedToken_);
   disconnectedToken_ = DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Add([self] {
     if (auto* c = self.Get()) c->OnDisconnectedFromRoot();
   });
 }
 
 void ClientRequestsMasterServer::OnDestroy() {
-  DynamicConnectionToMaster::OnConnectedToRootMaster.Remove(connectedToken_);
-  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Remove(disconnectedToken_);
+  connectedToken_.Reset();
+  disconnectedToken_.Reset();
 }
 
 void ClientRequestsMasterServer::ConnectToRoot() {

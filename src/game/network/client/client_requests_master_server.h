@@ -38,8 +38,8 @@ class ClientRequestsMasterServer : public Singleton<ClientRequestsMasterServer> 
 
  private:
   static inline bool leftGame_ = false;
-  engine::Event<>::Token connectedToken_ = 0;
-  engine::Event<>::Token disconnectedToken_ = 0;
+  engine::Subscription connectedToken_;
+  engine::Subscription disconnectedToken_;
 };
 
 }  // namespace Vellgard

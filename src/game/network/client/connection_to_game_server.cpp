@@ -77,7 +77,6 @@ class SessionDriver final : public replication::RuntimeDriver {
       pendingScene_ = scene;
       engine::SceneManager::LoadScene(scene);
     });
-    engine::SceneManager::sceneLoaded.Remove(loadedToken_);
     loadedToken_ = engine::SceneManager::sceneLoaded.Add([this, weak](engine::Scene& scene) {
       auto current = weak.lock();
       if (!current || pendingScene_.empty() || scene.name() != pendingScene_) return;
@@ -102,12 +101,12 @@ class SessionDriver final : public replication::RuntimeDriver {
     retiredCallbacks_.reset();
   }
   void OnDestroy() override {
-    engine::SceneManager::sceneLoaded.Remove(loadedToken_);
+    loadedToken_.Reset();
     Stop();
   }
 
  private:
-  engine::Event<engine::Scene&>::Token loadedToken_ = 0;
+  engine::Subscription loadedToken_;
   std::string pendingScene_;
   std::shared_ptr<replication::Runtime> retiredRuntime_;
   std::shared_ptr<SessionCallbacks> retiredCallbacks_;
@@ -158,7 +157,7 @@ void ConnectionToGameServer::Awake() {
   instance_ = engine::Ref<ConnectionToGameServer>(this);
   // Once for the run, so the match scene that replaces this object is logged as well.
   static const bool subscribed = [] {
-    engine::SceneManager::sceneLoaded.Add([](engine::Scene& scene) {
+    engine::SceneManager::sceneLoaded.AddPermanent([](engine::Scene& scene) {
       Log::Info("OnLocalSceneLoaded: " + scene.name(), LogCategory::ASSET_DATA);
     });
     return true;

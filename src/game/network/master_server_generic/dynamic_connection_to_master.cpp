@@ -134,22 +134,15 @@ engine::Task DynamicConnectionToMaster::StartConnection(std::string ip, int port
   if (!socket) co_return;
 
   // At most one pair of our handlers on each tier's socket.
-  if (auto it = connectedHandlers.find(type); it != connectedHandlers.end()) {
-    Log::Warn("Resetting connected handlers");
-    if (auto old = it->second.socket.lock()) old->Connected().Remove(it->second.token);
-    connectedHandlers.erase(it);
-  }
+  if (connectedHandlers.erase(type) > 0) Log::Warn("Resetting connected handlers");
+  disconnectedHandlers.erase(type);
   engine::Ref<DynamicConnectionToMaster> self(this);
-  connectedHandlers[type] = {socket, socket->Connected().Add([self, type] {
-                               if (auto* c = self.Get()) c->OnConnected(type);
-                             })};
-  if (auto it = disconnectedHandlers.find(type); it != disconnectedHandlers.end()) {
-    if (auto old = it->second.socket.lock()) old->Disconnected().Remove(it->second.token);
-    disconnectedHandlers.erase(it);
-  }
-  disconnectedHandlers[type] = {socket, socket->Disconnected().Add([self, type] {
-                                  if (auto* c = self.Get()) c->OnDisconnected(type);
-                                })};
+  connectedHandlers[type] = socket->Connected().Add([self, type] {
+    if (auto* c = self.Get()) c->OnConnected(type);
+  });
+  disconnectedHandlers[type] = socket->Disconnected().Add([self, type] {
+    if (auto* c = self.Get()) c->OnDisconnected(type);
+  });
 
   while (true) {
     co_await engine::NextFrame{};

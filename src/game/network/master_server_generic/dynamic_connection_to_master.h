@@ -67,12 +67,8 @@ class DynamicConnectionToMaster : public Singleton<DynamicConnectionToMaster> {
   float initDelay = 0.2f;
   std::string rootServerIP;
   static inline std::string currentIP_;
-  struct Subscription {
-    std::weak_ptr<Tessel::Networking::IClientSocket> socket;
-    engine::Event<>::Token token = 0;
-  };
-  std::map<MasterServerType, Subscription> connectedHandlers;
-  std::map<MasterServerType, Subscription> disconnectedHandlers;
+  std::map<MasterServerType, engine::Subscription> connectedHandlers;
+  std::map<MasterServerType, engine::Subscription> disconnectedHandlers;
   std::unique_ptr<platform::Http> http_;
 };
 

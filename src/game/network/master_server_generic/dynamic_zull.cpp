@@ -40,8 +40,8 @@ void DynamicZull::SetupAuthCallbacks(std::function<void(MasterServerType)> onLog
                                      std::function<void(MasterServerType)> onLoggedOut) {
   for (auto& tier : Tiers()) {
     const MasterServerType type = tier.Type;
-    tier.Client->Auth->LoggedIn.Add([onLoggedIn, type] { onLoggedIn(type); });
-    tier.Client->Auth->LoggedOut.Add([onLoggedOut, type] { onLoggedOut(type); });
+    tier.Client->Auth->LoggedIn.AddPermanent([onLoggedIn, type] { onLoggedIn(type); });
+    tier.Client->Auth->LoggedOut.AddPermanent([onLoggedOut, type] { onLoggedOut(type); });
   }
 }
 

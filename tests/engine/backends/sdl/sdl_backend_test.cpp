@@ -78,7 +78,7 @@ TEST_F(SdlBackendTest, MousePositionsCountFromTheBottomAndQuitStopsTheLoop) {
 
 TEST_F(SdlBackendTest, FramesAreDrawnByTheRenderListeners) {
   int frames = 0;
-  backend->onRender.Add([&](SdlRenderer& r) {
+  backend->onRender.AddPermanent([&](SdlRenderer& r) {
     ++frames;
     r.FillRect({0, 0, 10, 10}, {255, 0, 0, 255});
   });

@@ -20,7 +20,6 @@
 namespace Vellgard {
 namespace {
 
-
 class RecordingOverlay final : public ILoadingOverlay {
  public:
   void Show(const std::string& text, const std::string& retryLabel, std::function<void()> retry) override {
@@ -46,11 +45,12 @@ class TierConnection : public testing::Test {
     LoadingOverlay::Set(overlay);
     connection = &engine::GameObject::Create("Connection").AddComponent<DynamicConnectionToMaster>();
     engine::Console::SetEnabled(true);
-    previousSink = engine::Console::SetSink([this](engine::Console::Kind, std::string_view text, std::string_view) {
-      if (text.find("onnect to server at: ") != std::string_view::npos ||
-          text.find("Connecting to server at: ") != std::string_view::npos)
-        attempts.push_back(engine::Time::timeAsDouble());
-    });
+    previousSink =
+        engine::Console::SetSink([this](engine::Console::Kind, std::string_view text, std::string_view) {
+          if (text.find("onnect to server at: ") != std::string_view::npos ||
+              text.find("Connecting to server at: ") != std::string_view::npos)
+            attempts.push_back(engine::Time::timeAsDouble());
+        });
   }
   void TearDown() override {
     DynamicZull::Root().Connection->Disconnect();
@@ -97,7 +97,7 @@ TEST_F(TierConnection, WaitsDoubleFromHalfASecondToEightAndNeverGiveUp) {
 TEST_F(TierConnection, ConnectsAtTheThirdAttemptAndTheWaitStartsAgain) {
   const int port = support::LoopbackHttpServer::UnusedPort();
   int connected = 0;
-  DynamicConnectionToMaster::OnConnectedToRootMaster.Add([&] { ++connected; });
+  DynamicConnectionToMaster::OnConnectedToRootMaster.AddPermanent([&] { ++connected; });
   connection->StartConnecting("127.0.0.1", port, MasterServerType::Root, 0.2f);
   ASSERT_TRUE(Run([&] { return attempts.size() == 2; }, 5));
   // Let the second attempt fail before anything listens.
@@ -123,7 +123,8 @@ TEST_F(TierConnection, ForcedDisconnectReconnectsAfterTenSeconds) {
   connection->lookupUrl = pages.Url("/getHostIP.php");
   connection->rootMasterServerPort = server->LocalPort();
   // As the session flow does: a drop leads back to the connection.
-  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Add([&] { connection->ConnectToRootMasterServer(); });
+  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.AddPermanent(
+      [&] { connection->ConnectToRootMasterServer(); });
 
   connection->ConnectToRootMasterServer();
   auto& socket = *DynamicZull::Root().Connection;
@@ -148,12 +149,9 @@ TEST_F(TierConnection, FailedLookupShowsTheRetryOverlayAndTriesNothing) {
     int status;
     std::string body;
   };
-  const std::vector<Case> cases{{"http error", 500, "127.0.0.1"},
-                                {"empty body", 200, ""},
-                                {"blank body", 200, " \n"},
-                                {"not a host", 200, "127.0.0.1/evil?x=1"},
-                                {"a url", 200, "http://127.0.0.1"},
-                                {"network error", 0, ""}};
+  const std::vector<Case> cases{{"http error", 500, "127.0.0.1"},   {"empty body", 200, ""},
+                                {"blank body", 200, " \n"},         {"not a host", 200, "127.0.0.1/evil?x=1"},
+                                {"a url", 200, "http://127.0.0.1"}, {"network error", 0, ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     support::LoopbackHttpServer pages;
@@ -161,9 +159,9 @@ TEST_F(TierConnection, FailedLookupShowsTheRetryOverlayAndTriesNothing) {
     reply.status = c.status;
     reply.body = c.body;
     pages.Route("/getHostIP.php", reply);
-    connection->lookupUrl = c.status == 0
-                                ? "http://127.0.0.1:" + std::to_string(support::LoopbackHttpServer::UnusedPort()) + "/x"
-                                : pages.Url("/getHostIP.php");
+    connection->lookupUrl =
+        c.status == 0 ? "http://127.0.0.1:" + std::to_string(support::LoopbackHttpServer::UnusedPort()) + "/x"
+                      : pages.Url("/getHostIP.php");
     overlay->shown.clear();
     connection->ConnectToRootMasterServer();
     ASSERT_TRUE(Run([&] { return !overlay->shown.empty(); }, 10));

@@ -31,8 +31,8 @@ class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixtu
  protected:
   void SetUp() override {
     SocketFixture::SetUp();
-    server->Connected().Add([this](IPeer& peer) {
-      peer.MessageReceived().Add(
+    server->Connected().AddPermanent([this](IPeer& peer) {
+      peer.MessageReceived().AddPermanent(
           [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(*m); });
     });
     client = Connected();

@@ -28,11 +28,6 @@ void WriteBlock(Networking::EndianBinaryWriter& writer, int16_t key, const std::
 
 }  // namespace
 
-ObservableProfile::~ObservableProfile() {
-  // A property may outlive its profile.
-  for (auto& [property, token] : subscriptions_) property->OnDirty().Remove(token);
-}
-
 void ObservableProfile::AddProperty(PropertyPtr property) {
   if (!property) throw engine::ArgumentNullException("Value cannot be null. (Parameter 'property')");
   int16_t key = property->Key();
@@ -41,8 +36,9 @@ void ObservableProfile::AddProperty(PropertyPtr property) {
                                     std::to_string(key));
   }
   _properties.Set(key, property);
-  auto token = property->OnDirty().Add([this](IObservableProperty& dirty) { OnDirtyProperty(dirty); });
-  subscriptions_.emplace_back(std::move(property), token);
+  // A property may outlive its profile: the subscription goes with the profile.
+  subscriptions_.push_back(
+      property->OnDirty().Add([this](IObservableProperty& dirty) { OnDirtyProperty(dirty); }));
 }
 
 ObservableProfile::PropertyPtr ObservableProfile::GetProperty(int16_t key) const {

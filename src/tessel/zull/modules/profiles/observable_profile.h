@@ -22,7 +22,7 @@ class ObservableProfile {
   using PropertyUpdateHandler = std::function<void(int16_t key, IObservableProperty& property)>;
 
   ObservableProfile() = default;
-  virtual ~ObservableProfile();
+  virtual ~ObservableProfile() = default;
   ObservableProfile(const ObservableProfile&) = delete;
   ObservableProfile& operator=(const ObservableProfile&) = delete;
 
@@ -66,7 +66,7 @@ class ObservableProfile {
  private:
   engine::Event<int16_t, IObservableProperty&> propertyUpdated_;
   engine::Event<ObservableProfile&> modified_;
-  std::vector<std::pair<PropertyPtr, engine::Event<IObservableProperty&>::Token>> subscriptions_;
+  std::vector<engine::Subscription> subscriptions_;
 };
 
 }  // namespace Tessel::MasterServer

@@ -50,12 +50,12 @@ void ZullProfilesServer::State::Filled(const ProfilePtr& profile, const Connecti
                                        const std::weak_ptr<State>& self) {
   _profiles.Set(profile->Username, profile);
   std::weak_ptr<Networking::IClientSocket> weakConnection = connection;
-  profile->ModifiedInServer().Add([self, weakConnection](ObservableServerProfile& modified) {
+  profile->ModifiedInServer().AddPermanent([self, weakConnection](ObservableServerProfile& modified) {
     auto owner = self.lock();
     auto socket = weakConnection.lock();
     if (owner && socket) owner->Modified(modified, socket, self);
   });
-  profile->Disposed().Add([self](ObservableServerProfile& disposed) {
+  profile->Disposed().AddPermanent([self](ObservableServerProfile& disposed) {
     auto owner = self.lock();
     if (!owner) return;
     // A later fill of the same user replaced this one: that one stays.

@@ -53,8 +53,9 @@ class AuthClientLogin : public Networking::Testing::SocketFixture {
     AuthClientServices::Current().ConnectToRootMasterServer = [this] { ++reconnects; };
     overlay = std::make_shared<RecordingOverlay>();
     Vellgard::LoadingOverlay::Set(overlay);
-    server->Connected().Add([this](IPeer& peer) {
-      peer.MessageReceived().Add([this](const std::shared_ptr<IIncommingMessage>& m) { OnServer(*m); });
+    server->Connected().AddPermanent([this](IPeer& peer) {
+      peer.MessageReceived().AddPermanent(
+          [this](const std::shared_ptr<IIncommingMessage>& m) { OnServer(*m); });
     });
   }
   void TearDown() override {

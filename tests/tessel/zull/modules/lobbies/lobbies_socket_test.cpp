@@ -89,11 +89,11 @@ class LobbySockets : public Networking::Testing::SocketFixture {
  protected:
   void SetUp() override {
     SocketFixture::SetUp();
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<BasePeer*>(&peer);
       std::string name = "u" + std::to_string(peers.size() + 1);
       peers[name] = std::static_pointer_cast<BasePeer>(base->shared_from_this());
-      peer.MessageReceived().Add([this, name](const MessagePtr& m) { OnMaster(name, m); });
+      peer.MessageReceived().AddPermanent([this, name](const MessagePtr& m) { OnMaster(name, m); });
     });
   }
 
@@ -326,7 +326,7 @@ TEST_F(LobbySockets, TwoMembersSeeEachOthersChanges) {
 TEST_F(LobbySockets, PushedMessagesReachTheLobbyTheyNameOrTheLatestJoin) {
   auto lobbies = NewLobbies();
   int joinedEvents = 0;
-  lobbies->LobbyJoined().Add([&](const std::shared_ptr<JoinedLobby>&) { ++joinedEvents; });
+  lobbies->LobbyJoined().AddPermanent([&](const std::shared_ptr<JoinedLobby>&) { ++joinedEvents; });
   Joined seven, eight, again;
   lobbies->JoinLobby(7, Into(seven));
   ASSERT_TRUE(Pump([&] { return seven.called; }));

@@ -29,8 +29,9 @@ struct ProfileFixture : ::testing::Test {
   ProfileFixture() {
     profile.Add(number);
     profile.Add(text);
-    profile.Modified().Add([this](ObservableProfile&) { ++modified; });
-    profile.PropertyUpdated().Add([this](int16_t key, IObservableProperty&) { updatedKeys.push_back(key); });
+    profile.Modified().AddPermanent([this](ObservableProfile&) { ++modified; });
+    profile.PropertyUpdated().AddPermanent(
+        [this](int16_t key, IObservableProperty&) { updatedKeys.push_back(key); });
   }
   std::shared_ptr<ObservableInt> number = std::make_shared<ObservableInt>(1, 5);
   std::shared_ptr<ObservableString> text = std::make_shared<ObservableString>(2);
@@ -112,7 +113,7 @@ TEST(ObservableNumbers, TakeAndAddRefuseNegativeAmountsAndWrap) {
     ObservableInt number(1, c.value);
     ObservableFloat real(2, static_cast<float>(c.value));
     int marks = 0;
-    number.OnDirty().Add([&](IObservableProperty&) { ++marks; });
+    number.OnDirty().AddPermanent([&](IObservableProperty&) { ++marks; });
     EXPECT_EQ(number.TryTake(c.amount), c.taken) << c.value << " take " << c.amount;
     EXPECT_EQ(number.Value(), c.after);
     EXPECT_EQ(marks, c.taken ? 1 : 0);
@@ -142,7 +143,7 @@ TEST(ObservableDictionaries, ChangeFormQueuesSetsAndRemovesInOrder) {
 TEST(ObservableDictionaries, AppliedChangesMarkOnce) {
   ObservableDictStringInt dictionary(3, {{"b", 1}});
   int marks = 0;
-  dictionary.OnDirty().Add([&](IObservableProperty&) { ++marks; });
+  dictionary.OnDirty().AddPermanent([&](IObservableProperty&) { ++marks; });
   Bytes changes = Wire().I32(2).Byte(0).Str("a").I32(3).Byte(1).Str("b");
   dictionary.ApplyUpdates(changes);
   EXPECT_EQ(dictionary.GetValue("a"), 3);
@@ -153,7 +154,7 @@ TEST(ObservableDictionaries, AppliedChangesMarkOnce) {
 TEST(ObservableDictionaries, FullFormAddsToWhatIsThere) {
   ObservableDictionary dictionary(4, {{"k", "old"}});
   int marks = 0;
-  dictionary.OnDirty().Add([&](IObservableProperty&) { ++marks; });
+  dictionary.OnDirty().AddPermanent([&](IObservableProperty&) { ++marks; });
   Bytes full = Wire().I32(1).Str("n").Str("v");
   dictionary.FromBytes(full);
   EXPECT_EQ(dictionary.GetValue("k"), "old");
@@ -196,8 +197,8 @@ TEST(ObservableServerProfiles, DisposeTellsOnceAndForgets) {
   profile.Add(number);
   int modifiedInServer = 0;
   int disposed = 0;
-  profile.ModifiedInServer().Add([&](ObservableServerProfile&) { ++modifiedInServer; });
-  profile.Disposed().Add([&](ObservableServerProfile&) { ++disposed; });
+  profile.ModifiedInServer().AddPermanent([&](ObservableServerProfile&) { ++modifiedInServer; });
+  profile.Disposed().AddPermanent([&](ObservableServerProfile&) { ++disposed; });
   number->Set(2);
   EXPECT_EQ(modifiedInServer, 1);
   profile.Dispose();

@@ -60,10 +60,10 @@ class ProfileSockets : public Networking::Testing::SocketFixture {
     stored.name->Set("bob");
     stored.items->SetValue("axe", 1);
     stored.profile->ClearUpdates();
-    server->Connected().Add([this](IPeer& peer) {
+    server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<BasePeer*>(&peer);
       peer_ = std::static_pointer_cast<BasePeer>(base->shared_from_this());
-      peer.MessageReceived().Add([this](const MessagePtr& m) { OnMaster(m); });
+      peer.MessageReceived().AddPermanent([this](const MessagePtr& m) { OnMaster(m); });
     });
   }
 
@@ -113,7 +113,7 @@ TEST_F(ProfileSockets, ClientFetchesAndThenFollowsPushedChanges) {
   ZullProfilesClient client(Socket());
   Shape mine{std::make_shared<ObservableProfile>()};
   int modified = 0;
-  mine.profile->Modified().Add([&](ObservableProfile&) { ++modified; });
+  mine.profile->Modified().AddPermanent([&](ObservableProfile&) { ++modified; });
   Result fetched;
   client.GetProfileValues(mine.profile, Into(fetched));
   ASSERT_TRUE(Pump([&] { return fetched.called; }));

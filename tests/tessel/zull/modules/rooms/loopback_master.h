@@ -25,11 +25,12 @@ class LoopbackMaster {
 
   LoopbackMaster() {
     server_ = std::make_shared<Networking::ServerSocketWs>();
-    server_->Connected().Add([this](Networking::IPeer& peer) {
-      peer.MessageReceived().Add([this](const std::shared_ptr<Networking::IIncommingMessage>& message) {
-        auto it = handlers.find(message->OpCode());
-        if (it != handlers.end()) it->second(message);
-      });
+    server_->Connected().AddPermanent([this](Networking::IPeer& peer) {
+      peer.MessageReceived().AddPermanent(
+          [this](const std::shared_ptr<Networking::IIncommingMessage>& message) {
+            auto it = handlers.find(message->OpCode());
+            if (it != handlers.end()) it->second(message);
+          });
     });
     server_->Listen(0);
   }

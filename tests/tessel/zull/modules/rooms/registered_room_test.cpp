@@ -57,7 +57,8 @@ TEST_F(RegisteredRoomTest, GrantFromTheGameServerValidatesOnceForItsPeer) {
   auto room = MakeRoom();
   auto client = Client();
   std::vector<int32_t> joined;
-  room->PlayerJoined().Add([&](const RegisteredRoom::PeerPtr& peer) { joined.push_back(peer->Id()); });
+  room->PlayerJoined().AddPermanent(
+      [&](const RegisteredRoom::PeerPtr& peer) { joined.push_back(peer->Id()); });
   room->GetAccess(client, Record());
 
   ASSERT_EQ(gameServer->sent.size(), 1u);
@@ -81,7 +82,7 @@ TEST_F(RegisteredRoomTest, GrantFromTheGameServerValidatesOnceForItsPeer) {
   ASSERT_EQ(outcomes.size(), 2u);
   EXPECT_EQ(outcomes[1].error, "You are already in this room");
   std::vector<int32_t> left;
-  room->PlayerLeft().Add([&](const RegisteredRoom::PeerPtr& p) { left.push_back(p->Id()); });
+  room->PlayerLeft().AddPermanent([&](const RegisteredRoom::PeerPtr& p) { left.push_back(p->Id()); });
   room->OnPlayerLeft(client->Id());
   room->OnPlayerLeft(client->Id());
   EXPECT_EQ(room->OnlineCount(), 0);
@@ -217,7 +218,7 @@ TEST_F(RegisteredRoomTest, DestroyTellsOnceAndDropsGrantsAndSubscribers) {
   room->GetAccess(Client(), Record());
   gameServer->Answer(0, ResponseStatus::Success, Grant("tok"));
   int destroyed = 0;
-  room->Destroyed().Add([&](RegisteredRoom&) { ++destroyed; });
+  room->Destroyed().AddPermanent([&](RegisteredRoom&) { ++destroyed; });
   room->Destroy();
   room->Destroy();
   EXPECT_EQ(destroyed, 1);

@@ -164,7 +164,7 @@ TEST_F(RoomsLoopback, PasswordProtectedRoomGrantsAValidTokenOnce) {
   auto& connector = engine::GameObject::Create("connector").AddComponent<RecordingConnector>();
   connector.callbackRan = &callbackRan;
   std::vector<std::string> received;
-  client.AccessReceived().Add(
+  client.AccessReceived().AddPermanent(
       [&](const std::shared_ptr<RoomAccessPacket>& a) { received.push_back(a->Token); });
 
   Access refused = Request(40, "");
@@ -238,7 +238,7 @@ TEST_F(RoomsLoopback, DestroyedRoomLeavesTheLocalMapAndIsAnnounced) {
   auto controller = Register(RoomOptions());
   ASSERT_TRUE(controller);
   std::vector<int32_t> destroyed;
-  rooms->RoomDestroyed().Add(
+  rooms->RoomDestroyed().AddPermanent(
       [&](const std::shared_ptr<RoomController>& c) { destroyed.push_back(c->RoomId()); });
   std::optional<bool> result;
   controller->Destroy([&](bool ok, const std::optional<std::string>&) { result = ok; });

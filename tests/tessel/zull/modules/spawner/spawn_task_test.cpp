@@ -24,7 +24,7 @@ class SpawnTaskTest : public ::testing::Test {
  protected:
   std::shared_ptr<SpawnTask> Task(int32_t id, StringDictionary properties = {}) {
     auto task = std::make_shared<SpawnTask>(id, spawner, std::move(properties), "-batch");
-    task->StatusChanged().Add([this](SpawnStatus status) { statuses.push_back(status); });
+    task->StatusChanged().AddPermanent([this](SpawnStatus status) { statuses.push_back(status); });
     return task;
   }
   std::shared_ptr<RegisteredSpawner> MakeSpawner(int32_t maxProcesses) {

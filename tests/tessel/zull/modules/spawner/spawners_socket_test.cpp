@@ -43,7 +43,7 @@ class SpawnMaster : public LoopbackMaster {
                                               request.Options.value_or(StringDictionary{}), "");
       task->SetRequester(message->Peer());
       std::weak_ptr<Networking::IPeer> requester = message->Peer();
-      task->StatusChanged().Add([requester, id = task->SpawnId()](SpawnStatus status) {
+      task->StatusChanged().AddPermanent([requester, id = task->SpawnId()](SpawnStatus status) {
         auto peer = requester.lock();
         if (!peer) return;
         SpawnStatusUpdatePacket update;
@@ -143,7 +143,7 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
   EXPECT_EQ(controller->SpawnOptions(), (StringDictionary{{"zull.mapName", "Isle"}}));
   ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
   std::vector<SpawnStatus> seen;
-  controller->StatusChanged().Add([&](SpawnStatus s) { seen.push_back(s); });
+  controller->StatusChanged().AddPermanent([&](SpawnStatus s) { seen.push_back(s); });
 
   master.spawner->UpdateQueue();
   ASSERT_TRUE(master.PumpUntil([&] { return !started.empty(); }));
@@ -206,7 +206,7 @@ TEST_F(SpawnLoopback, StatusForAnUnknownSpawnIdChangesNothing) {
   ASSERT_TRUE(controller);
   ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
   auto orphan = std::make_shared<SpawnTask>(555, master.spawner, StringDictionary{}, "");
-  orphan->StatusChanged().Add([requester = master.tasks.at(100)->Requester()](SpawnStatus status) {
+  orphan->StatusChanged().AddPermanent([requester = master.tasks.at(100)->Requester()](SpawnStatus status) {
     SpawnStatusUpdatePacket update;
     update.SpawnId = 555;
     update.Status = status;
