@@ -92,11 +92,13 @@ TEST_F(HostilePeers, AcceptErrorsDoNotStopTheServer) {
     for (int i = 0; i < 12; ++i) {
       raws.push_back(std::make_unique<RawWsClient>(server->LocalPort()));
     }
-    Pump([&] { return Logged("could not accept"); }, 2);
+    // Only the server's thread works meanwhile: the main thread opens nothing while so few
+    // descriptors are left.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     raws.clear();
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
   }
-  EXPECT_TRUE(Logged("could not accept a connection"));
+  EXPECT_TRUE(Pump([&] { return Logged("could not accept a connection"); }));
   auto client = Connected();
   EXPECT_TRUE(client->IsConnected());
   std::optional<std::string> answer;
