@@ -457,7 +457,9 @@ void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
     BTimer::Run(PeerWsServer::SendDelayedMessages(p, 0.2f));
     connected_.Invoke(*p);
     if (std::find(peers_.begin(), peers_.end(), p) == peers_.end()) return;  // ended meanwhile
-    *update = onUpdate_.Add([session = p->Session()] { session->Update(); });
+    *update = onUpdate_.Add([weakSession = std::weak_ptr<WsService>(p->Session())] {
+      if (auto session = weakSession.lock()) session->Update();
+    });
   });
 }
 
