@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kPlayers = 50;
-
 // Server side of a player: moves by the command's direction and answers with the result.
 class ServerMover : public replication::EntityBehaviour {
  public:
@@ -62,9 +60,16 @@ class Driver : public replication::EntityBehaviour {
   }
 };
 
-void BM_ServerFrameWith50Players(benchmark::State& st) {
+// One server frame with range(0) players connected, each sending a command a frame.
+void BM_ServerFrame(benchmark::State& st) {
+  const int players = static_cast<int>(st.range(0));
   Vellgard::ReplicationEnvironment::Install();
-  replication::Server server;
+  replication::RuntimeSettings settings;
+  settings.MaxConnections = players + 16;
+  // Every player comes from 127.0.0.1, all at once, and a loaded machine steps them slowly.
+  settings.MaxPendingPerAddress = players;
+  settings.ConnectStepTimeoutMs = 60000;
+  replication::Server server(settings);
   server.SetSceneTable(Vellgard::ReplicationScenes::Table());
   server.Templates().Register(Vellgard::ReplicationEntityIds::PlayerControllerServerEntity,
                               [](replication::Vector3, replication::Quaternion) {
@@ -78,8 +83,10 @@ void BM_ServerFrameWith50Players(benchmark::State& st) {
   server.LoadScene("Valhalla");
 
   std::vector<std::unique_ptr<replication::Client>> clients;
-  for (int i = 0; i < kPlayers; ++i) {
-    auto client = std::make_unique<replication::Client>();
+  for (int i = 0; i < players; ++i) {
+    replication::RuntimeSettings clientSettings;
+    clientSettings.ConnectTimeoutMs = 60000;
+    auto client = std::make_unique<replication::Client>(clientSettings);
     client->SetSceneTable(Vellgard::ReplicationScenes::Table());
     client->Templates().Register(Vellgard::ReplicationEntityIds::PlayerControllerServerEntity,
                                  [](replication::Vector3, replication::Quaternion) {
@@ -99,7 +106,8 @@ void BM_ServerFrameWith50Players(benchmark::State& st) {
   auto allControl = [&] {
     for (auto& c : clients) {
       auto entities = c->Entities();
-      if (std::none_of(entities.begin(), entities.end(), [](replication::Entity* e) { return e->HasControl(); })) {
+      if (std::none_of(entities.begin(), entities.end(),
+                       [](replication::Entity* e) { return e->HasControl(); })) {
         return false;
       }
     }
@@ -126,13 +134,21 @@ void BM_ServerFrameWith50Players(benchmark::State& st) {
   const double seconds = static_cast<double>(frames) / 30.0;
   const double sent = static_cast<double>(server.GetTransport().TotalSentBytes() - sentBefore);
   st.counters["players"] = static_cast<double>(server.Entities().size());
-  st.counters["bytes_per_s_per_client"] = sent / kPlayers / seconds;
+  st.counters["bytes_per_s_per_client"] = sent / players / seconds;
   for (auto& c : clients) {
     c->Shutdown();
   }
   server.Shutdown();
 }
 
-BENCHMARK(BM_ServerFrameWith50Players)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(900);
+BENCHMARK(BM_ServerFrame)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(900);
 
 }  // namespace

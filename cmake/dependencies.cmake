@@ -15,7 +15,7 @@ pkg_check_modules(MONGOC REQUIRED IMPORTED_TARGET libmongoc-1.0)
 
 # What each layer links from outside, besides the layers below it.
 add_library(vellgard_deps_engine INTERFACE)
-target_link_libraries(vellgard_deps_engine INTERFACE Threads::Threads PkgConfig::SDL2 ${CMAKE_DL_LIBS})
+target_link_libraries(vellgard_deps_engine INTERFACE Threads::Threads PkgConfig::SDL2 nlohmann_json::nlohmann_json ${CMAKE_DL_LIBS})
 add_library(vellgard_deps_platform INTERFACE)
 target_link_libraries(vellgard_deps_platform INTERFACE Threads::Threads SQLite::SQLite3 CURL::libcurl nlohmann_json::nlohmann_json)
 add_library(vellgard_deps_ui INTERFACE)

@@ -7,6 +7,7 @@
 #include "engine/detail/task_scheduler.h"
 #include "engine/exception.h"
 #include "engine/input.h"
+#include "engine/physics_2d.h"
 #include "engine/scene_manager.h"
 #include "engine/time.h"
 
@@ -25,6 +26,7 @@ void Engine::StartFreshWorld() {
   SceneManager::Reset();
   detail::Lifecycle::Reset();
   Time::Reset();
+  Physics2D::Reset();
   Input::Reset();
   Application::Reset();
 }
@@ -66,6 +68,7 @@ void Engine::Step(double realSeconds) {
   Time::RunFixedSteps([] {
     detail::Lifecycle::RunStarts();
     detail::Lifecycle::RunFixedUpdate();
+    detail::Guarded("physics", [] { Physics2D::Simulate(); });
   });
   detail::Lifecycle::RunStarts();
   detail::Lifecycle::RunUpdate();

@@ -13,8 +13,9 @@ namespace engine {
 // then every object is destroyed).
 //
 // A frame: clocks; input (backend events); Start of new behaviours; FixedUpdate for each
-// fixed step that fits (1/30 s by default); Update; the onUpdate callbacks; task
-// resumption; LateUpdate; render; deferred destroys; a requested scene load.
+// fixed step that fits (1/30 s by default), each followed by the physics step (trigger
+// enters); Update; the onUpdate callbacks; task resumption; LateUpdate; render; deferred
+// destroys; a requested scene load.
 class Engine {
  public:
   explicit Engine(std::unique_ptr<Backend> backend = nullptr, std::shared_ptr<Clock> clock = nullptr);

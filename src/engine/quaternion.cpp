@@ -37,6 +37,28 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
   return static_cast<float>(2 * std::acos(std::min(dot, 1.0)) * kRadToDeg);
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+  const double s = std::clamp(static_cast<double>(t), 0.0, 1.0);
+  double dot = double(a.x) * b.x + double(a.y) * b.y + double(a.z) * b.z + double(a.w) * b.w;
+  // q and -q are the same turn: go the short way.
+  if (dot < 0) {
+    b = {-b.x, -b.y, -b.z, -b.w};
+    dot = -dot;
+  }
+  double wa = 1 - s;
+  double wb = s;
+  // Nearly equal turns: the linear blend is exact enough and avoids dividing by ~0.
+  if (dot < 0.9995) {
+    const double theta = std::acos(std::min(dot, 1.0));
+    const double sinTheta = std::sin(theta);
+    wa = std::sin((1 - s) * theta) / sinTheta;
+    wb = std::sin(s * theta) / sinTheta;
+  }
+  return Quaternion{static_cast<float>(wa * a.x + wb * b.x), static_cast<float>(wa * a.y + wb * b.y),
+                    static_cast<float>(wa * a.z + wb * b.z), static_cast<float>(wa * a.w + wb * b.w)}
+      .normalized();
+}
+
 Quaternion Quaternion::normalized() const {
   double n = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
   if (n == 0) return {};

@@ -21,6 +21,8 @@ struct Quaternion {
   static Quaternion AngleAxis(float degrees, Vector3 axis);
   static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
   static float Angle(Quaternion a, Quaternion b);
+  // Spherical interpolation along the shorter arc, t clamped to [0, 1]; the result is unit.
+  static Quaternion Slerp(Quaternion a, Quaternion b, float t);
 
   Vector3 eulerAngles() const;
   Quaternion normalized() const;

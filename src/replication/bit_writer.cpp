@@ -55,12 +55,30 @@ void BitWriter::WriteRaw(std::span<const uint8_t> bytes) {
 }
 
 void BitWriter::Append(const BitWriter& other) {
-  size_t left = other.bits_;
-  for (uint8_t b : other.bytes_) {
-    const int take = static_cast<int>(std::min<size_t>(8, left));
-    WriteBits(b, take);
-    left -= static_cast<size_t>(take);
+  const int used = static_cast<int>(bits_ % 8);
+  if (used == 0) {
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
+    bits_ += other.bits_;
+    return;
   }
+  // Each byte of other straddles two of ours; the bits past its end are zero.
+  const size_t first = bits_ / 8;
+  bits_ += other.bits_;
+  bytes_.resize((bits_ + 7) / 8);
+  uint8_t* out = bytes_.data() + first;
+  const uint8_t* end = bytes_.data() + bytes_.size();
+  for (uint8_t b : other.bytes_) {
+    out[0] = static_cast<uint8_t>(out[0] | (b << used));
+    if (out + 1 < end) {
+      out[1] = static_cast<uint8_t>(b >> (8 - used));
+    }
+    ++out;
+  }
+}
+
+void BitWriter::Clear() {
+  bytes_.clear();
+  bits_ = 0;
 }
 
 }  // namespace replication

@@ -27,6 +27,9 @@ class BitWriter {
   void WriteRaw(std::span<const uint8_t> bytes);
   // Appends everything another writer holds, bit for bit.
   void Append(const BitWriter& other);
+  // Empty again; keeps the memory for the next message.
+  void Clear();
+  void Reserve(size_t bytes) { bytes_.reserve(bytes); }
 
   size_t BitCount() const { return bits_; }
   const std::vector<uint8_t>& Bytes() const { return bytes_; }

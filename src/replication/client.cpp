@@ -132,7 +132,8 @@ void Client::Receive() {
             OnReliable(event.Data);
           } else if (connection_->accepted_ && !loading_) {
             BitReader reader(std::span<const uint8_t>(event.Data).subspan(1));
-            if (event.OnChannel == Channel::State && event.Data[0] == static_cast<uint8_t>(MessageType::StatePacket)) {
+            if (event.OnChannel == Channel::State &&
+                event.Data[0] == static_cast<uint8_t>(MessageType::StatePacket)) {
               OnStatePacket(reader);
             } else if (event.OnChannel == Channel::Events &&
                        event.Data[0] == static_cast<uint8_t>(MessageType::EventPacket)) {
@@ -140,7 +141,7 @@ void Client::Receive() {
             }
           }
         } catch (const engine::Exception& e) {
-          ReplicationLog::Warning("Dropped a malformed packet from the server: " + e.Message());
+          ReplicationLog::Warn("Dropped a malformed packet from the server: " + e.Message());
         }
         break;
       case TransportEvent::Kind::None:
@@ -260,7 +261,8 @@ void Client::OnLoadScene(int32_t index) {
   try {
     name = scenes_.NameOf(index);
   } catch (const engine::Exception&) {
-    ReplicationLog::Error("The server loads scene " + std::to_string(index) + ", which is not in the scene table");
+    ReplicationLog::Error("The server loads scene " + std::to_string(index) +
+                          ", which is not in the scene table");
     return;
   }
   ForEachListener([&](GlobalListener& l) { l.SceneLoadLocalBegin(name); });
@@ -290,7 +292,7 @@ void Client::SceneLoadDone() {
       BitReader reader(std::span<const uint8_t>(held[i]).subspan(1));
       HandleReliable(reader, held[i][0]);
     } catch (const engine::Exception& e) {
-      ReplicationLog::Warning("Dropped a malformed packet from the server: " + e.Message());
+      ReplicationLog::Warn("Dropped a malformed packet from the server: " + e.Message());
     }
   }
 }
@@ -390,8 +392,8 @@ void Client::OnStatePacket(BitReader& reader) {
       }
     }
     PropertyMask changed;
-    StateSerializer::ReadProperties(reader, entity->GetState(), entity->GetState().StateMeta().Budget().CountWidth,
-                                    changed);
+    StateSerializer::ReadProperties(reader, entity->GetState(),
+                                    entity->GetState().StateMeta().Budget().CountWidth, changed);
     if (before - reader.RemainingBits() != bits) {
       throw engine::FormatException("Section of entity " + std::to_string(id) + " has a wrong length");
     }
@@ -408,7 +410,8 @@ void Client::OnStatePacket(BitReader& reader) {
     }
   }
   for (auto& [entity, commandSequence] : corrections) {
-    if (FindEntity(entity->NetworkId()) != entity || !entity->HasControl() || commandSequence <= entity->lastResult_) {
+    if (FindEntity(entity->NetworkId()) != entity || !entity->HasControl() ||
+        commandSequence <= entity->lastResult_) {
       continue;
     }
     auto it = std::find_if(entity->pending_.begin(), entity->pending_.end(),

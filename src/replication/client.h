@@ -29,7 +29,9 @@ class Client : public Runtime {
   void Step() override;
 
   // Null until the server has accepted the connection.
-  Connection* ServerConnection() { return connection_ && connection_->accepted_ ? connection_.get() : nullptr; }
+  Connection* ServerConnection() {
+    return connection_ && connection_->accepted_ ? connection_.get() : nullptr;
+  }
   bool IsConnected() const { return connection_ && connection_->accepted_; }
 
   void SetSceneLoader(SceneLoader loader) { loader_ = std::move(loader); }

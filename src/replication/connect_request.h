@@ -12,7 +12,8 @@ class ProtocolToken;
 // listener refuses it.
 class ConnectRequest {
  public:
-  ConnectRequest(Endpoint endpoint, const ProtocolToken* token) : endpoint_(std::move(endpoint)), token_(token) {}
+  ConnectRequest(Endpoint endpoint, const ProtocolToken* token)
+      : endpoint_(std::move(endpoint)), token_(token) {}
 
   const Endpoint& RemoteEndpoint() const { return endpoint_; }
   // Null when the client sent none or its class is not registered here.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "replication/endpoint.h"
@@ -19,7 +21,8 @@ class Entity;
 // server.
 class Connection {
  public:
-  Connection(uint32_t id, PeerHandle peer, Endpoint endpoint) : id_(id), peer_(peer), endpoint_(std::move(endpoint)) {}
+  Connection(uint32_t id, PeerHandle peer, Endpoint endpoint)
+      : id_(id), peer_(peer), endpoint_(std::move(endpoint)) {}
 
   uint32_t ConnectionId() const { return id_; }
   const Endpoint& RemoteEndpoint() const { return endpoint_; }
@@ -40,9 +43,12 @@ class Connection {
   // What the server still owes this connection for one entity.
   struct EntityLink {
     uint16_t EntityId = 0;
+    Entity* Ent = nullptr;
     PropertyMask Dirty;
     int Priority = 0;
     bool Created = false;
+    // The frame its creation message went out: that message carried the frame's changes.
+    int32_t CreatedFrame = 0;
   };
   struct SentSection {
     uint16_t EntityId = 0;
@@ -63,6 +69,13 @@ class Connection {
   };
 
   EntityLink* FindLink(uint16_t entityId);
+  void AddLink(Entity& entity, uint16_t entityId);
+  // Whether there was a link to remove, and whether its creation had gone out.
+  struct Unlinked {
+    bool Found = false;
+    bool Created = false;
+  };
+  Unlinked RemoveLink(uint16_t entityId);
   // A state packet that is lost: what it carried goes again, with the values of the time
   // it is sent.
   void Resend(const PacketRecord& record);
@@ -75,6 +88,8 @@ class Connection {
   int dejitterDelay_ = 0;
   bool accepted_ = false;
   bool closing_ = false;
+  // Server: when the transport reported it connected; the connect request is due soon after.
+  std::chrono::steady_clock::time_point since_ = std::chrono::steady_clock::now();
 
   // Unreliable stream bookkeeping, both directions.
   uint32_t packetsLost_ = 0;
@@ -87,7 +102,8 @@ class Connection {
   uint32_t ackBits_ = 0;
 
   // Server side.
-  std::vector<EntityLink> links_;
+  std::vector<EntityLink> links_;  // in the order the entities were linked
+  std::unordered_map<uint16_t, uint32_t> linkIndex_;
   std::array<PacketRecord, kRecordCount> records_{};
   std::vector<ReliableOp> reliableOut_;
 };

@@ -10,6 +10,11 @@ enum class Delivery : uint8_t { Unreliable, ReliableOrdered };
 enum class GlobalTargets : uint8_t { Everyone, AllClients, OnlyServer };
 
 // Who receives an entity event.
-enum class EntityTargets : uint8_t { Everyone, EveryoneExceptOwner, EveryoneExceptController, OnlyController };
+enum class EntityTargets : uint8_t {
+  Everyone,
+  EveryoneExceptOwner,
+  EveryoneExceptController,
+  OnlyController
+};
 
 }  // namespace replication

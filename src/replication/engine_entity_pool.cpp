@@ -7,9 +7,10 @@
 namespace replication {
 
 void EnginePrefabPool::RegisterPrefab(int32_t templateId, engine::Ref<engine::GameObject> prefab) {
-  EntityTemplate entry{templateId, [this, templateId](Vector3 position, Quaternion rotation) {
-                         return std::make_unique<EngineEntityObject>(MakeFromPrefab(templateId, position, rotation));
-                       }};
+  EntityTemplate entry{
+      templateId, [this, templateId](Vector3 position, Quaternion rotation) {
+        return std::make_unique<EngineEntityObject>(MakeFromPrefab(templateId, position, rotation));
+      }};
   for (auto& p : prefabs_) {
     if (p.Id == templateId) {
       p.Object = prefab;
@@ -39,7 +40,8 @@ const EntityTemplate& EnginePrefabPool::LoadTemplate(int32_t templateId) {
   throw engine::KeyNotFoundException("No prefab for entity template " + std::to_string(templateId));
 }
 
-engine::GameObject& EnginePrefabPool::MakeFromPrefab(int32_t templateId, Vector3 position, Quaternion rotation) const {
+engine::GameObject& EnginePrefabPool::MakeFromPrefab(int32_t templateId, Vector3 position,
+                                                     Quaternion rotation) const {
   engine::GameObject& made = engine::Instantiate(LoadPrefab(templateId));
   made.transform().SetPosition(engine::Vector3(position.x, position.y, position.z));
   made.transform().SetRotation(engine::Quaternion(rotation.x, rotation.y, rotation.z, rotation.w));

@@ -21,7 +21,8 @@ class EnginePrefabPool : public IEntityPool {
   engine::GameObject& LoadPrefab(int32_t templateId) const;
 
   const EntityTemplate& LoadTemplate(int32_t templateId) override;
-  std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position, Quaternion rotation) override;
+  std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position,
+                                            Quaternion rotation) override;
   void Destroy(std::unique_ptr<EntityObject> object) override;
 
  protected:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "replication/bit_writer.h"
 #include "replication/command.h"
 #include "replication/entity_object.h"
 #include "replication/state.h"
@@ -84,6 +85,18 @@ class Entity {
   uint32_t lastResult_ = 0;
 
   // Server side.
+  // A proxy section as this frame's state makes it for one set of owed properties; written
+  // at most once and then sent to every proxy that owes the same set.
+  struct ProxySection {
+    PropertyMask Owed;
+    PropertyMask Chosen;
+    size_t Bits = 0;  // the whole section
+    bool Written = false;
+    BitWriter Bytes;
+  };
+  PropertyMask frameChanged_;
+  std::vector<ProxySection> proxySections_;  // the first proxySectionCount_ are this frame's
+  size_t proxySectionCount_ = 0;
   std::deque<QueuedCommand> commands_;
   uint32_t lastReceived_ = 0;
   std::unique_ptr<Command> executed_;

@@ -13,7 +13,8 @@ class IEntityPool {
  public:
   virtual ~IEntityPool() = default;
   virtual const EntityTemplate& LoadTemplate(int32_t templateId) = 0;
-  virtual std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position, Quaternion rotation) = 0;
+  virtual std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position,
+                                                    Quaternion rotation) = 0;
   virtual void Destroy(std::unique_ptr<EntityObject> object) = 0;
 };
 
@@ -23,7 +24,8 @@ class DefaultEntityPool : public IEntityPool {
   explicit DefaultEntityPool(const EntityTemplates& templates) : templates_(&templates) {}
 
   const EntityTemplate& LoadTemplate(int32_t templateId) override { return templates_->Get(templateId); }
-  std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position, Quaternion rotation) override {
+  std::unique_ptr<EntityObject> Instantiate(int32_t templateId, Vector3 position,
+                                            Quaternion rotation) override {
     return LoadTemplate(templateId).Make(position, rotation);
   }
   void Destroy(std::unique_ptr<EntityObject> object) override { object.reset(); }

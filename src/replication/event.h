@@ -39,7 +39,8 @@ class Event : public ReplicatedRoot, public ReplicatedObject {
   void ResetInstance() override;
 
  protected:
-  explicit Event(const EventDescriptor& meta) : ReplicatedRoot(meta, StorageKind::Event), ReplicatedObject(Storage(), 0) {}
+  explicit Event(const EventDescriptor& meta)
+      : ReplicatedRoot(meta, StorageKind::Event), ReplicatedObject(Storage(), 0) {}
 
  private:
   Runtime* runtime_ = nullptr;

@@ -28,7 +28,8 @@ class GlobalListener : public EventTarget {
     (void)endpoint;
     (void)token;
   }
-  virtual void ConnectRefused(const Endpoint& endpoint, const ProtocolToken* token, const std::string& reason) {
+  virtual void ConnectRefused(const Endpoint& endpoint, const ProtocolToken* token,
+                              const std::string& reason) {
     (void)endpoint;
     (void)token;
     (void)reason;

@@ -4,10 +4,6 @@
 
 namespace replication {
 
-namespace {
-constexpr size_t kMaxStringBytes = 0xFFFF;
-}
-
 void PropertyCodec::Write(BitWriter& writer, const PropertyDescriptor& p, const PropertyValue& value) {
   switch (p.Kind) {
     case PropertyKind::Integer:

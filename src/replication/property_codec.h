@@ -7,6 +7,10 @@
 
 namespace replication {
 
+// The longest string a property may hold, in bytes: with it a state section, whose length
+// is a 16-bit count of bits, always fits its length.
+inline constexpr size_t kMaxStringBytes = 4096;
+
 // The wire form of one property value, by its kind and compression.
 class PropertyCodec {
  public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "replication/property_codec.h"
 #include "replication/replication_log.h"
 
 namespace replication {
@@ -62,7 +63,7 @@ void PropertyStorage::SetInt(int number, int32_t value) {
     return;
   }
   if (p.HasIntRange && (value < p.IntMin || value > p.IntMax)) {
-    ReplicationLog::Warning(ClampWarning("Property '" + p.Name + "'", p.IntMin, p.IntMax));
+    ReplicationLog::Warn(ClampWarning("Property '" + p.Name + "'", p.IntMin, p.IntMax));
     value = std::clamp(value, p.IntMin, p.IntMax);
   }
   auto& held = values_[static_cast<size_t>(number)];
@@ -78,7 +79,7 @@ void PropertyStorage::SetFloat(int number, float value) {
     return;
   }
   if (p.HasFloatRange && (value < p.FloatMin || value > p.FloatMax)) {
-    ReplicationLog::Warning(ClampWarning("Property '" + p.Name + "'", p.FloatMin, p.FloatMax));
+    ReplicationLog::Warn(ClampWarning("Property '" + p.Name + "'", p.FloatMin, p.FloatMax));
     value = std::clamp(value, p.FloatMin, p.FloatMax);
   }
   auto& held = values_[static_cast<size_t>(number)];
@@ -105,6 +106,12 @@ void PropertyStorage::SetString(int number, const std::string& value) {
   if (!MayWrite(p)) {
     return;
   }
+  if (value.size() > kMaxStringBytes) {
+    ReplicationLog::Error("Property '" + p.Name + "' is being set to a string of " +
+                          std::to_string(value.size()) + " bytes, longer than " +
+                          std::to_string(kMaxStringBytes) + "; it keeps its value");
+    return;
+  }
   auto& held = values_[static_cast<size_t>(number)];
   // Strings compare by instance: only handing back the held string itself marks nothing.
   if (&held.String == &value) {
@@ -124,8 +131,8 @@ void PropertyStorage::SetVector(int number, Vector3 value) {
     float* axes[] = {&value.x, &value.y};
     for (int i = 0; i < 2; ++i) {
       if (*axes[i] < p.FloatMin || *axes[i] > p.FloatMax) {
-        ReplicationLog::Warning(ClampWarning(std::string("Axis '") + names[i] + "' of property '" + p.Name + "'",
-                                             p.FloatMin, p.FloatMax));
+        ReplicationLog::Warn(ClampWarning(std::string("Axis '") + names[i] + "' of property '" + p.Name + "'",
+                                          p.FloatMin, p.FloatMax));
         *axes[i] = std::clamp(*axes[i], p.FloatMin, p.FloatMax);
       }
     }
@@ -179,12 +186,17 @@ bool PropertyStorage::Apply(int number, const PropertyValue& value) {
 bool PropertyStorage::IsDefault(int number) const {
   const auto& held = values_[static_cast<size_t>(number)];
   switch (meta_->Property(number).Kind) {
-    case PropertyKind::Integer: return held.Int == 0;
-    case PropertyKind::Float: return held.Float == 0.0F;
-    case PropertyKind::Bool: return !held.Bool;
-    case PropertyKind::String: return held.String.empty();
+    case PropertyKind::Integer:
+      return held.Int == 0;
+    case PropertyKind::Float:
+      return held.Float == 0.0F;
+    case PropertyKind::Bool:
+      return !held.Bool;
+    case PropertyKind::String:
+      return held.String.empty();
     case PropertyKind::Vector:
-    case PropertyKind::Transform: return held.Vector == Vector3{};
+    case PropertyKind::Transform:
+      return held.Vector == Vector3{};
   }
   return true;
 }

@@ -5,6 +5,7 @@
 namespace replication {
 
 // The layer's own fault: an operation used where the layer does not allow it.
-VELLGARD_EXCEPTION(ReplicationException, ::engine::InvalidOperationException, "Replication.ReplicationException");
+VELLGARD_EXCEPTION(ReplicationException, ::engine::InvalidOperationException,
+                   "Replication.ReplicationException");
 
 }  // namespace replication

@@ -8,7 +8,7 @@ namespace {
 constexpr std::string_view kContext = "replication";
 }
 
+void ReplicationLog::Warn(std::string_view text) { engine::Console::Warning(text, kContext); }
 void ReplicationLog::Error(std::string_view text) { engine::Console::Error(text, kContext); }
-void ReplicationLog::Warning(std::string_view text) { engine::Console::Warning(text, kContext); }
 
 }  // namespace replication

@@ -4,12 +4,12 @@
 
 namespace replication {
 
-// The layer's own log: refused and clamped writes, dropped packets. Goes to the engine
-// console under the context "replication".
+// The one log of the replication layer: refused and clamped writes, dropped packets and
+// peers. Goes to the engine console under the context "replication".
 class ReplicationLog {
  public:
+  static void Warn(std::string_view text);
   static void Error(std::string_view text);
-  static void Warning(std::string_view text);
 };
 
 }  // namespace replication

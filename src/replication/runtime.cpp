@@ -39,7 +39,9 @@ Runtime::~Runtime() = default;
 
 Runtime* Runtime::Current() { return CurrentRuntime(); }
 
-Runtime::CurrentScope::CurrentScope(Runtime& runtime) : previous_(CurrentRuntime()) { CurrentRuntime() = &runtime; }
+Runtime::CurrentScope::CurrentScope(Runtime& runtime) : previous_(CurrentRuntime()) {
+  CurrentRuntime() = &runtime;
+}
 
 Runtime::CurrentScope::~CurrentScope() { CurrentRuntime() = previous_; }
 
@@ -54,13 +56,16 @@ void Runtime::SetEntityPool(std::shared_ptr<IEntityPool> pool) {
   pool_ = std::move(pool);
 }
 
-void Runtime::AddListener(std::weak_ptr<GlobalListener> listener) { listeners_.push_back(std::move(listener)); }
+void Runtime::AddListener(std::weak_ptr<GlobalListener> listener) {
+  listeners_.push_back(std::move(listener));
+}
 
 void Runtime::StartListeners() {
   TypeRegistry::RunEnvironmentSetup();
   own_.clear();
   for (const auto& type : ListenerTypes()) {
-    const bool wanted = type.Mode == ListenerMode::Everywhere || (type.Mode == ListenerMode::ServerOnly && IsServer()) ||
+    const bool wanted = type.Mode == ListenerMode::Everywhere ||
+                        (type.Mode == ListenerMode::ServerOnly && IsServer()) ||
                         (type.Mode == ListenerMode::ClientOnly && IsClient());
     if (wanted) {
       auto listener = type.Make();
@@ -98,8 +103,8 @@ std::vector<Entity*> Runtime::Entities() {
   return list;
 }
 
-Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDescriptor& meta, Vector3 position,
-                           Quaternion rotation, bool owner, bool control) {
+Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDescriptor& meta,
+                           Vector3 position, Quaternion rotation, bool owner, bool control) {
   std::unique_ptr<State> owned = CreateInstanceOf<State>(const_cast<StateDescriptor&>(meta));
   if (!owned) {
     throw engine::InvalidOperationException(meta.TypeName() + " does not make states");
@@ -108,9 +113,11 @@ Entity& Runtime::AddEntity(uint16_t networkId, int32_t templateId, const StateDe
   auto object = pool_->Instantiate(templateId, position, rotation);
   if (!object) {
     ReturnToPool(std::move(owned));
-    throw engine::InvalidOperationException("The entity pool made no object for template " + std::to_string(templateId));
+    throw engine::InvalidOperationException("The entity pool made no object for template " +
+                                            std::to_string(templateId));
   }
-  auto entity = std::make_unique<Entity>(*this, networkId, templateId, std::move(owned), std::move(object), owner);
+  auto entity =
+      std::make_unique<Entity>(*this, networkId, templateId, std::move(owned), std::move(object), owner);
   entity->control_ = control;
   entity->spawnPosition_ = position;
   entity->spawnRotation_ = rotation;
@@ -133,7 +140,8 @@ void Runtime::AttachEntity(Entity& entity) {
 }
 
 void Runtime::RemoveEntity(Entity& entity) {
-  auto it = std::find_if(entities_.begin(), entities_.end(), [&](const auto& e) { return e.get() == &entity; });
+  auto it =
+      std::find_if(entities_.begin(), entities_.end(), [&](const auto& e) { return e.get() == &entity; });
   if (it == entities_.end()) {
     return;
   }
@@ -239,7 +247,8 @@ Event* Runtime::CreateEntityEvent(const TypeKey& key, Entity* entity, EntityTarg
     throw ReplicationException("You can not raise events on entities which are not attached");
   }
   if (!entity->IsOwner()) {
-    throw ReplicationException("You are not the owner of " + entity->ToString() + ", you can not raise this event");
+    throw ReplicationException("You are not the owner of " + entity->ToString() +
+                               ", you can not raise this event");
   }
   auto event = MakeEvent(key, false);
   Runtime& runtime = entity->GetRuntime();

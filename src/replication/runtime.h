@@ -77,7 +77,8 @@ class Runtime {
   // A new command of the type with this key, from its pool.
   static std::unique_ptr<Command> CreateCommand(const TypeKey& key);
   // Throws ReplicationException on a client.
-  Event* CreateGlobalEvent(const TypeKey& key, GlobalTargets targets, Connection* connection, Delivery delivery);
+  Event* CreateGlobalEvent(const TypeKey& key, GlobalTargets targets, Connection* connection,
+                           Delivery delivery);
   // The same on the current runtime; throws ReplicationException when that is no server.
   static Event* CreateGlobalEventHere(const TypeKey& key, GlobalTargets targets, Connection* connection,
                                       Delivery delivery);

@@ -5,6 +5,7 @@
 #include "engine/exception.h"
 #include "replication/connect_request.h"
 #include "replication/message_type.h"
+#include "replication/property_codec.h"
 #include "replication/replication_log.h"
 #include "replication/state_serializer.h"
 #include "replication/type_registry.h"
@@ -22,7 +23,7 @@ void Server::Start(uint16_t port) {
   }
   StartListeners();
   ForEachListener([](GlobalListener& l) { l.StartBegin(); });
-  transport_.Listen(port, settings_.MaxConnections);
+  transport_.Listen(port, settings_.MaxConnections + settings_.MaxPendingConnections);
   running_ = true;
   frame_ = 0;
   ForEachListener([](GlobalListener& l) { l.StartDone(); });
@@ -38,6 +39,7 @@ void Server::Shutdown() {
   }
   ShutdownRuntime();
   connections_.clear();
+  byPeer_.clear();
   closed_.clear();
 }
 
@@ -47,6 +49,7 @@ void Server::Step() {
   }
   CurrentScope scope(*this);
   Receive();
+  DropStalledPeers();
   ++frame_;
   for (auto* entity : Entities()) {
     if (entity->IsAttached()) {
@@ -95,7 +98,8 @@ uint16_t Server::NextEntityId() {
   throw engine::InvalidOperationException("No free entity id");
 }
 
-Entity& Server::Instantiate(int32_t templateId, const StateDescriptor& state, Vector3 position, Quaternion rotation) {
+Entity& Server::Instantiate(int32_t templateId, const StateDescriptor& state, Vector3 position,
+                            Quaternion rotation) {
   if (!running_) {
     throw engine::InvalidOperationException("The server is not running");
   }
@@ -111,7 +115,7 @@ Entity& Server::Instantiate(int32_t templateId, const StateDescriptor& state, Ve
 }
 
 void Server::LinkEntity(Entity& entity, Connection& connection) {
-  connection.links_.push_back(Connection::EntityLink{entity.NetworkId(), {}, 0, false});
+  connection.AddLink(entity, entity.NetworkId());
   connection.reliableOut_.push_back(Connection::ReliableOp{true, entity.NetworkId(), {}});
 }
 
@@ -122,13 +126,11 @@ void Server::Destroy(Entity& entity) {
   entity.RevokeControl();
   const uint16_t id = entity.NetworkId();
   for (auto& c : connections_) {
-    auto* link = c->FindLink(id);
-    if (link == nullptr) {
+    const auto removed = c->RemoveLink(id);
+    if (!removed.Found) {
       continue;
     }
-    const bool created = link->Created;
-    std::erase_if(c->links_, [&](const Connection::EntityLink& l) { return l.EntityId == id; });
-    if (created) {
+    if (removed.Created) {
       BitWriter w;
       w.WriteUInt8(static_cast<uint8_t>(MessageType::DestroyEntity));
       w.WriteUInt16(id);
@@ -150,17 +152,11 @@ std::vector<Connection*> Server::Connections() {
   return list;
 }
 
-void Server::Disconnect(Connection& connection) {
-  transport_.Disconnect(connection.peer_, false);
-}
+void Server::Disconnect(Connection& connection) { transport_.Disconnect(connection.peer_, false); }
 
 Connection* Server::FindConnection(PeerHandle peer) {
-  for (auto& c : connections_) {
-    if (c->peer_ == peer) {
-      return c.get();
-    }
-  }
-  return nullptr;
+  auto it = byPeer_.find(peer);
+  return it == byPeer_.end() ? nullptr : it->second;
 }
 
 void Server::Receive() {
@@ -188,7 +184,7 @@ void Server::Receive() {
           }
           // Anything else a client sends is ignored.
         } catch (const engine::Exception& e) {
-          ReplicationLog::Warning("Dropped a malformed packet from " + c->ToString() + ": " + e.Message());
+          ReplicationLog::Warn("Dropped a malformed packet from " + c->ToString() + ": " + e.Message());
         }
         break;
       }
@@ -198,16 +194,67 @@ void Server::Receive() {
   }
 }
 
+void Server::DropStalledPeers() {
+  const auto now = std::chrono::steady_clock::now();
+  const auto limit = std::chrono::milliseconds(settings_.ConnectStepTimeoutMs);
+  // Handshakes under way and connections that owe their connect request (or leave refused).
+  struct Pending {
+    PeerHandle Peer;
+    std::string Address;
+    std::chrono::steady_clock::time_point Since;
+    bool Connected;
+  };
+  std::vector<Pending> pending;
+  for (const auto& handshake : transport_.Handshakes(now)) {
+    pending.push_back(
+        Pending{handshake.Peer, transport_.RemoteEndpoint(handshake.Peer).Address, handshake.Since, false});
+  }
+  for (const auto& c : connections_) {
+    if (!c->accepted_ || c->closing_) {
+      pending.push_back(Pending{c->peer_, c->endpoint_.Address, c->since_, true});
+    }
+  }
+  if (pending.empty()) {
+    return;
+  }
+  // The newest of an address keep their place: a flood cannot hold out the client that
+  // comes after it, which needs a slot only for a round trip.
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const Pending& a, const Pending& b) { return a.Since > b.Since; });
+  std::unordered_map<std::string, int> perAddress;
+  for (const auto& p : pending) {
+    const bool tooMany = ++perAddress[p.Address] > settings_.MaxPendingPerAddress;
+    if (now - p.Since <= limit && !tooMany) {
+      continue;
+    }
+    if (!p.Connected) {
+      transport_.Drop(p.Peer);
+      continue;
+    }
+    auto it = std::find_if(connections_.begin(), connections_.end(),
+                           [&](const auto& c) { return c->peer_ == p.Peer; });
+    transport_.Disconnect(p.Peer, true);
+    (*it)->closing_ = true;
+    byPeer_.erase(p.Peer);
+    closed_.push_back(std::move(*it));
+    connections_.erase(it);
+  }
+}
+
 void Server::OnPeerConnected(PeerHandle peer) {
-  connections_.push_back(std::make_unique<Connection>(nextConnectionId_++, peer, transport_.RemoteEndpoint(peer)));
+  connections_.push_back(
+      std::make_unique<Connection>(nextConnectionId_++, peer, transport_.RemoteEndpoint(peer)));
+  byPeer_[peer] = connections_.back().get();
 }
 
 void Server::OnPeerDisconnected(PeerHandle peer) {
-  auto it = std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c->peer_ == peer; });
+  auto it =
+      std::find_if(connections_.begin(), connections_.end(), [&](const auto& c) { return c->peer_ == peer; });
   if (it == connections_.end()) {
     return;
   }
   // Kept until the frame ends: events made this frame may still point at it.
+  byPeer_.erase(peer);
   closed_.push_back(std::move(*it));
   connections_.erase(it);
   Connection& connection = *closed_.back();
@@ -240,6 +287,8 @@ void Server::OnConnectRequest(Connection& connection, BitReader& reader) {
   std::string refusal;
   if (magic != kProtocolMagic || version != kProtocolVersion) {
     refusal = "Protocol mismatch";
+  } else if (static_cast<int>(Connections().size()) >= settings_.MaxConnections) {
+    refusal = "Server is full";
   } else if (!tokenClass.empty()) {
     connection.token_ = tokens_.Create(tokenClass);
     if (connection.token_) {
@@ -312,21 +361,27 @@ void Server::OnCommandPacket(Connection& connection, BitReader& reader) {
       entity->resultAcked_ = std::max(entity->resultAcked_, resultSeen);
     }
     const uint8_t count = reader.ReadUInt8();
+    // Commands already received or not taken are read into the same scratch command.
+    std::unique_ptr<Command> command;
     for (uint8_t i = 0; i < count; ++i) {
       const uint32_t commandSequence = reader.ReadUInt32();
       const int32_t commandFrame = reader.ReadInt32();
-      auto command = CreateCommand(commandMeta.Key());
+      if (!command) {
+        command = CreateCommand(commandMeta.Key());
+      }
       StateSerializer::ReadRange(reader, command->Storage(), 0, commandMeta.InputCount());
       // A controller far ahead of the server loses its newest commands, not the server's memory.
       if (!accepted || commandSequence <= entity->lastReceived_ ||
           static_cast<int>(entity->commands_.size()) >= settings_.MaxPendingCommands) {
-        entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
         continue;
       }
       command->SetQueued(commandSequence, commandFrame);
       entity->lastReceived_ = commandSequence;
       // Received while frame_ + 1 begins; it may run delay frames after that.
       entity->commands_.push_back(Entity::QueuedCommand{std::move(command), frame_ + 1});
+    }
+    if (command) {
+      entity != nullptr ? entity->ReturnCommand(std::move(command)) : command.reset();
     }
   }
 }
@@ -444,15 +499,12 @@ void Server::DeliverEvents() {
 }
 
 void Server::SendFrame() {
-  for (auto& c : connections_) {
-    for (auto& link : c->links_) {
-      if (Entity* entity = FindEntity(link.EntityId); entity != nullptr) {
-        link.Dirty |= entity->GetState().Storage().Changed();
-      }
-    }
-  }
+  // Each entity's changes of the frame, kept for the links; its sections are made anew.
   for (auto& entity : entities_) {
-    entity->GetState().Storage().ClearChanged();
+    auto& storage = entity->GetState().Storage();
+    entity->frameChanged_ = storage.Changed();
+    storage.ClearChanged();
+    entity->proxySectionCount_ = 0;
   }
   for (auto& c : connections_) {
     if (!c->accepted_ || c->closing_) {
@@ -504,6 +556,7 @@ void Server::SendReliable(Connection& connection) {
       }
       op.Bytes = CreateMessage(*entity, connection);
       link->Created = true;
+      link->CreatedFrame = frame_;
       link->Dirty.reset();
       link->Priority = 0;
     }
@@ -511,33 +564,74 @@ void Server::SendReliable(Connection& connection) {
   }
 }
 
+namespace {
+
+// A section's bool, entity id and body length.
+constexpr size_t kSectionHeaderBits = 1 + 16 + 16;
+// No section is shorter: the header, the controller flag and a count of at least one bit.
+constexpr size_t kShortestSectionBits = kSectionHeaderBits + 1 + 1;
+constexpr size_t kMaxSectionBodyBits = 0xFFFF;
+
+}  // namespace
+
+Entity::ProxySection& Server::ProxySectionFor(Entity& entity, const PropertyMask& owed) {
+  for (size_t i = 0; i < entity.proxySectionCount_; ++i) {
+    if (entity.proxySections_[i].Owed == owed) {
+      return entity.proxySections_[i];
+    }
+  }
+  if (entity.proxySectionCount_ == entity.proxySections_.size()) {
+    entity.proxySections_.emplace_back();
+  }
+  auto& section = entity.proxySections_[entity.proxySectionCount_++];
+  const auto chosen = StateSerializer::ChooseBudgeted(entity.GetState(), owed);
+  section.Owed = owed;
+  section.Chosen = chosen.Properties;
+  section.Bits = kSectionHeaderBits + 1 + chosen.Bits;
+  section.Written = false;
+  return section;
+}
+
+void Server::WriteSectionHeader(BitWriter& w, const Entity& entity, size_t bodyBits) {
+  w.WriteBool(true);
+  w.WriteUInt16(entity.NetworkId());
+  w.WriteUInt16(static_cast<uint16_t>(bodyBits));
+}
+
 void Server::SendState(Connection& connection) {
-  struct Candidate {
-    Entity* Ent;
-    Connection::EntityLink* Link;
-  };
-  std::vector<Candidate> candidates;
-  for (auto& link : connection.links_) {
+  // Candidates in link order; every link owes this frame's changes unless its creation
+  // message carried them.
+  candidates_.clear();
+  int lowest = 0;
+  int highest = 0;
+  for (uint32_t i = 0; i < connection.links_.size(); ++i) {
+    auto& link = connection.links_[i];
     if (!link.Created) {
       continue;
     }
-    Entity* entity = FindEntity(link.EntityId);
-    if (entity == nullptr) {
-      continue;
+    Entity& entity = *link.Ent;
+    if (link.CreatedFrame != frame_) {
+      link.Dirty |= entity.frameChanged_;
     }
-    const bool controlled = entity->Controller() == &connection;
-    const auto& meta = entity->GetState().StateMeta();
+    const bool controlled = entity.Controller() == &connection;
+    const auto& meta = entity.GetState().StateMeta();
     link.Dirty &= controlled ? meta.ControllerMask() : meta.ProxyMask();
     if (link.Dirty.any() || controlled) {
       ++link.Priority;
-      candidates.push_back(Candidate{entity, &link});
+      if (candidates_.empty() || link.Priority < lowest) {
+        lowest = link.Priority;
+      }
+      highest = std::max(highest, link.Priority);
+      candidates_.push_back(Candidate{i, link.Priority});
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(),
-                   [](const Candidate& a, const Candidate& b) { return a.Link->Priority > b.Link->Priority; });
+  SortByPriority(lowest, highest);
 
   const uint32_t sequence = connection.nextSend_++;
-  BitWriter packet;
+  const size_t limitBits = static_cast<size_t>(settings_.MaxPacketBytes) * 8;
+  BitWriter& packet = packet_;
+  packet.Clear();
+  packet.Reserve(static_cast<size_t>(settings_.MaxPacketBytes) + 1);
   packet.WriteUInt8(static_cast<uint8_t>(MessageType::StatePacket));
   packet.WriteUInt32(sequence);
   packet.WriteInt32(frame_);
@@ -546,36 +640,71 @@ void Server::SendState(Connection& connection) {
     // Never acknowledged in time: treat as lost.
     connection.Resend(record);
   }
-  record = Connection::PacketRecord{sequence, true, {}};
-  const size_t limitBits = static_cast<size_t>(settings_.MaxPacketBytes) * 8;
+  record.Sequence = sequence;
+  record.Valid = true;
+  record.Sections.clear();
   bool wroteAny = false;
-  for (auto& candidate : candidates) {
-    Entity& entity = *candidate.Ent;
-    auto& link = *candidate.Link;
-    BitWriter body;
-    const bool controlled = entity.Controller() == &connection;
-    body.WriteBool(controlled);
-    if (controlled) {
-      body.WriteUInt32(entity.lastReceived_);
-      const bool hasResult = entity.executed_ && entity.executed_->Sequence() > entity.resultAcked_;
-      body.WriteBool(hasResult);
-      if (hasResult) {
-        const auto& cm = entity.executed_->CommandMeta();
-        body.WriteUInt16(cm.TypeId());
-        body.WriteUInt32(entity.executed_->Sequence());
-        StateSerializer::WriteRange(body, entity.executed_->Storage(), cm.InputCount(), cm.ResultCount());
+  for (const auto& candidate : sorted_) {
+    if (wroteAny && packet.BitCount() + kShortestSectionBits + 1 > limitBits) {
+      break;  // nothing fits any more
+    }
+    auto& link = connection.links_[candidate.Link];
+    Entity& entity = *link.Ent;
+    PropertyMask sent;
+    if (entity.Controller() == &connection) {
+      const auto chosen = StateSerializer::ChooseBudgeted(entity.GetState(), link.Dirty);
+      const Command* result = entity.executed_ && entity.executed_->Sequence() > entity.resultAcked_
+                                  ? entity.executed_.get()
+                                  : nullptr;
+      size_t bodyBits = 1 + 32 + 1 + chosen.Bits;
+      if (result != nullptr) {
+        const auto& cm = result->CommandMeta();
+        bodyBits += 16 + 32;
+        for (int n = cm.InputCount(); n < cm.InputCount() + cm.ResultCount(); ++n) {
+          bodyBits += static_cast<size_t>(PropertyCodec::Bits(cm.Property(n), result->Storage().Value(n)));
+        }
       }
+      if (bodyBits > kMaxSectionBodyBits) {
+        ReplicationLog::Error("The section of " + entity.ToString() + " does not fit its length field");
+        continue;
+      }
+      if (wroteAny && packet.BitCount() + kSectionHeaderBits + bodyBits + 1 > limitBits) {
+        continue;
+      }
+      WriteSectionHeader(packet, entity, bodyBits);
+      packet.WriteBool(true);
+      packet.WriteUInt32(entity.lastReceived_);
+      packet.WriteBool(result != nullptr);
+      if (result != nullptr) {
+        const auto& cm = result->CommandMeta();
+        packet.WriteUInt16(cm.TypeId());
+        packet.WriteUInt32(result->Sequence());
+        StateSerializer::WriteRange(packet, result->Storage(), cm.InputCount(), cm.ResultCount());
+      }
+      StateSerializer::WriteProperties(packet, entity.GetState(), chosen.Properties,
+                                       entity.GetState().StateMeta().Budget().CountWidth);
+      sent = chosen.Properties;
+    } else {
+      auto& section = ProxySectionFor(entity, link.Dirty);
+      if (section.Bits - kSectionHeaderBits > kMaxSectionBodyBits) {
+        ReplicationLog::Error("The section of " + entity.ToString() + " does not fit its length field");
+        continue;
+      }
+      if (wroteAny && packet.BitCount() + section.Bits + 1 > limitBits) {
+        continue;
+      }
+      if (!section.Written) {
+        section.Bytes.Clear();
+        section.Bytes.Reserve((section.Bits + 7) / 8);
+        WriteSectionHeader(section.Bytes, entity, section.Bits - kSectionHeaderBits);
+        section.Bytes.WriteBool(false);
+        StateSerializer::WriteProperties(section.Bytes, entity.GetState(), section.Chosen,
+                                         entity.GetState().StateMeta().Budget().CountWidth);
+        section.Written = true;
+      }
+      packet.Append(section.Bytes);
+      sent = section.Chosen;
     }
-    const PropertyMask sent = StateSerializer::WriteBudgeted(body, entity.GetState(), link.Dirty);
-    BitWriter section;
-    section.WriteBool(true);
-    section.WriteUInt16(entity.NetworkId());
-    section.WriteUInt16(static_cast<uint16_t>(body.BitCount()));
-    section.Append(body);
-    if (wroteAny && packet.BitCount() + section.BitCount() + 1 > limitBits) {
-      continue;
-    }
-    packet.Append(section);
     wroteAny = true;
     if (sent.any()) {
       record.Sections.push_back(Connection::SentSection{entity.NetworkId(), sent});
@@ -587,6 +716,32 @@ void Server::SendState(Connection& connection) {
   }
   packet.WriteBool(false);
   transport_.Send(connection.peer_, Channel::State, packet.Bytes());
+}
+
+void Server::SortByPriority(int lowest, int highest) {
+  // Highest priority first, equal priorities in link order: a counting sort, since
+  // priorities are frames waited and span a small range.
+  sorted_.resize(candidates_.size());
+  const size_t span = static_cast<size_t>(highest - lowest) + 1;
+  if (candidates_.empty()) {
+    return;
+  }
+  if (span > candidates_.size() * 4 + 64) {
+    std::copy(candidates_.begin(), candidates_.end(), sorted_.begin());
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const Candidate& a, const Candidate& b) { return a.Priority > b.Priority; });
+    return;
+  }
+  counts_.assign(span + 1, 0);
+  for (const auto& c : candidates_) {
+    ++counts_[static_cast<size_t>(highest - c.Priority) + 1];
+  }
+  for (size_t i = 1; i <= span; ++i) {
+    counts_[i] += counts_[i - 1];
+  }
+  for (const auto& c : candidates_) {
+    sorted_[counts_[static_cast<size_t>(highest - c.Priority)]++] = c;
+  }
 }
 
 }  // namespace replication

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "replication/runtime.h"
@@ -36,6 +37,8 @@ class Server : public Runtime {
 
  private:
   void Receive();
+  // Drops peers that take too long to connect, or too many connecting from one address.
+  void DropStalledPeers();
   void OnPeerConnected(PeerHandle peer);
   void OnPeerDisconnected(PeerHandle peer);
   void OnReliable(Connection& connection, std::span<const uint8_t> data);
@@ -47,18 +50,32 @@ class Server : public Runtime {
   void SendFrame();
   void SendReliable(Connection& connection);
   void SendState(Connection& connection);
+  Entity::ProxySection& ProxySectionFor(Entity& entity, const PropertyMask& owed);
+  static void WriteSectionHeader(BitWriter& w, const Entity& entity, size_t bodyBits);
+  void SortByPriority(int lowest, int highest);
   std::vector<uint8_t> CreateMessage(Entity& entity, Connection& connection);
   void LinkEntity(Entity& entity, Connection& connection);
   Connection* FindConnection(PeerHandle peer);
   uint16_t NextEntityId();
 
   std::vector<std::unique_ptr<Connection>> connections_;
+  std::unordered_map<PeerHandle, Connection*> byPeer_;
   std::vector<std::unique_ptr<Connection>> closed_;
   uint32_t nextConnectionId_ = 1;
   uint16_t nextEntityId_ = 0;
   bool hasScene_ = false;
   int32_t sceneIndex_ = 0;
   std::string sceneName_;
+
+  // A frame's working memory, kept between frames.
+  struct Candidate {
+    uint32_t Link;
+    int Priority;
+  };
+  std::vector<Candidate> candidates_;
+  std::vector<Candidate> sorted_;
+  std::vector<size_t> counts_;
+  BitWriter packet_;
 };
 
 }  // namespace replication

@@ -30,10 +30,11 @@ void StateSerializer::ReadProperties(BitReader& reader, State& state, int countB
   }
 }
 
-PropertyMask StateSerializer::WriteBudgeted(BitWriter& writer, const State& state, const PropertyMask& candidates) {
+StateSerializer::Budgeted StateSerializer::ChooseBudgeted(const State& state,
+                                                          const PropertyMask& candidates) {
   const auto& meta = state.StateMeta();
   const auto& budget = meta.Budget();
-  PropertyMask chosen;
+  Budgeted chosen;
   int bits = 0;
   int count = 0;
   ForEachProperty(candidates, meta.PropertyCount(), [&](int n) {
@@ -45,11 +46,11 @@ PropertyMask StateSerializer::WriteBudgeted(BitWriter& writer, const State& stat
     if (count > 0 && bits + cost > budget.MaxBits) {
       return;
     }
-    chosen.set(static_cast<size_t>(n));
+    chosen.Properties.set(static_cast<size_t>(n));
     bits += cost;
     ++count;
   });
-  WriteProperties(writer, state, chosen, budget.CountWidth);
+  chosen.Bits = static_cast<size_t>(budget.CountWidth + bits);
   return chosen;
 }
 

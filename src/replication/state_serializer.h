@@ -16,9 +16,13 @@ class StateSerializer {
   // Applies what WriteProperties wrote; marks in changed the properties whose value
   // differs from the held one.
   static void ReadProperties(BitReader& reader, State& state, int countBits, PropertyMask& changed);
-  // As many properties of candidates as the state's budget lets into one packet, in
-  // number order; returns the ones written.
-  static PropertyMask WriteBudgeted(BitWriter& writer, const State& state, const PropertyMask& candidates);
+  // As many properties of candidates as the state's budget lets into one section, in number
+  // order, and the bits WriteProperties takes for them with the state's count width.
+  struct Budgeted {
+    PropertyMask Properties;
+    size_t Bits = 0;
+  };
+  static Budgeted ChooseBudgeted(const State& state, const PropertyMask& candidates);
 
   // Properties [first, first + count) in order, whole.
   static void WriteRange(BitWriter& writer, const PropertyStorage& storage, int first, int count);

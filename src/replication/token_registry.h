@@ -29,7 +29,8 @@ class TokenRegistry {
     std::type_index Type;
     std::function<std::unique_ptr<ProtocolToken>()> Make;
   };
-  void Add(const std::string& name, std::type_index type, std::function<std::unique_ptr<ProtocolToken>()> make);
+  void Add(const std::string& name, std::type_index type,
+           std::function<std::unique_ptr<ProtocolToken>()> make);
 
   std::vector<Entry> entries_;
 };

@@ -2,6 +2,8 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
+
 #include "engine/exception.h"
 
 namespace replication {
@@ -44,6 +46,7 @@ void Transport::Listen(uint16_t port, int maxPeers) {
     throw engine::IOException("Unable to listen on port " + std::to_string(port));
   }
   host_->intercept = &Intercept;
+  seen_.assign(host_->peerCount, Seen{});
 }
 
 void Transport::StartClient() {
@@ -88,7 +91,11 @@ void Transport::Send(PeerHandle peer, Channel channel, std::span<const uint8_t> 
 }
 
 bool Transport::Poll(TransportEvent& event) {
-  event = TransportEvent{};
+  // The data buffer keeps its memory from one event to the next.
+  event.Type = TransportEvent::Kind::None;
+  event.Peer = nullptr;
+  event.OnChannel = Channel::Reliable;
+  event.Data.clear();
   if (host_ == nullptr) {
     return false;
   }
@@ -147,6 +154,37 @@ void Transport::Close() {
     enet_host_flush(host_);
     enet_host_destroy(host_);
     host_ = nullptr;
+    seen_.clear();
+  }
+}
+
+std::vector<Transport::Handshake> Transport::Handshakes(std::chrono::steady_clock::time_point now) {
+  std::vector<Handshake> list;
+  if (host_ == nullptr) {
+    return list;
+  }
+  for (size_t i = 0; i < host_->peerCount && i < seen_.size(); ++i) {
+    ENetPeer* peer = &host_->peers[i];
+    const bool handshaking = peer->state == ENET_PEER_STATE_ACKNOWLEDGING_CONNECT ||
+                             peer->state == ENET_PEER_STATE_CONNECTION_PENDING ||
+                             peer->state == ENET_PEER_STATE_CONNECTION_SUCCEEDED;
+    if (!handshaking) {
+      continue;
+    }
+    // A slot taken by a new connection starts its own clock.
+    if (seen_[i].ConnectId != peer->connectID) {
+      seen_[i] = Seen{peer->connectID, now};
+    }
+    list.push_back(Handshake{peer, seen_[i].Since});
+  }
+  std::stable_sort(list.begin(), list.end(),
+                   [](const Handshake& a, const Handshake& b) { return a.Since < b.Since; });
+  return list;
+}
+
+void Transport::Drop(PeerHandle peer) {
+  if (host_ != nullptr && peer != nullptr) {
+    enet_peer_reset(peer);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -45,6 +46,16 @@ class Transport {
   void Disconnect(PeerHandle peer, bool now);
   void Close();
 
+  // Listening host: the peers whose transport handshake is under way, each with the time it
+  // was first seen so, oldest first.
+  struct Handshake {
+    PeerHandle Peer = nullptr;
+    std::chrono::steady_clock::time_point Since;
+  };
+  std::vector<Handshake> Handshakes(std::chrono::steady_clock::time_point now);
+  // Forgets a peer at once, telling it nothing and raising no event.
+  void Drop(PeerHandle peer);
+
   uint16_t BoundPort() const;
   uint64_t TotalSentBytes() const;
   Endpoint RemoteEndpoint(PeerHandle peer) const;
@@ -58,6 +69,12 @@ class Transport {
  private:
   _ENetHost* host_ = nullptr;
   std::function<bool()> drop_;
+  // By peer slot: the handshake being timed there (ENet's id of the connection) and its start.
+  struct Seen {
+    uint32_t ConnectId = 0;
+    std::chrono::steady_clock::time_point Since;
+  };
+  std::vector<Seen> seen_;
 };
 
 }  // namespace replication

@@ -56,7 +56,8 @@ void TypeDescriptor::AddObject(const TypeDescriptor& object, const std::string& 
 
 void TypeDescriptor::Finish() {
   if (properties_.size() > static_cast<size_t>(kMaxProperties)) {
-    throw engine::InvalidOperationException("Type '" + name_ + "' has more properties than the layer can carry");
+    throw engine::InvalidOperationException("Type '" + name_ +
+                                            "' has more properties than the layer can carry");
   }
 }
 

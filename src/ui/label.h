@@ -5,10 +5,9 @@
 
 #include "ui/graphic.h"
 #include "ui/rich_text.h"
+#include "ui/text_layout.h"
 
 namespace ui {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 // A text in its rectangle. With `richText` on, the markup of ParseRichText styles it; every
 // text a player typed (names, chat) is shown with it off, so its markup stays literal.
@@ -33,10 +32,13 @@ class Label : public Graphic {
   std::string VisibleText() const;
 
   void Draw(Graphics& graphics, const Rect& screenRect, float alpha, float scale) override;
+  // The layout last drawn (kept until the text, font, size or rectangle change).
+  const TextLayout& layout() const { return layout_; }
 
  private:
   TextStyle BaseStyle() const;
   std::string text_;
+  TextLayout layout_;
 };
 
 }  // namespace ui

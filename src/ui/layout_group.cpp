@@ -38,8 +38,35 @@ float LayoutGroup::AlignOffset(float free, bool vertical) const {
   return free * 0.5f * static_cast<float>(part);
 }
 
-void LinearLayoutGroup::ApplyLayout() {
+LayoutGroup::Placed LayoutGroup::StateOf(RectTransform* child) {
+  return {child, child->anchorMin, child->anchorMax, child->pivot, child->anchoredPosition, child->sizeDelta};
+}
+
+void LayoutGroup::ApplyLayout() {
   const auto children = Children();
+  const Rect inner = InnerRect();
+  std::vector<float> settings = Settings();
+  settings.insert(settings.end(), {padding.left, padding.right, padding.top, padding.bottom,
+                                   static_cast<float>(childAlignment)});
+  if (placed_ && inner == lastInner_ && settings == lastSettings_ && children.size() == lastPlaced_.size()) {
+    bool same = true;
+    for (std::size_t i = 0; i < children.size() && same; ++i) same = StateOf(children[i]) == lastPlaced_[i];
+    if (same) return;
+  }
+  Arrange(children);
+  ++arrangeCount_;
+  lastInner_ = inner;
+  lastSettings_ = std::move(settings);
+  lastPlaced_.clear();
+  for (auto* child : children) lastPlaced_.push_back(StateOf(child));
+  placed_ = true;
+}
+
+std::vector<float> LinearLayoutGroup::Settings() const {
+  return {spacing, static_cast<float>(controlChildWidth), static_cast<float>(controlChildHeight)};
+}
+
+void LinearLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
   const Rect inner = InnerRect();
   std::vector<Vector2> sizes;
   float along = 0;
@@ -62,14 +89,24 @@ void LinearLayoutGroup::ApplyLayout() {
   }
 }
 
-void GridLayoutGroup::ApplyLayout() {
-  const auto children = Children();
+std::vector<float> GridLayoutGroup::Settings() const {
+  return {cellSize.x,
+          cellSize.y,
+          spacing.x,
+          spacing.y,
+          static_cast<float>(constraint),
+          static_cast<float>(constraintCount)};
+}
+
+void GridLayoutGroup::Arrange(const std::vector<RectTransform*>& children) {
   if (children.empty()) return;
   const Rect inner = InnerRect();
   const int count = static_cast<int>(children.size());
   int columns = 1;
   switch (constraint) {
-    case Constraint::FixedColumnCount: columns = std::max(1, constraintCount); break;
+    case Constraint::FixedColumnCount:
+      columns = std::max(1, constraintCount);
+      break;
     case Constraint::FixedRowCount: {
       const int rows = std::max(1, constraintCount);
       columns = (count + rows - 1) / rows;

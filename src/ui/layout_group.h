@@ -23,12 +23,36 @@ class LayoutGroup : public engine::Behaviour, public LayoutController {
   Padding padding;
   TextAnchor childAlignment = TextAnchor::UpperLeft;
 
+  // Places the children again only when something they depend on changed: the group's
+  // rectangle or settings, which children are active, or a child moved or resized since.
+  void ApplyLayout() final;
+  // How often the children were placed, for checks of the dirty test.
+  int arrangeCount() const { return arrangeCount_; }
+
  protected:
+  virtual void Arrange(const std::vector<RectTransform*>& children) = 0;
+  // The subclass's settings, so a change to them lays out again.
+  virtual std::vector<float> Settings() const = 0;
+
   std::vector<RectTransform*> Children() const;
   Rect InnerRect() const;
   // Puts a child's rectangle at (x, y) from the inner rectangle's top left, with that size.
   static void PlaceChild(RectTransform& child, float x, float y, Vector2 size);
   float AlignOffset(float free, bool vertical) const;
+
+ private:
+  struct Placed {
+    RectTransform* child;
+    Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    friend bool operator==(const Placed&, const Placed&) = default;
+  };
+  static Placed StateOf(RectTransform* child);
+
+  Rect lastInner_;
+  std::vector<float> lastSettings_;
+  std::vector<Placed> lastPlaced_;
+  bool placed_ = false;
+  int arrangeCount_ = 0;
 };
 
 // One after the other along an axis, `spacing` apart.
@@ -39,10 +63,10 @@ class LinearLayoutGroup : public LayoutGroup {
   bool controlChildWidth = false;
   bool controlChildHeight = false;
 
-  void ApplyLayout() override;
-
  protected:
   explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+  void Arrange(const std::vector<RectTransform*>& children) override;
+  std::vector<float> Settings() const override;
 
  private:
   bool vertical_;
@@ -68,7 +92,9 @@ class GridLayoutGroup : public LayoutGroup {
   Constraint constraint = Constraint::Flexible;
   int constraintCount = 2;
 
-  void ApplyLayout() override;
+ protected:
+  void Arrange(const std::vector<RectTransform*>& children) override;
+  std::vector<float> Settings() const override;
 };
 
 }  // namespace ui

@@ -5,6 +5,37 @@
 
 namespace ui {
 
+namespace {
+constexpr std::string_view kAnimated[] = {"anchoredPosition.x", "anchoredPosition.y", "sizeDelta.x",
+                                          "sizeDelta.y"};
+}
+
+int RectTransform::AnimatedPropertySlot(std::string_view property) const {
+  for (int i = 0; i < 4; ++i) {
+    if (kAnimated[i] == property) return i;
+  }
+  return -1;
+}
+
+void RectTransform::SetAnimatedProperty(int slot, float value) {
+  switch (slot) {
+    case 0:
+      anchoredPosition.x = value;
+      break;
+    case 1:
+      anchoredPosition.y = value;
+      break;
+    case 2:
+      sizeDelta.x = value;
+      break;
+    case 3:
+      sizeDelta.y = value;
+      break;
+    default:
+      break;
+  }
+}
+
 void RectTransform::Stretch() {
   anchorMin = {0, 0};
   anchorMax = {1, 1};
@@ -76,7 +107,8 @@ Rect RectTransform::WorldRect() const {
   const auto s = transform().localScale();
   const Vector2 pivotPoint{min.x + size.x * pivot.x, min.y + size.y * pivot.y};
   const Vector2 scaledSize{size.x * s.x, size.y * s.y};
-  return {pivotPoint.x - scaledSize.x * pivot.x, pivotPoint.y - scaledSize.y * pivot.y, scaledSize.x, scaledSize.y};
+  return {pivotPoint.x - scaledSize.x * pivot.x, pivotPoint.y - scaledSize.y * pivot.y, scaledSize.x,
+          scaledSize.y};
 }
 
 Vector2 RectTransform::NormalizedPoint(Vector2 screenPosition) const {

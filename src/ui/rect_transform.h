@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animatable.h"
 #include "engine/component.h"
 #include "ui/rect.h"
 
@@ -12,7 +13,7 @@ class Canvas;
 // anchors' span. Canvas units, y up, origin at the canvas's bottom left. The object's
 // Transform adds a scale about the pivot and a turn about it (z degrees), which reach the
 // children too (scale) or only this widget's picture (turn).
-class RectTransform : public engine::Component {
+class RectTransform : public engine::Component, public engine::Animatable {
  public:
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};
@@ -38,6 +39,10 @@ class RectTransform : public engine::Component {
 
   RectTransform* ParentRect() const;
   Canvas* RootCanvas() const;
+
+  // Clips drive "anchoredPosition.x", "anchoredPosition.y", "sizeDelta.x" and "sizeDelta.y".
+  int AnimatedPropertySlot(std::string_view property) const override;
+  void SetAnimatedProperty(int slot, float value) override;
 
  private:
   Rect ParentWorldRect(Vector2& parentScale) const;

@@ -1,8 +1,9 @@
+#include "replication/bit_writer.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/exception.h"
 #include "replication/bit_reader.h"
-#include "replication/bit_writer.h"
 
 namespace replication {
 namespace {
@@ -10,8 +11,8 @@ namespace {
 TEST(BitWriter, PacksLeastSignificantBitFirst) {
   BitWriter w;
   w.WriteBool(true);
-  w.WriteBits(0x5, 3);      // 101
-  w.WriteBits(0x3FF, 10);   // crosses two byte boundaries
+  w.WriteBits(0x5, 3);     // 101
+  w.WriteBits(0x3FF, 10);  // crosses two byte boundaries
   w.WriteUInt32(0x11223344);
   w.WriteString("Hi");
   const std::vector<uint8_t> expected{0xFB, 0x3F, 0xD1, 0x8C, 0x48, 0x84, 0x00, 0x00, 0x52, 0x1A};
@@ -32,8 +33,8 @@ TEST(BitWriter, AlignedValuesAreLittleEndian) {
   w.WriteInt32(-2);
   w.WriteFloat(1.0F);
   w.WriteByteArray(std::vector<uint8_t>{7, 8});
-  const std::vector<uint8_t> expected{0xEF, 0xBE, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x80, 0x3F,
-                                      0x02, 0x00, 0x00, 0x00, 0x07, 0x08};
+  const std::vector<uint8_t> expected{0xEF, 0xBE, 0xFE, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
+                                      0x80, 0x3F, 0x02, 0x00, 0x00, 0x00, 0x07, 0x08};
   EXPECT_EQ(w.Bytes(), expected);
 }
 

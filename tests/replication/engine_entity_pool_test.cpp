@@ -1,9 +1,10 @@
+#include "replication/engine_entity_pool.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/transform.h"
-#include "replication/engine_entity_pool.h"
 #include "replication/networked_behaviour.h"
 
 namespace replication {

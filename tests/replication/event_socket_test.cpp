@@ -27,7 +27,8 @@ TEST_F(Events, GlobalEventReachesOnlyItsConnectionWithTheWholePayload) {
 TEST_F(Events, ReliableEventsArriveInOrder) {
   auto& peer = Join("Ragnar");
   for (int code = 1; code <= 7; ++code) {
-    Server.SendCommandEvent(Server.Connections().at(0), code, std::vector<uint8_t>(static_cast<size_t>(code)));
+    Server.SendCommandEvent(Server.Connections().at(0), code,
+                            std::vector<uint8_t>(static_cast<size_t>(code)));
   }
   ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("Command=7/7"); }));
   std::vector<std::string> commands;

@@ -25,7 +25,8 @@ TEST_P(SessionToken, TokenDecidesAcceptOrRefuse) {
   });
   auto& peer = AddClient();
   peer.Connect(Server.Endpoint(), "Ragnar", GetParam().Secret);
-  ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("Connected") || peer.Log.Has("ConnectRefused=Invalid token"); }));
+  ASSERT_TRUE(
+      StepUntil([&] { return peer.Log.Has("Connected") || peer.Log.Has("ConnectRefused=Invalid token"); }));
   if (GetParam().Accepted) {
     EXPECT_EQ(Server.AcceptedUsers(), std::vector<std::string>{"Ragnar"});
     EXPECT_TRUE(peer.Runtime.IsConnected());
@@ -123,6 +124,8 @@ class RawPeer {
     address.port = port;
     peer_ = enet_host_connect(host_, &address, kChannelCount, 0);
   }
+  // Sends what is queued (the connect request of the transport) without reading anything.
+  void Flush() { enet_host_flush(host_); }
   void Send(Channel channel, const std::vector<uint8_t>& bytes) {
     auto* packet = enet_packet_create(bytes.data(), bytes.size(),
                                       channel == Channel::Reliable ? ENET_PACKET_FLAG_RELIABLE : 0);
@@ -188,11 +191,83 @@ TEST_F(Session, ServerIgnoresWhatClientsMayNotSend) {
   EXPECT_EQ(events->received, 0) << "a client's global event is not raised on the server";
 }
 
+// Peers that never finish connecting must not keep a client out: transport handshakes left
+// half open from many sockets, and transport connections that never send a connect request,
+// more than the server takes.
+TEST(Flood, PeersThatNeverFinishConnectingLeaveRoomForAClient) {
+  RuntimeSettings settings;
+  settings.MaxConnections = 8;
+  settings.ConnectStepTimeoutMs = 400;
+  testsupport::TestGameServer server(settings);
+  server.Start();
+  std::vector<std::unique_ptr<RawPeer>> halfOpen;
+  std::vector<std::unique_ptr<RawPeer>> silent;
+  std::vector<uint8_t> ignored;
+  auto serviceSilent = [&] {
+    for (auto& p : silent) {
+      p->Service(ignored);
+    }
+  };
+  for (int i = 0; i < 12; ++i) {
+    silent.push_back(std::make_unique<RawPeer>());
+    silent.back()->Connect(server.Port());
+  }
+  for (int i = 0; i < 60; ++i) {
+    halfOpen.push_back(std::make_unique<RawPeer>());
+    halfOpen.back()->Connect(server.Port());
+    halfOpen.back()->Flush();
+  }
+  for (int i = 0; i < 20; ++i) {
+    server.Step();
+    serviceSilent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+
+  ClientPeer client;
+  client.Connect(server.Endpoint(), "Ragnar");
+  const auto start = std::chrono::steady_clock::now();
+  while (!client.Log.Has("Connected") && !client.Log.Has("ConnectFailed") &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(6)) {
+    server.Step();
+    client.Runtime.Step();
+    serviceSilent();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_TRUE(client.Log.Has("Connected"));
+  EXPECT_EQ(server.AcceptedUsers(), std::vector<std::string>{"Ragnar"});
+}
+
+TEST(Flood, ConnectRequestsBeyondMaxConnectionsAreRefused) {
+  RuntimeSettings settings;
+  settings.MaxConnections = 1;
+  testsupport::TestGameServer server(settings);
+  server.Start();
+  ClientPeer first;
+  ClientPeer second;
+  first.Connect(server.Endpoint(), "Ragnar");
+  for (int i = 0; i < 600 && !first.Log.Has("Connected"); ++i) {
+    server.Step();
+    first.Runtime.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  second.Connect(server.Endpoint(), "Lagertha");
+  for (int i = 0; i < 600 && second.Log.Lines.empty(); ++i) {
+    server.Step();
+    first.Runtime.Step();
+    second.Runtime.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  EXPECT_TRUE(first.Log.Has("Connected"));
+  EXPECT_EQ(second.Log.Lines, std::vector<std::string>{"ConnectRefused=Server is full"});
+}
+
 // Made by every runtime that starts in its mode; counts the starts it saw.
 class StartCounter : public GlobalListener {
  public:
   static inline int clientStarts = 0;
-  void StartBegin() override { clientStarts += Runtime::Current() != nullptr && Runtime::Current()->IsClient() ? 1 : 0; }
+  void StartBegin() override {
+    clientStarts += Runtime::Current() != nullptr && Runtime::Current()->IsClient() ? 1 : 0;
+  }
 };
 
 TEST_F(Session, RuntimesMakeTheirRegisteredListenersWhenTheyStart) {
@@ -221,7 +296,8 @@ TEST_F(Session, ConnectRequestCarriesTheTokenAsWritten) {
   enet_socket_get_address(host->socket, &bound);
   auto& peer = AddClient();
   peer.Runtime.Start();
-  peer.Runtime.Connect({"127.0.0.1", bound.port}, std::make_unique<testsupport::TestPlayerToken>("A", "B", "C"));
+  peer.Runtime.Connect({"127.0.0.1", bound.port},
+                       std::make_unique<testsupport::TestPlayerToken>("A", "B", "C"));
   std::vector<uint8_t> request;
   for (int i = 0; i < 500 && request.empty(); ++i) {
     peer.Runtime.Step();
@@ -235,10 +311,11 @@ TEST_F(Session, ConnectRequestCarriesTheTokenAsWritten) {
   }
   enet_host_destroy(host);
   enet_deinitialize();
-  const std::vector<uint8_t> expected{0x01, 0x56, 0x47, 0x52, 0x50, 0x01, 0x01,                      // type, magic, version, delay
-                                      0x0F, 0x00, 'P', 'l', 'a', 'y', 'e', 'r', 'D', 'a', 't', 'a',  // class name
-                                      'T', 'o', 'k', 'e', 'n', 0x09, 0x00, 0x00, 0x00,               // token length
-                                      0x01, 0x00, 'A', 0x01, 0x00, 'B', 0x01, 0x00, 'C'};
+  const std::vector<uint8_t> expected{
+      0x01, 0x56, 0x47, 0x52, 0x50, 0x01, 0x01,                             // type, magic, version, delay
+      0x0F, 0x00, 'P',  'l',  'a',  'y',  'e',  'r',  'D',  'a', 't', 'a',  // class name
+      'T',  'o',  'k',  'e',  'n',  0x09, 0x00, 0x00, 0x00,                 // token length
+      0x01, 0x00, 'A',  0x01, 0x00, 'B',  0x01, 0x00, 'C'};
   EXPECT_EQ(request, expected);
 }
 

@@ -1,6 +1,8 @@
 #include <random>
 
+#include "log_capture.h"
 #include "match_fixture.h"
+#include "replication/property_codec.h"
 
 namespace replication::testing {
 namespace {
@@ -10,8 +12,9 @@ class States : public MatchFixture {};
 TEST_F(States, AttachComesBeforeTheInitialValuesAndControl) {
   auto& peer = Join("Ragnar");
   ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("ControlGained"); }));
-  const std::vector<std::string> expected{"Connected", "SceneBegin=Valhalla", "SceneDone=Valhalla", "Attached",
-                                          "PlayerName=Ragnar", "HP=100", "ControlGained"};
+  const std::vector<std::string> expected{"Connected",    "SceneBegin=Valhalla", "SceneDone=Valhalla",
+                                          "Attached",     "PlayerName=Ragnar",   "HP=100",
+                                          "ControlGained"};
   EXPECT_EQ(peer.Log.Lines, expected);
   auto& state = peer.PlayerEntity()->GetStateAs<Vellgard::ReplicationState>();
   EXPECT_EQ(state.ActiveStats().MaxHP(), 100) << "values without a callback arrive too";
@@ -31,6 +34,25 @@ TEST_F(States, FiltersChooseWhoReceivesWhat) {
   EXPECT_FALSE(controller.Log.Has("Stamina=-40")) << "the controller predicts stamina itself";
   EXPECT_TRUE(other.Log.Has("Stamina=-40"));
   EXPECT_FALSE(other.Log.Has("Kills=7")) << "kills reach only the controller";
+}
+
+// A section's length is a 16-bit count of bits: a longer string is refused where it is set,
+// the longest allowed one travels whole, and the sections after it still read.
+TEST_F(States, StringsLongerThanASectionCanCarryAreRefused) {
+  auto& peer = Join("Ragnar");
+  auto& other = Join("Freya");
+  auto& state = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(0)));
+  auto& otherState = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(1)));
+  LogCapture log;
+  state.SetPlayerName(std::string(9000, 'x'));
+  EXPECT_EQ(state.PlayerName(), "Ragnar");
+  EXPECT_EQ(log.errors, std::vector<std::string>{"Property 'PlayerName' is being set to a string of 9000 bytes, "
+                                                 "longer than 4096; it keeps its value"});
+  const std::string longest(kMaxStringBytes, 'y');
+  state.SetPlayerName(longest);
+  otherState.ActiveStats().SetHP(42);
+  ASSERT_TRUE(StepUntil([&] { return other.Log.Has("PlayerName=" + longest) && peer.Log.Has("HP=42"); }));
+  EXPECT_TRUE(log.warnings.empty()) << "no reader lost its place";
 }
 
 TEST_F(States, ArrayCallbacksNameTheChangedElement) {
@@ -64,7 +86,8 @@ TEST_F(States, StateConvergesUnderFivePercentLoss) {
   std::mt19937 values(11);
   for (int frame = 0; frame < 300; ++frame) {
     state.ActiveStats().SetHP(static_cast<int>(values() % 1001));
-    state.ActiveStatusEffectsProxy()[static_cast<int>(values() % 8)].SetEffectID(static_cast<int>(values() % 31));
+    state.ActiveStatusEffectsProxy()[static_cast<int>(values() % 8)].SetEffectID(
+        static_cast<int>(values() % 31));
     state.Inventory().SetHelmet(static_cast<int>(values() % 21));
     state.MainTransform().SetPosition({static_cast<float>(values() % 200) - 100.0F, 3.5F, 0.0F});
     if (frame % 50 == 0) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ui/canvas_group.h"
 #include "ui/label.h"
 #include "ui/layout_group.h"
@@ -142,6 +144,88 @@ TEST_F(CanvasRender, LayoutGroupsPlaceChildren) {
   EXPECT_EQ(b.GetComponent<RectTransform>()->WorldRect(), (Rect{10, 175, 180, 60}));
   EXPECT_EQ(items[1]->GetComponent<RectTransform>()->WorldRect(), (Rect{410, 250, 100, 50}));
   EXPECT_EQ(items[2]->GetComponent<RectTransform>()->WorldRect(), (Rect{300, 190, 100, 50}));
+}
+
+TEST_F(CanvasRender, LabelsKeepTheirLayoutUntilTextFontOrWidthChange) {
+  auto& label = MakeLabel({0, 0}, {60, 36}, "abc defgh");
+  auto redraw = [&] {
+    graphics.Clear();
+    world.canvas.Render(graphics);
+    return label.layout().layoutCount();
+  };
+  EXPECT_EQ(redraw(), 1);
+  EXPECT_EQ(redraw(), 1);
+  // Colour and group alpha change only how it is drawn.
+  label.tint = Color{1, 1, 1, 0.5f};
+  EXPECT_EQ(redraw(), 1);
+  EXPECT_FLOAT_EQ(graphics.calls()[0].color.a, 0.5f);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"text", [&] { label.SetText("abc"); }},
+      {"size", [&] { label.fontSize = 12; }},
+      {"bold", [&] { label.bold = true; }},
+      {"width",
+       [&] {
+         label.GetComponent<RectTransform>()->sizeDelta = {80, 36};
+       }},
+      {"rich text", [&] { label.SetPlainText("abc"); }},
+  };
+  int expected = 1;
+  for (const auto& c : changes) {
+    c.apply();
+    EXPECT_EQ(redraw(), ++expected) << c.what;
+    EXPECT_EQ(redraw(), expected) << c.what;
+  }
+  EXPECT_EQ(graphics.Texts(), (std::vector<std::string>{"abc"}));
+}
+
+TEST_F(CanvasRender, LayoutGroupsPlaceChildrenAgainOnlyWhenSomethingChanged) {
+  auto& column = world.Box("Column", world.canvasObject, {0, 0}, {200, 300});
+  auto& vertical = column.AddComponent<VerticalLayoutGroup>();
+  vertical.spacing = 5;
+  auto& a = world.Box("A", column, {0, 0}, {50, 40});
+  auto& b = world.Box("B", column, {0, 0}, {50, 60});
+  world.canvas.Render(graphics);
+  world.canvas.Render(graphics);
+  EXPECT_EQ(vertical.arrangeCount(), 1);
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const Change changes[] = {
+      {"child resized",
+       [&] {
+         a.GetComponent<RectTransform>()->sizeDelta = {50, 80};
+       }},
+      {"child moved",
+       [&] {
+         b.GetComponent<RectTransform>()->anchoredPosition = {3, 3};
+       }},
+      {"child hidden", [&] { a.SetActive(false); }},
+      {"child added",
+       [&] {
+         world.Box("C", column, {0, 0}, {10, 10});
+       }},
+      {"spacing", [&] { vertical.spacing = 7; }},
+      {"padding", [&] { vertical.padding.top = 4; }},
+      {"own size",
+       [&] {
+         column.GetComponent<RectTransform>()->sizeDelta = {200, 320};
+       }},
+  };
+  int expected = 1;
+  for (const auto& c : changes) {
+    c.apply();
+    world.canvas.Render(graphics);
+    EXPECT_EQ(vertical.arrangeCount(), ++expected) << c.what;
+    world.canvas.Render(graphics);
+    EXPECT_EQ(vertical.arrangeCount(), expected) << c.what;
+  }
+  // The moved child is back in its place: 4 from the top, below nothing (A is hidden).
+  EXPECT_EQ(b.GetComponent<RectTransform>()->WorldRect(), (Rect{0, 320 - 4 - 60, 50, 60}));
 }
 
 TEST_F(CanvasRender, ScrollViewGlidesAfterADragAndStopsAtTheEdge) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
+#include "base/tools/enum_name_table.h"
 #include "game/game_settings/item_type.h"
 
 namespace Vellgard {
@@ -29,6 +33,21 @@ struct ChallengeActionNeeded {
   std::optional<std::string> Custom;
 
   bool operator==(const ChallengeActionNeeded&) const = default;
+};
+
+template <>
+struct EnumNameTable<CHALLENGE_CONDITION> {
+  static constexpr std::string_view kTypeName = "CHALLENGE_CONDITION";
+  static constexpr std::array<std::pair<std::string_view, CHALLENGE_CONDITION>, 8> kNames = {{
+      {"None", CHALLENGE_CONDITION::None},
+      {"Naked", CHALLENGE_CONDITION::Naked},
+      {"Stone", CHALLENGE_CONDITION::Stone},
+      {"BrokenSword", CHALLENGE_CONDITION::BrokenSword},
+      {"BrokenShield", CHALLENGE_CONDITION::BrokenShield},
+      {"Stick", CHALLENGE_CONDITION::Stick},
+      {"NoobSword", CHALLENGE_CONDITION::NoobSword},
+      {"Axe", CHALLENGE_CONDITION::Axe},
+  }};
 };
 
 }  // namespace Vellgard

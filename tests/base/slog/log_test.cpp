@@ -10,7 +10,6 @@
 #include "engine/game_object.h"
 #include "engine/objects.h"
 #include "engine/time.h"
-#include "base/slog/replication_log.h"
 #include "support/console_capture.h"
 
 namespace {
@@ -28,7 +27,7 @@ TEST(Log, FrontCallsReachTheConsoleWithDefaultsFilledIn) {
   Log::Trace("t", LogCategory::UI, {}, {"tag"});
   Log::INSTANCE().Trace("t", LogCategory::UI, {}, 4, 5);
   Log::Warn("w", LogCategory::AI);
-  Vellgard::ReplicationLog::Info("r");
+  Log::Info("r", LogCategory::NETWORK_GS);
 
   struct Expected {
     Console::Kind kind;

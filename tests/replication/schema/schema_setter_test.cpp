@@ -8,6 +8,7 @@
 #include "replication/property_codec.h"
 #include "replication/replicated_root.h"
 #include "replication/replication_exception.h"
+#include "replication/state_serializer.h"
 #include "schema/controller_command.h"
 #include "schema/entity_event.h"
 #include "schema/game_server_command_event.h"
@@ -239,6 +240,48 @@ TEST(Quantisation, EdgeValuesTravelInTheirBitCounts) {
     EXPECT_NEAR(back.y, c.Value.y, 0.001);
     EXPECT_EQ(back.z, 0.0F);
   }
+}
+
+// The examples of docs/replication-protocol.md: one property of the player state as its
+// count, number and value, after the setter (which clamps).
+TEST(WireExamples, DocumentedPropertyListsAreWhatTheLayerWrites) {
+  const struct {
+    const char* Name;
+    std::function<void(ReplicationState&)> Set;
+    int Number;
+    std::vector<uint8_t> Bytes;
+    size_t Bits;
+  } cases[] = {
+      {"ArrayElement", [](auto& s) { s.ActiveStatusEffectsProxy()[1].SetEffectID(9); }, 44, {0x81, 0x95, 0x00}, 17},
+      {"ClampedValue", [](auto& s) { s.ActiveStats().SetHP(1010); }, 35, {0x61, 0x84, 0x3E}, 22},
+      {"FullInteger", [](auto& s) { s.ActiveInstructionsClient()[0].SetStartFrame(-5); }, 66,
+       {0x41, 0xB8, 0xFF, 0xFF, 0xFF, 0x0F}, 44},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    replication::testing::LogCapture log;
+    auto state = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
+    state->Storage().SetAuthority(true, false);
+    c.Set(*state);
+    EXPECT_EQ(state->Storage().Changed().count(), 1U);
+    ASSERT_TRUE(state->Storage().Changed().test(static_cast<size_t>(c.Number)));
+    replication::BitWriter w;
+    replication::StateSerializer::WriteProperties(w, *state, state->Storage().Changed(), 5);
+    EXPECT_EQ(w.Bytes(), c.Bytes);
+    EXPECT_EQ(w.BitCount(), c.Bits);
+    auto back = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
+    replication::BitReader r(w.Bytes());
+    replication::PropertyMask changed;
+    replication::StateSerializer::ReadProperties(r, *back, 5, changed);
+    EXPECT_EQ(changed, state->Storage().Changed());
+    EXPECT_EQ(back->Storage().Value(c.Number).Int, state->Storage().Value(c.Number).Int);
+  }
+  // A full integer is the two's complement of the value: -5 is FB FF FF FF.
+  replication::PropertyValue v;
+  v.Int = -5;
+  replication::BitWriter w;
+  replication::PropertyCodec::Write(w, ReplicationState_Meta::Instance().Property(66), v);
+  EXPECT_EQ(w.Bytes(), (std::vector<uint8_t>{0xFB, 0xFF, 0xFF, 0xFF}));
 }
 
 TEST(SchemaEvents, CanOnlyBeRaisedWhereAllowed) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/game_settings/content_library.h"
+#include "game/game_settings/item_registry.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/ipeer.h"
@@ -25,11 +27,40 @@ using Tessel::Networking::ZullOpCodes;
 
 namespace {
 
+// The default outfit, from the same content files the client reads: each default item that
+// the catalogue holds is worn and owned at level 1.
+void DressInDefaults(Vellgard::PlayerDbEntry& player) {
+  using Vellgard::ITEM_TYPE;
+  using Vellgard::ItemRegistry;
+  const Vellgard::ContentLibrary* content = Vellgard::ContentLibrary::Default();
+  if (content == nullptr) return;
+  auto owns = [&](ITEM_TYPE category, std::int32_t id) {
+    for (const auto& list : content->items->Items) {
+      for (const auto& item : list->Items) {
+        if (item->category == category && item->id == id) {
+          Vellgard::UnlockedItemDbEntry unlocked;
+          unlocked.ItemType = static_cast<std::int32_t>(category);
+          unlocked.ItemID = id;
+          player.UnlockedItems.push_back(unlocked);
+          return id;
+        }
+      }
+    }
+    return 0;
+  };
+  player.Inventory->Beard = owns(ITEM_TYPE::BEARD, ItemRegistry::DEFAULT_BEARD);
+  player.Inventory->Hair = owns(ITEM_TYPE::HAIR, ItemRegistry::NO_HAIR);
+  player.Inventory->Torso = owns(ITEM_TYPE::TORSO, ItemRegistry::DEFAULT_TORSO);
+  player.Inventory->MainWeapon = owns(ITEM_TYPE::MAIN_WEAPON, ItemRegistry::DEFAULT_MAIN_WEAPON);
+  player.Inventory->OffHandWeapon = owns(ITEM_TYPE::MAIN_WEAPON, ItemRegistry::DEFAULT_OFF_WEAPON);
+}
+
 Vellgard::PlayerDbEntry NewPlayer() {
   Vellgard::PlayerDbEntry player;
   player._id = Tessel::Utils::DocumentId::GenerateNewId();
   player.Name = Vellgard::PlayerDbEntry::DEFAULT_PLAYER_NAME;
   player.Inventory.emplace();
+  DressInDefaults(player);
   player.Funds.emplace();
   player.Funds->Coins = 100;
   player.ActiveQuest.emplace();

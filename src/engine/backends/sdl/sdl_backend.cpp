@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/application.h"
 #include "engine/backends/sdl/sdl_key_map.h"
 #include "engine/engine.h"
@@ -10,9 +12,19 @@
 namespace engine::sdl {
 
 SdlBackend::SdlBackend(const WindowSettings& settings, std::string soundFolder)
-    : window_(std::make_unique<SdlWindow>(settings)), audio_(std::make_unique<SdlAudio>(std::move(soundFolder))) {
+    : window_(std::make_unique<SdlWindow>(settings)),
+      audio_(std::make_unique<SdlAudio>(std::move(soundFolder))),
+      world_(std::make_unique<SdlWorldRenderer>(window_->renderer())) {
   UpdateScreenSize();
   SDL_StartTextInput();
+}
+
+bool SdlBackend::DisplayAvailable() {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
 }
 
 void SdlBackend::UpdateScreenSize() {
@@ -27,7 +39,9 @@ void SdlBackend::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) {
     switch (e.type) {
-      case SDL_QUIT: Application::Quit(); break;
+      case SDL_QUIT:
+        Application::Quit();
+        break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
         if (Engine* engine = Engine::Current()) {
@@ -44,14 +58,19 @@ void SdlBackend::PollEvents() {
         if (key != KeyCode::None) Input::QueueKey(key, e.type == SDL_KEYDOWN);
         break;
       }
-      case SDL_TEXTINPUT: Input::QueueText(e.text.text); break;
+      case SDL_TEXTINPUT:
+        Input::QueueText(e.text.text);
+        break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) Input::QueueMouseMove(flip(float(e.motion.x), float(e.motion.y)));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          Input::QueueMouseMove(flip(float(e.motion.x), float(e.motion.y)));
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
         if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches arrive as finger events
-        const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+        const int button = e.button.button == SDL_BUTTON_LEFT    ? 0
+                           : e.button.button == SDL_BUTTON_RIGHT ? 1
+                                                                 : 2;
         Input::QueueMouseMove(flip(float(e.button.x), float(e.button.y)));
         Input::QueueMouseButton(button, e.type == SDL_MOUSEBUTTONDOWN);
         break;
@@ -59,14 +78,16 @@ void SdlBackend::PollEvents() {
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const TouchPhase phase = e.type == SDL_FINGERDOWN   ? TouchPhase::Began
+        const TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
                                  : e.type == SDL_FINGERUP ? TouchPhase::Ended
                                                           : TouchPhase::Moved;
-        Input::QueueTouch(static_cast<int>(e.tfinger.fingerId), phase,
-                          flip(e.tfinger.x * static_cast<float>(size.w), e.tfinger.y * static_cast<float>(size.h)));
+        Input::QueueTouch(
+            static_cast<int>(e.tfinger.fingerId), phase,
+            flip(e.tfinger.x * static_cast<float>(size.w), e.tfinger.y * static_cast<float>(size.h)));
         break;
       }
-      default: break;
+      default:
+        break;
     }
   }
 }
@@ -74,6 +95,7 @@ void SdlBackend::PollEvents() {
 void SdlBackend::Render() {
   auto& r = renderer();
   r.Clear({0, 0, 0, 255});
+  world_->Render();
   onRender.Invoke(r);
   r.Present();
 }

@@ -5,16 +5,21 @@
 #include "engine/backend.h"
 #include "engine/backends/sdl/sdl_audio.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/event.h"
 
 namespace engine::sdl {
 
 // The desktop backend: a window with its renderer, keyboard, mouse and touch input, and
-// the sound device. Drawing is done by whoever listens to onRender (the sprites, the
-// canvases), between clearing and presenting the frame.
+// the sound device. The cameras draw the world; then whoever listens to onRender (the
+// canvases) draws above it before the frame is presented.
 class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowSettings& settings = {}, std::string soundFolder = "content/sounds");
+
+  // Whether a window can be shown: a display server is named (DISPLAY or WAYLAND_DISPLAY),
+  // or SDL_VIDEODRIVER chooses a driver explicitly.
+  static bool DisplayAvailable();
 
   std::string Name() const override { return "sdl"; }
   void PollEvents() override;
@@ -32,6 +37,7 @@ class SdlBackend final : public Backend {
 
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlAudio> audio_;
+  std::unique_ptr<SdlWorldRenderer> world_;
 };
 
 }  // namespace engine::sdl

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/backends/sdl/sdl_context.h"
 #include "engine/backends/sdl/sdl_fonts.h"
 #include "engine/backends/sdl/sdl_types.h"
+#include "engine/render_view.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -27,7 +29,8 @@ class SdlRenderer {
  public:
   // A hardware renderer for the window, or the software one when no hardware renderer can
   // be made (or preferSoftware is set). Throws InvalidOperationException when neither works.
-  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string artFolder, bool preferSoftware);
+  static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, std::string artFolder,
+                                                bool preferSoftware);
   // A software renderer onto a surface of its own, for screenshots without a window.
   static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, std::string artFolder);
   ~SdlRenderer();
@@ -54,6 +57,18 @@ class SdlRenderer {
   // Height of one line of the face at that size.
   int LineHeight(const FontStyle& style);
 
+  // Triangles over the texture (none: plain colour), blended onto what is below.
+  void DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                    const std::vector<int>& indices, RenderView::Blend blend);
+  // A texture drawing can target, kept under `name` for Texture() and remade when the size
+  // changes. Null (with a console error) when the renderer cannot make one.
+  SDL_Texture* RenderTarget(const std::string& name, SizeI size);
+  // A picture made in memory (RGBA bytes, row by row), kept under `name`.
+  SDL_Texture* AddTexture(const std::string& name, SizeI size, const std::vector<std::uint8_t>& rgba);
+  // Later drawing goes into the texture (null: the output).
+  void SetTarget(SDL_Texture* target);
+  SDL_Renderer* handle() const { return renderer_; }
+
   // Limits drawing to the rectangle; none draws everywhere.
   void SetClip(const std::optional<RectF>& clip);
 
@@ -75,6 +90,8 @@ class SdlRenderer {
   bool software_;
   SdlFonts fonts_;
   std::map<std::string, SDL_Texture*> textures_;
+  // Pictures without transparent pixels.
+  std::set<SDL_Texture*> opaque_;
   std::list<TextEntry> textCache_;
 };
 
