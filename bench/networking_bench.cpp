@@ -1,9 +1,16 @@
 // Frames, packets and the WebSocket transport on loopback.
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
 #include <thread>
 
@@ -35,8 +42,8 @@ namespace Tessel::Networking {
 namespace {
 
 void CountAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/op"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+  state.counters["allocs/op"] = benchmark::Counter(static_cast<double>(allocations.load() - before),
+                                                   benchmark::Counter::kAvgIterations);
 }
 
 void BM_FrameWriteParse64(benchmark::State& state) {
@@ -107,6 +114,29 @@ struct Loopback {
   std::shared_ptr<ClientSocketWs> client = std::make_shared<ClientSocketWs>();
 };
 
+// CPU time of the whole process (every thread), in microseconds.
+double ProcessCpuMicros() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto micros = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_usec);
+  };
+  return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+// The bytes of one request frame as the client sends it.
+std::size_t RequestBytes() {
+  Message request(int16_t{100}, std::vector<uint8_t>{});
+  request.SetAckRequestId(1);
+  return request.ToBytes().size();
+}
+
+void ReportRoundTrips(benchmark::State& state, double perSecond, double cpuMicrosPerTrip) {
+  state.counters["round trips/s"] = perSecond;
+  state.counters["CPU us/trip"] = cpuMicrosPerTrip;
+}
+
+// Our client and server: the main thread keeps `inFlight` requests outstanding.
 void BM_RoundTrips(benchmark::State& state) {
   Loopback::peers.clear();
   Loopback net;
@@ -120,13 +150,109 @@ void BM_RoundTrips(benchmark::State& state) {
       --outstanding;
     });
   };
+  const double cpuBefore = ProcessCpuMicros();
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     int64_t target = answered + 1;
     while (outstanding < inFlight) send();
     while (answered < target) net.engine.Step(0);
   }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double trips = static_cast<double>(answered);
+  ReportRoundTrips(state, trips / seconds, (ProcessCpuMicros() - cpuBefore) / trips);
   while (outstanding > 0) net.engine.Step(0);
-  state.counters["round trips/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+// Two Node processes with the `ws` package doing the same framing (bench/node_ws).
+void BM_NodeWsRoundTrips(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::path(VELLGARD_SOURCE_DIR) / "bench" / "node_ws";
+  if (std::system("node --version > /dev/null 2>&1") != 0) {
+    state.SkipWithError("Node is not installed: no comparison with the Node ws pair");
+    return;
+  }
+  const std::string cd = "cd '" + folder.string() + "' && ";
+  if (!std::filesystem::exists(folder / "node_modules" / "ws") &&
+      std::system((cd + "npm install --no-audit --no-fund > /dev/null 2>&1").c_str()) != 0) {
+    state.SkipWithError("npm could not install ws in bench/node_ws");
+    return;
+  }
+  const std::string command =
+      cd + "node pair.js client " + std::to_string(state.range(0)) + " 2 " + std::to_string(RequestBytes());
+  double perSecond = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe || std::fscanf(pipe, "%lf %lf", &perSecond, &cpu) != 2) {
+      if (pipe) pclose(pipe);
+      state.SkipWithError("the Node pair printed no figures");
+      return;
+    }
+    pclose(pipe);
+  }
+  ReportRoundTrips(state, perSecond, cpu);
+}
+
+// The limit: a TCP echo over loopback that reads and writes whatever has arrived at once.
+void BM_TcpEchoRoundTrips(benchmark::State& state) {
+  const std::size_t size = RequestBytes();
+  const int inFlight = static_cast<int>(state.range(0));
+  int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  listen(listener, 1);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::thread echo([listener] {
+    int peer = accept(listener, nullptr, nullptr);
+    int one = 1;
+    setsockopt(peer, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    std::vector<uint8_t> buffer(1 << 16);
+    for (ssize_t got; (got = recv(peer, buffer.data(), buffer.size(), 0)) > 0;) {
+      send(peer, buffer.data(), static_cast<std::size_t>(got), MSG_NOSIGNAL);
+    }
+    close(peer);
+  });
+  int client = socket(AF_INET, SOCK_STREAM, 0);
+  connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  int one = 1;
+  setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  std::vector<uint8_t> out(size * static_cast<std::size_t>(inFlight), 0xab);
+  std::vector<uint8_t> in(1 << 16);
+  double trips = 0;
+  double seconds = 0;
+  double cpu = 0;
+  for (auto _ : state) {
+    send(client, out.data(), out.size(), MSG_NOSIGNAL);
+    std::size_t pending = 0;
+    int64_t answered = 0;
+    const double cpuBefore = ProcessCpuMicros();
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(2);
+    int outstanding = inFlight;
+    while (outstanding > 0) {
+      ssize_t got = recv(client, in.data(), in.size(), 0);
+      if (got <= 0) break;
+      pending += static_cast<std::size_t>(got);
+      const auto done = static_cast<int>(pending / size);
+      pending %= size;
+      answered += done;
+      outstanding -= done;
+      if (done > 0 && std::chrono::steady_clock::now() < end) {
+        send(client, out.data(), static_cast<std::size_t>(done) * size, MSG_NOSIGNAL);
+        outstanding += done;
+      }
+    }
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpu = ProcessCpuMicros() - cpuBefore;
+    trips = static_cast<double>(answered);
+  }
+  shutdown(client, SHUT_RDWR);
+  close(client);
+  echo.join();
+  close(listener);
+  ReportRoundTrips(state, trips / seconds, cpu / trips);
 }
 
 void BM_MainThreadDrain1000(benchmark::State& state) {
@@ -155,5 +281,24 @@ void BM_MainThreadDrain1000(benchmark::State& state) {
 
 BENCHMARK(Tessel::Networking::BM_FrameWriteParse64);
 BENCHMARK(Tessel::Networking::BM_PacketDictionary10);
-BENCHMARK(Tessel::Networking::BM_RoundTrips)->Arg(1)->Arg(64)->MinTime(2)->UseRealTime();
+// One invocation measures all three side by side; medians of five rounds.
+BENCHMARK(Tessel::Networking::BM_RoundTrips)
+    ->Arg(1)
+    ->Arg(64)
+    ->MinTime(2)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(Tessel::Networking::BM_NodeWsRoundTrips)
+    ->Arg(1)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
+BENCHMARK(Tessel::Networking::BM_TcpEchoRoundTrips)
+    ->Arg(1)
+    ->Arg(64)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly();
 BENCHMARK(Tessel::Networking::BM_MainThreadDrain1000)->Iterations(50)->Unit(benchmark::kMicrosecond);

@@ -3,7 +3,9 @@
 #include <cxxabi.h>
 #include <execinfo.h>
 
+#include <array>
 #include <cstdlib>
+#include <mutex>
 #include <typeinfo>
 
 namespace engine {
@@ -15,28 +17,43 @@ std::string Demangle(const char* name) {
   return status == 0 && out ? std::string(out.get()) : std::string(name);
 }
 
-// One " at <frame>" entry per frame, skipping the constructor's own frames.
-std::string CaptureStack() {
-  void* frames[32];
-  int count = backtrace(frames, 32);
-  std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
-  std::string text;
-  for (int i = 3; symbols && i < count; ++i) {
-    if (!text.empty()) text += '\n';
-    text += "  at ";
-    text += symbols.get()[i];
-  }
-  return text;
-}
-
 }  // namespace
+
+// The raw return addresses, and their text once somebody asks for it.
+struct Exception::Stack {
+  static constexpr int kSkipped = 3;  // the capture, the constructor and the type's constructor
+
+  [[gnu::noinline]] void Capture() { count = backtrace(frames.data(), static_cast<int>(frames.size())); }
+
+  // One " at <frame>" entry per frame, skipping the constructor's own frames.
+  const std::string& Text() {
+    std::call_once(symbolised, [this] {
+      std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames.data(), count), std::free);
+      for (int i = kSkipped; symbols && i < count; ++i) {
+        if (!text.empty()) text += '\n';
+        text += "  at ";
+        text += symbols.get()[i];
+      }
+    });
+    return text;
+  }
+
+  std::array<void*, 32> frames{};
+  int count = 0;
+  std::once_flag symbolised;
+  std::string text;
+};
 
 Exception::Exception(std::string message, std::shared_ptr<const Exception> inner, std::source_location where)
     : message_(std::move(message)),
       source_("vellgard"),
       targetSite_(where.function_name()),
-      stackTrace_(CaptureStack()),
-      inner_(std::move(inner)) {}
+      stack_(std::make_shared<Stack>()),
+      inner_(std::move(inner)) {
+  stack_->Capture();
+}
+
+const std::string& Exception::StackTrace() const { return stack_->Text(); }
 
 const Exception& Exception::GetBaseException() const {
   const Exception* e = this;
@@ -51,7 +68,9 @@ class ForeignException : public Exception {
   ForeignException(std::string message, std::string typeName)
       : Exception(std::move(message)), typeName_(std::move(typeName)) {}
   std::string TypeName() const override { return typeName_; }
-  std::shared_ptr<const Exception> Clone() const override { return std::make_shared<ForeignException>(*this); }
+  std::shared_ptr<const Exception> Clone() const override {
+    return std::make_shared<ForeignException>(*this);
+  }
 
  private:
   std::string typeName_;

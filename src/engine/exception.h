@@ -20,7 +20,8 @@ class Exception : public std::exception {
   const std::string& Message() const { return message_; }
   const std::string& Source() const { return source_; }
   const std::string& TargetSite() const { return targetSite_; }
-  const std::string& StackTrace() const { return stackTrace_; }
+  // Symbolised on first read: a fault that nobody prints costs only the raw capture.
+  const std::string& StackTrace() const;
   const std::shared_ptr<const Exception>& InnerException() const { return inner_; }
   // The innermost exception of the chain (this one when there is no inner).
   const Exception& GetBaseException() const;
@@ -38,7 +39,8 @@ class Exception : public std::exception {
   std::string message_;
   std::string source_;
   std::string targetSite_;
-  std::string stackTrace_;
+  struct Stack;
+  std::shared_ptr<Stack> stack_;  // shared by copies, so a clone prints the thrower's frames
   std::shared_ptr<const Exception> inner_;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/stored_settings.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -44,12 +45,17 @@ bool ExecuteAll(sqlite3* db, const char* sql) {
 
 // Opens the file and checks it is a sound settings database; the reason is left in `why`.
 sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
+  // The store holds the login's only credential: a folder and a file of the owner's alone.
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path() && !std::filesystem::exists(file.parent_path(), ec)) {
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!ec) std::filesystem::permissions(file.parent_path(), std::filesystem::perms::owner_all, ec);
+  }
   if (ec) {
     why = "cannot create its folder: " + ec.message();
     return nullptr;
   }
+  if (int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) close(fd);
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                       nullptr) != SQLITE_OK) {
@@ -71,12 +77,26 @@ sqlite3* OpenChecked(const std::filesystem::path& file, std::string& why) {
     std::string verdict = text ? reinterpret_cast<const char*>(text) : "";
     if (verdict != "ok") return fail("integrity check: " + verdict);
   }
+  // Some other program's database is not ours to change.
+  {
+    Statement other(db,
+                    "SELECT name FROM sqlite_master WHERE name NOT IN ('settings', 'sqlite_autoindex_settings_1')");
+    if (int rc = other.Step(); rc == SQLITE_ROW) {
+      return fail("not a settings database: it holds " +
+                  std::string(reinterpret_cast<const char*>(sqlite3_column_text(other.Get(), 0))));
+    } else if (rc != SQLITE_DONE) {
+      return fail(sqlite3_errmsg(db));
+    }
+    Statement settings(db, "SELECT 1 FROM sqlite_master WHERE name = 'settings'");
+    if (settings.Step() == SQLITE_ROW) {
+      if (Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0"); !shape.Ok())
+        return fail("not a settings database: " + std::string(sqlite3_errmsg(db)));
+    }
+  }
   // WAL with FULL sync: each commit is one fsync of the log and survives a power cut, and the
   // sqlite3 tool can read the store while the game runs.
   if (!ExecuteAll(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") ||
       !ExecuteAll(db, "CREATE TABLE IF NOT EXISTS settings(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value)"))
-    return fail(sqlite3_errmsg(db));
-  if (Statement shape(db, "SELECT key, kind, value FROM settings LIMIT 0"); !shape.Ok())
     return fail(sqlite3_errmsg(db));
   return db;
 }

@@ -199,11 +199,18 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
     patch.seekp(4096 * 3);
     patch << garbage.substr(0, 4096 * 4);
   }
+  // Other programs' databases, sound as such.
+  std::filesystem::path other = dir_ / "other.db";
+  RawDb(other).Exec("CREATE TABLE players(id TEXT PRIMARY KEY, name TEXT)");
+  std::filesystem::path shaped = dir_ / "shaped.db";
+  RawDb(shaped).Exec("CREATE TABLE settings(a, b)");
   struct Case {
     const char* name;
     std::filesystem::path file;
   };
   const Case cases[] = {
+      {"another program's database", other},
+      {"a settings table of another shape", shaped},
       {"damaged pages", damaged},
       {"garbage", dir_.Write("garbage.db", garbage)},
       {"truncated header", dir_.Write("header.db", std::string("SQLite format 3\0", 16) + garbage)},
@@ -231,6 +238,16 @@ TEST_F(StoredSettingsTest, UnusableFileGivesOneErrorAndAnEmptyMemoryStore) {
           << "the file changed";
     }
   }
+}
+
+TEST_F(StoredSettingsTest, ANewStoreAndItsFolderAreTheOwnersAlone) {
+  {
+    platform::StoredSettings settings(file_);
+    settings.SetString(kPlayerIdKey, "5f1e0c2a9b3d4e5f60718293");
+  }
+  namespace fs = std::filesystem;
+  EXPECT_EQ(fs::status(file_).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(file_.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 // Restores the variables a case changes.

@@ -105,12 +105,12 @@ platform::PostToMainThread BTimer::MainThreadPost() {
 }
 
 void BTimer::RunMainThreadActions() {
+  // Runs every frame: nothing is made (a deque allocates) while there is nothing to run.
+  std::unique_lock<std::mutex> guard(MainThreadLock());
+  if (MainThreadActions().empty()) return;
   std::deque<std::function<void()>> batch;
-  {
-    std::lock_guard<std::mutex> guard(MainThreadLock());
-    if (MainThreadActions().empty()) return;
-    batch.swap(MainThreadActions());
-  }
+  batch.swap(MainThreadActions());
+  guard.unlock();
   while (!batch.empty()) {
     std::function<void()> action = std::move(batch.front());
     batch.pop_front();

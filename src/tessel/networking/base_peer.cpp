@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "base/tools/ex_format.h"
 #include "engine/console.h"
 #include "engine/exception.h"
-#include "base/tools/ex_format.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/imessage.h"
@@ -18,11 +18,30 @@ namespace {
 std::mutex idGenerationLock;
 int32_t peerIdGenerator = 0;
 
-void ReportReceiveFailure(const engine::Exception& e) {
-  engine::Console::Error(Vellgard::ExceptionExtension::Format(e, "Failed parsing an incomming message", ""));
-}
+// A peer that sends garbage fills the console no faster than this.
+constexpr int kFailureLinesPerSecond = 5;
 
 }  // namespace
+
+void BasePeer::ReportReceiveFailure() {
+  auto e = engine::Exception::FromCurrent();
+  const auto now = std::chrono::steady_clock::now();
+  if (now - failureWindow_ >= std::chrono::seconds(1)) {
+    if (failuresHidden_ > 0) {
+      engine::Console::Error(std::to_string(failuresHidden_) + " more incomming messages failed to parse");
+    }
+    failureWindow_ = now;
+    failuresShown_ = 0;
+    failuresHidden_ = 0;
+  }
+  if (failuresShown_ < kFailureLinesPerSecond) {
+    ++failuresShown_;
+    engine::Console::Error(
+        Vellgard::ExceptionExtension::Format(*e, "Failed parsing an incomming message", ""));
+  } else {
+    ++failuresHidden_;
+  }
+}
 
 BasePeer::BasePeer() {
   acks_.reserve(30);
@@ -73,7 +92,7 @@ void BasePeer::HandleDataReceived(std::span<const uint8_t> buffer, int32_t start
   try {
     Dispatch(MessageHelper::FromBytes(buffer, start, shared_from_this()));
   } catch (...) {
-    ReportReceiveFailure(*engine::Exception::FromCurrent());
+    ReportReceiveFailure();
   }
 }
 
@@ -81,7 +100,7 @@ void BasePeer::HandleDataReceived(std::vector<uint8_t>&& frame) {
   try {
     Dispatch(MessageHelper::FromBytes(std::move(frame), shared_from_this()));
   } catch (...) {
-    ReportReceiveFailure(*engine::Exception::FromCurrent());
+    ReportReceiveFailure();
   }
 }
 

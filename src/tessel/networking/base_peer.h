@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -30,7 +31,9 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
 
   int32_t Id() override;
   engine::Event<IPeer&>& Disconnected() override { return disconnected_; }
-  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override { return messageReceived_; }
+  engine::Event<const std::shared_ptr<IIncommingMessage>&>& MessageReceived() override {
+    return messageReceived_;
+  }
   std::shared_ptr<IPeer> Peer() const override { return nullptr; }
 
   using IMsgDispatcher::SendMessage;
@@ -62,6 +65,8 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
   void HandleAckDisposalTick(int64_t tick);
   void Dispatch(const std::shared_ptr<IncommingMessage>& message);
   std::shared_ptr<IIncommingMessage> TimeoutMessage();
+  // Called inside a catch block.
+  void ReportReceiveFailure();
 
   std::mutex acksLock_;
   std::unordered_map<int32_t, ResponseCallback> acks_;
@@ -75,6 +80,9 @@ class BasePeer : public IPeer, public virtual IMsgDispatcher, public std::enable
   engine::Event<const std::shared_ptr<IIncommingMessage>&> messageReceived_;
   engine::Subscription tickToken_;
   bool disposed_ = false;
+  std::chrono::steady_clock::time_point failureWindow_{};
+  int failuresShown_ = 0;
+  int failuresHidden_ = 0;
 };
 
 }  // namespace Tessel::Networking

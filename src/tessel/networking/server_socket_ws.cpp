@@ -5,6 +5,7 @@
 
 #include "tessel/networking/server_socket_ws.h"
 
+#include <algorithm>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
@@ -13,13 +14,16 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <unordered_map>
 #include <thread>
+#include <unordered_map>
 
+#include "base/slog/log.h"
 #include "engine/exception.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/networking/frame_queue.h"
 #include "tessel/networking/peer_ws_server.h"
+#include "tessel/networking/plugins/corked_stream.h"
 #include "tessel/networking/vx_update_runner.h"
 #include "tessel/networking/ws_service.h"
 
@@ -37,16 +41,19 @@ class ServerSession;
 }  // namespace
 
 struct ServerSocketWs::Server {
-  Server(ServerSocketWs& owner, std::size_t maxFrameBytes) : owner(owner), maxFrameBytes(maxFrameBytes) {}
+  Server(ServerSocketWs& owner, const Limits& limits) : owner(owner), limits(limits) {}
 
   void Accept();
   void SessionEnded();
+  // Logged on the main thread, through the game's log.
+  void Report(std::string text);
 
   ServerSocketWs& owner;
-  std::size_t maxFrameBytes;
+  Limits limits;
   std::weak_ptr<Server> self;
   asio::io_context ioc;
   tcp::acceptor acceptor{ioc};
+  asio::steady_timer acceptRetry{ioc};
   asio::steady_timer stopTimer{ioc};
   std::thread thread;
   int32_t port = 0;
@@ -55,7 +62,9 @@ struct ServerSocketWs::Server {
   std::vector<std::shared_ptr<WsService>> pending;
   // The library's thread only. The sessions belong to their pending operations.
   std::unordered_map<uint64_t, std::weak_ptr<BeastSession>> live;
+  std::size_t sessions = 0;  // accepted and not yet closed, handshake or not
   uint64_t nextId = 1;
+  uint64_t refused = 0;
   bool stopping = false;
 };
 
@@ -68,11 +77,16 @@ bool IsNormalEnd(const beast::error_code& ec) {
 
 // The main thread's side of a session: it never holds the library's objects, only asks
 // the library's thread to act on the session of its id.
+// Sent frames reach the library's thread through a queue with one producer, the main
+// thread, and one wake-up per batch.
 class ServerSession final : public WsService {
  public:
-  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id) : server_(std::move(server)), id_(id) {}
+  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id)
+      : server_(std::move(server)), id_(id) {}
   void SendData(std::vector<uint8_t> bytes) override;
   void Disconnect() override;
+
+  FrameQueue outgoing;
 
  private:
   std::weak_ptr<ServerSocketWs::Server> server_;
@@ -82,23 +96,28 @@ class ServerSession final : public WsService {
 // A session over Beast; everything here runs on the library's thread.
 class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  public:
-  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer, tcp::socket socket)
+  BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer,
+               tcp::socket socket)
       : server_(server), ws_(std::move(socket)), id_(server.nextId++) {
     service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
   }
 
   void Run() {
     beast::get_lowest_layer(ws_).expires_after(std::chrono::seconds(30));
-    http::async_read(ws_.next_layer(), buffer_, request_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      if (ec) return self->Close();
-      self->Upgrade();
-    });
+    http::async_read(ws_.next_layer(), buffer_, request_,
+                     [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                       if (ec) return self->Close();
+                       self->Upgrade();
+                     });
   }
 
-  void Write(std::vector<uint8_t> bytes) {
-    if (!open_) return;
-    writeQueue_.push_back(std::move(bytes));
-    if (!writing_) WriteNext();
+  // Takes every frame the main thread has queued since the last wake-up.
+  void TakeOutgoing() {
+    service_->outgoing.Drain([this](std::vector<uint8_t>&& bytes) { Write(std::move(bytes)); });
+    if (open_ && !writing_ && !writeQueue_.empty()) {
+      ws_.next_layer().Cork();
+      WriteNext();
+    }
   }
 
   void CloseWith(websocket::close_code code, const char* reason) {
@@ -110,22 +129,30 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
  private:
   void Upgrade() {
     if (!websocket::is_upgrade(request_) || request_.target() != "/w") {
-      auto response = std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
+      auto response =
+          std::make_shared<http::response<http::string_body>>(http::status::not_found, request_.version());
       response->set(http::field::content_type, "text/plain");
       response->body() = "Not found";
       response->prepare_payload();
-      http::async_write(ws_.next_layer(), *response, [self = shared_from_this(), response](beast::error_code, std::size_t) {
-        self->Close();
-      });
+      http::async_write(
+          ws_.next_layer(), *response,
+          [self = shared_from_this(), response](beast::error_code, std::size_t) { self->Close(); });
       return;
     }
     beast::get_lowest_layer(ws_).expires_never();
-    ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    // The idle time is kept here, not by the library, which would re-arm a timer on every read.
+    auto timeouts = websocket::stream_base::timeout::suggested(beast::role_type::server);
+    timeouts.idle_timeout = websocket::stream_base::none();
+    ws_.set_option(timeouts);
+    ws_.control_callback([this](websocket::frame_type, beast::string_view) { heard_ = true; });
     websocket::permessage_deflate noExtensions;
     noExtensions.server_enable = false;
     ws_.set_option(noExtensions);
-    ws_.read_message_max(server_.maxFrameBytes);
+    ws_.read_message_max(server_.limits.maxFrameBytes);
     ws_.binary(true);
+    // Frames sent in the same write as the request were read with it.
+    ws_.next_layer().Unread(buffer_.data());
+    buffer_.consume(buffer_.size());
     ws_.async_accept(request_, [self = shared_from_this()](beast::error_code ec) {
       if (ec) return self->Close();
       self->Opened();
@@ -134,7 +161,6 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
 
   void Opened() {
     open_ = true;
-    buffer_.consume(buffer_.size());
     server_.live[id_] = weak_from_this();
     {
       std::lock_guard<std::mutex> guard(server_.pendingLock);
@@ -146,11 +172,14 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     });
     if (server_.stopping) return CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
     Read();
+    WatchIdle();
+    TakeOutgoing();  // frames queued before the session opened
   }
 
   void Read() {
     ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) return self->Finish(ec);
+      self->heard_ = true;
       auto data = self->buffer_.data();
       const auto* begin = static_cast<const uint8_t*>(data.data());
       self->service_->Enqueue(std::vector<uint8_t>(begin, begin + data.size()));
@@ -159,14 +188,59 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     });
   }
 
+  // Wakes every half idle time: silence for one half is asked about with a ping, silence
+  // for a whole idle time closes the session.
+  void WatchIdle() {
+    idle_.expires_after(server_.limits.idleTimeout / 2);
+    idle_.async_wait([self = shared_from_this()](beast::error_code ec) {
+      if (ec || !self->open_) return;
+      if (self->heard_) {
+        self->heard_ = false;
+        self->pinged_ = false;
+      } else if (self->pinged_) {
+        self->server_.Report("WS session closed: silent for " +
+                             std::to_string(self->server_.limits.idleTimeout.count()) + " ms");
+        return self->Drop();
+      } else if (!self->closing_) {
+        self->pinged_ = true;
+        self->ws_.async_ping({}, [](beast::error_code) {});
+      }
+      self->WatchIdle();
+    });
+  }
+
+  void Write(std::vector<uint8_t> bytes) {
+    if (!open_) return;
+    queuedBytes_ += bytes.size();
+    writeQueue_.push_back(std::move(bytes));
+    if (queuedBytes_ + ws_.next_layer().Unsent() > server_.limits.maxQueuedBytes) {
+      server_.Report("WS session closed: more than " + std::to_string(server_.limits.maxQueuedBytes) +
+                     " bytes waited to be sent");
+      Drop();
+    }
+  }
+
+  // Every queued frame goes to the corked layer, which writes them all at once when the
+  // queue is empty.
   void WriteNext() {
     writing_ = true;
-    ws_.async_write(asio::buffer(writeQueue_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      self->writing_ = false;
-      if (ec) return;
-      self->writeQueue_.pop_front();
-      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
-    });
+    ws_.async_write(asio::buffer(writeQueue_.front()),
+                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                      self->writing_ = false;
+                      if (!ec && !self->writeQueue_.empty()) {
+                        self->queuedBytes_ -= self->writeQueue_.front().size();
+                        self->writeQueue_.pop_front();
+                        if (!self->writeQueue_.empty() && self->open_) return self->WriteNext();
+                      }
+                      self->ws_.next_layer().Uncork();
+                    });
+  }
+
+  // Ends the session at once, without a closing handshake; the read then ends it as closed.
+  void Drop() {
+    open_ = false;
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws_).socket().close(ignored);
   }
 
   void Finish(const beast::error_code& ec) {
@@ -175,8 +249,8 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     bool normal = IsNormalEnd(ec);
     std::string text = normal ? ws_.reason().reason.c_str() : ec.message();
     if (ec == websocket::error::message_too_big) {
-      Tessel::Logs::Error("WS session closed: a frame was larger than " + std::to_string(server_.maxFrameBytes) +
-                          " bytes");
+      Tessel::Logs::Error("WS session closed: a frame was larger than " +
+                          std::to_string(server_.limits.maxFrameBytes) + " bytes");
     }
     std::weak_ptr<WsService> weak = service_;
     server_.owner.ExecuteOnUpdate([weak, normal, text] {
@@ -195,24 +269,30 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     beast::error_code ignored;
     beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
     beast::get_lowest_layer(ws_).socket().close(ignored);
+    idle_.cancel();
     if (!counted_) {
       counted_ = true;
       server_.live.erase(id_);
+      --server_.sessions;
       server_.SessionEnded();
     }
   }
 
   ServerSocketWs::Server& server_;
-  websocket::stream<beast::tcp_stream> ws_;
+  websocket::stream<CorkedStream<beast::tcp_stream>> ws_;
+  asio::steady_timer idle_{ws_.get_executor()};
   uint64_t id_;
   std::shared_ptr<ServerSession> service_;
   beast::flat_buffer buffer_;
   http::request<http::string_body> request_;
   std::deque<std::vector<uint8_t>> writeQueue_;
+  std::size_t queuedBytes_ = 0;
   bool open_ = false;
   bool writing_ = false;
   bool closing_ = false;
   bool counted_ = false;
+  bool heard_ = false;   // something arrived since the idle watch last woke
+  bool pinged_ = false;  // asked after one silent half
 };
 
 template <typename F>
@@ -227,7 +307,7 @@ void OnSession(const std::weak_ptr<ServerSocketWs::Server>& weak, uint64_t id, F
 }
 
 void ServerSession::SendData(std::vector<uint8_t> bytes) {
-  OnSession(server_, id_, [bytes = std::move(bytes)](BeastSession& s) mutable { s.Write(std::move(bytes)); });
+  if (outgoing.Push(std::move(bytes))) OnSession(server_, id_, [](BeastSession& s) { s.TakeOutgoing(); });
 }
 
 void ServerSession::Disconnect() {
@@ -238,26 +318,52 @@ void ServerSession::Disconnect() {
 
 void ServerSocketWs::Server::Accept() {
   acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-    if (ec) return;  // closed by Stop
+    if (stopping || ec == asio::error::operation_aborted) return;  // closed by Stop
+    if (ec) {
+      // Out of descriptors or buffers: the sessions that end give them back.
+      Report("WS server could not accept a connection (" + ec.message() + "); trying again");
+      acceptRetry.expires_after(limits.acceptRetryDelay);
+      acceptRetry.async_wait([this](beast::error_code waited) {
+        if (!waited && !stopping) Accept();
+      });
+      return;
+    }
+    if (sessions >= limits.maxSessions) {
+      beast::error_code ignored;
+      socket.close(ignored);
+      if (refused++ % 1000 == 0) {
+        Report("WS server refused a connection: " + std::to_string(limits.maxSessions) +
+               " sessions are open");
+      }
+      return Accept();
+    }
     beast::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
+    ++sessions;
     std::make_shared<BeastSession>(*this, self, std::move(socket))->Run();
     Accept();
   });
+}
+
+void ServerSocketWs::Server::Report(std::string text) {
+  owner.ExecuteOnUpdate(
+      [text = std::move(text)] { Vellgard::Log::Error(text, Vellgard::LogCategory::MASTER_SERVER); });
 }
 
 void ServerSocketWs::Server::SessionEnded() {
   if (stopping && live.empty()) stopTimer.cancel();
 }
 
-ServerSocketWs::ServerSocketWs(std::size_t maxFrameBytes) : maxFrameBytes_(maxFrameBytes) {}
+ServerSocketWs::ServerSocketWs(std::size_t maxFrameBytes) : limits_{.maxFrameBytes = maxFrameBytes} {}
+
+ServerSocketWs::ServerSocketWs(const Limits& limits) : limits_(limits) {}
 
 ServerSocketWs::~ServerSocketWs() { Stop(); }
 
 void ServerSocketWs::Listen(int32_t port) {
   Stop();
   quitToken_ = BTimer::ApplicationQuit().Add([this] { Stop(); });
-  server_ = std::make_shared<Server>(*this, maxFrameBytes_);
+  server_ = std::make_shared<Server>(*this, limits_);
   server_->self = server_;
   tcp::endpoint endpoint(asio::ip::address_v6::any(), static_cast<uint16_t>(port));
   beast::error_code ec;
@@ -274,7 +380,8 @@ void ServerSocketWs::Listen(int32_t port) {
     server_->acceptor.listen();
   } catch (const boost::system::system_error& e) {
     server_.reset();
-    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " + e.what());
+    throw engine::IOException(std::string("Could not listen on port ") + std::to_string(port) + ": " +
+                              e.what());
   }
   server_->port = server_->acceptor.local_endpoint().port();
   server_->Accept();
@@ -297,8 +404,10 @@ void ServerSocketWs::Stop() {
     server->stopping = true;
     beast::error_code ignored;
     server->acceptor.close(ignored);
+    server->acceptRetry.cancel();
     for (auto& [id, weak] : server->live) {
-      if (auto session = weak.lock()) session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
+      if (auto session = weak.lock())
+        session->CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
     }
     if (server->live.empty()) server->stopTimer.cancel();
   });
@@ -323,12 +432,14 @@ void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
   session->OnOpenEvent.AddPermanent([weak] {
     if (auto p = weak.lock()) p->SetConnected(true);
   });
-  session->OnMessageEvent.AddPermanent([weak](const std::vector<uint8_t>& frame) {
-    if (auto p = weak.lock()) p->HandleDataReceived(frame, 0);
+  session->OnMessageEvent.AddPermanent([weak](std::vector<uint8_t>& frame) {
+    if (auto p = weak.lock()) p->HandleDataReceived(std::move(frame));
   });
   // Handlers added to the server's Disconnected later do not reach this peer.
   peer->Disconnected() = disconnected_;
-  auto update = std::make_shared<engine::Subscription>(onUpdate_.Add([session] { session->Update(); }));
+  // The session is stepped, so its frames handed over, only once Connected has run: the
+  // handlers that Connected subscribes see the very first frame.
+  auto update = std::make_shared<engine::Subscription>();
   auto ended = [this, weak, update](const std::string&) {
     auto p = weak.lock();
     if (!p) return;
@@ -340,11 +451,15 @@ void ServerSocketWs::Adopt(const std::shared_ptr<WsService>& session) {
   session->OnCloseEvent.AddPermanent(ended);
   session->OnErrorEvent.AddPermanent(ended);
   peers_.push_back(peer);
-  ExecuteOnUpdate([this, weak] {
+  ExecuteOnUpdate([this, weak, update] {
     auto p = weak.lock();
     if (!p) return;
     BTimer::Run(PeerWsServer::SendDelayedMessages(p, 0.2f));
     connected_.Invoke(*p);
+    if (std::find(peers_.begin(), peers_.end(), p) == peers_.end()) return;  // ended meanwhile
+    *update = onUpdate_.Add([weakSession = std::weak_ptr<WsService>(p->Session())] {
+      if (auto session = weakSession.lock()) session->Update();
+    });
   });
 }
 

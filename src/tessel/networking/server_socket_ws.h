@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -17,12 +18,30 @@ class WsService;
 
 // The accepting side: listens on a port on all local addresses, serves "/w" with no
 // extensions, makes one peer per session and hands it every frame on the main thread.
-// A frame larger than the limit closes its session. Made with std::make_shared.
-class ServerSocketWs final : public IServerSocket, public IUpdatable, public std::enable_shared_from_this<ServerSocketWs> {
+// Hostile clients cost it a bounded amount: see Limits. Made with std::make_shared.
+class ServerSocketWs final : public IServerSocket,
+                             public IUpdatable,
+                             public std::enable_shared_from_this<ServerSocketWs> {
  public:
   static constexpr std::size_t DefaultMaxFrameBytes = 1024 * 1024;
 
+  struct Limits {
+    // A larger received frame closes its session.
+    std::size_t maxFrameBytes = DefaultMaxFrameBytes;
+    // Connections beyond this many open sessions are closed as soon as they are accepted.
+    std::size_t maxSessions = 10000;
+    // A session from which nothing (not even the answer to a ping, sent half-way) arrives
+    // for this long is closed.
+    std::chrono::milliseconds idleTimeout{std::chrono::minutes(5)};
+    // A session whose unsent replies pass this many bytes (a client that does not read)
+    // is closed.
+    std::size_t maxQueuedBytes = 16 * DefaultMaxFrameBytes;
+    // How long the accept loop waits after an accept error (descriptors or buffers used up).
+    std::chrono::milliseconds acceptRetryDelay{100};
+  };
+
   explicit ServerSocketWs(std::size_t maxFrameBytes = DefaultMaxFrameBytes);
+  explicit ServerSocketWs(const Limits& limits);
   ~ServerSocketWs() override;
 
   engine::Event<IPeer&>& Connected() override { return connected_; }
@@ -46,7 +65,7 @@ class ServerSocketWs final : public IServerSocket, public IUpdatable, public std
  private:
   void Adopt(const std::shared_ptr<WsService>& session);
 
-  std::size_t maxFrameBytes_;
+  Limits limits_;
   std::shared_ptr<Server> server_;
   engine::Event<IPeer&> connected_;
   engine::Event<IPeer&> disconnected_;

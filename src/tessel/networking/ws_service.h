@@ -2,25 +2,25 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/event.h"
+#include "tessel/networking/frame_queue.h"
 
 namespace Tessel::Networking {
 
-// One client session of the server socket. The library's threads only append received
-// frames to its locked queue and post its open, close and error reports to the server's
-// main-thread actions; its events are raised on the main thread.
+// One client session of the server socket. The library's thread only appends received
+// frames to its queue (one producer, one consumer) and posts its open, close and error reports to the
+// server's main-thread actions; its events are raised on the main thread.
 class WsService {
  public:
   engine::Event<> OnOpenEvent;
   engine::Event<const std::string&> OnCloseEvent;
   engine::Event<const std::string&> OnErrorEvent;
-  engine::Event<const std::vector<uint8_t>&> OnMessageEvent;
+  // The handler may take the frame.
+  engine::Event<std::vector<uint8_t>&> OnMessageEvent;
 
   virtual ~WsService() = default;
 
@@ -37,8 +37,8 @@ class WsService {
   void MarkEnded() { ended_ = true; }
 
  private:
-  std::mutex queueLock_;
-  std::deque<std::vector<uint8_t>> messageQueue_;
+  FrameQueue messageQueue_;
+  std::vector<std::vector<uint8_t>> frames_;  // the main thread's, taken from the queue
   std::atomic<bool> ended_{false};
 };
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <mutex>
 
+#include "base/slog/log.h"
 #include "engine/console.h"
 #include "engine/exception.h"
 #include "platform/config.h"
-#include "tessel/logging/logs.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/ipeer.h"
 #include "tessel/networking/zull_op_codes.h"
@@ -179,7 +179,8 @@ void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<ICli
           if (key.empty()) throw engine::CryptographicException("The server sent an empty key.");
           data->ClientAesKey = key;
         } catch (const std::exception& e) {
-          Logs::Error("Failed to decrypt the AES key sent by the server: " + std::string(e.what()));
+          Vellgard::Log::Error("Failed to decrypt the AES key sent by the server: " + std::string(e.what()),
+                               Vellgard::LogCategory::MASTER_SERVER);
           callback(std::nullopt);
           return;
         }

@@ -24,6 +24,8 @@
 #include "platform/ping.h"
 #include "tessel/logging/logs.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/networking/frame_queue.h"
+#include "tessel/networking/plugins/corked_stream.h"
 
 namespace Tessel::Networking {
 
@@ -35,6 +37,9 @@ using tcp = asio::ip::tcp;
 // What the connection's thread and the main thread share, and the connection itself.
 // The thread holds it alive until its last operation has ended, so the wrapper never
 // waits for it.
+// What the connection's thread and the main thread share, and the connection itself.
+// The thread holds it alive until its last operation has ended, so the wrapper never
+// waits for it. Frames cross between the two threads in queues of one producer each.
 struct WebSocket::Connection : std::enable_shared_from_this<WebSocket::Connection> {
   virtual ~Connection() = default;
   virtual void Start(std::string host, uint16_t port, std::string target) = 0;
@@ -44,8 +49,7 @@ struct WebSocket::Connection : std::enable_shared_from_this<WebSocket::Connectio
   void Received(const beast::flat_buffer& buffer) {
     auto data = buffer.data();
     const auto* begin = static_cast<const uint8_t*>(data.data());
-    std::lock_guard<std::mutex> guard(messagesLock);
-    messages.emplace_back(begin, begin + data.size());
+    received.Push(std::vector<uint8_t>(begin, begin + data.size()));
   }
   void Failed(const std::string& text) {
     {
@@ -55,8 +59,9 @@ struct WebSocket::Connection : std::enable_shared_from_this<WebSocket::Connectio
     Tessel::Logs::Error(text);
   }
 
-  std::mutex messagesLock;
-  std::deque<std::vector<uint8_t>> messages;
+  FrameQueue received;                      // the connection's thread pushes
+  std::deque<std::vector<uint8_t>> taken;  // the main thread's, drained from `received`
+  FrameQueue outgoing;                      // the main thread pushes
   std::atomic<bool> connected{false};
   std::atomic<bool> abandoned{false};
   mutable std::mutex errorLock;
@@ -74,7 +79,7 @@ bool IsNormalEnd(const beast::error_code& ec) {
 template <bool Secure>
 class ConnectionImpl final : public WebSocket::Connection {
   using Next = beast::tcp_stream;
-  using Layer = std::conditional_t<Secure, beast::ssl_stream<Next>, Next>;
+  using Layer = CorkedStream<std::conditional_t<Secure, beast::ssl_stream<Next>, Next>>;
   using Weak = std::weak_ptr<ConnectionImpl>;
 
  public:
@@ -100,11 +105,9 @@ class ConnectionImpl final : public WebSocket::Connection {
 
   void Write(std::vector<uint8_t> bytes) override {
     if (!started_) return;
-    asio::post(ioc_, [weak = Self(), bytes = std::move(bytes)]() mutable {
-      auto self = weak.lock();
-      if (!self) return;
-      self->writeQueue_.push_back(std::move(bytes));
-      if (self->open_ && !self->writing_) self->WriteNext();
+    if (!outgoing.Push(std::move(bytes))) return;  // a wake-up is on its way already
+    asio::post(ioc_, [weak = Self()] {
+      if (auto self = weak.lock()) self->TakeOutgoing();
     });
   }
 
@@ -129,7 +132,7 @@ class ConnectionImpl final : public WebSocket::Connection {
       beast::error_code ignored;
       beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
       if constexpr (Secure) {
-        auto& tls = self->ws_->next_layer();
+        auto& tls = self->ws_->next_layer().next_layer();
         SSL_set_tlsext_host_name(tls.native_handle(), self->host_.c_str());
         SSL_set1_host(tls.native_handle(), self->host_.c_str());
         tls.async_handshake(asio::ssl::stream_base::client, [weak](beast::error_code e) {
@@ -154,8 +157,16 @@ class ConnectionImpl final : public WebSocket::Connection {
       if (self->abandoned) return self->CloseNow();  // Disconnect came first: closed, never reported
       self->connected = true;
       self->Read();
-      if (!self->writeQueue_.empty()) self->WriteNext();
+      self->TakeOutgoing();
     });
+  }
+
+  void TakeOutgoing() {
+    outgoing.Drain([this](std::vector<uint8_t>&& bytes) { writeQueue_.push_back(std::move(bytes)); });
+    if (open_ && !writing_ && !writeQueue_.empty()) {
+      ws_->next_layer().Cork();
+      WriteNext();
+    }
   }
 
   void Read() {
@@ -169,15 +180,19 @@ class ConnectionImpl final : public WebSocket::Connection {
     });
   }
 
+  // The queued frames go to the corked layer one by one and leave in one write once the
+  // queue is empty.
   void WriteNext() {
     writing_ = true;
     ws_->async_write(asio::buffer(writeQueue_.front()), [weak = Self()](beast::error_code ec, std::size_t) {
       auto self = weak.lock();
       if (!self) return;
       self->writing_ = false;
-      if (ec) return;  // the read side reports the end
-      self->writeQueue_.pop_front();
-      if (!self->writeQueue_.empty() && self->open_) self->WriteNext();
+      if (!ec) {  // else the read side reports the end
+        self->writeQueue_.pop_front();
+        if (!self->writeQueue_.empty() && self->open_) return self->WriteNext();
+      }
+      self->ws_->next_layer().Uncork();
     });
   }
 
@@ -306,10 +321,13 @@ engine::Task WebSocket::ConnectTask(std::weak_ptr<WebSocket> weak) {
 void WebSocket::StartConnection() { connection_->Start(host_, port_, target_); }
 
 std::optional<std::vector<uint8_t>> WebSocket::Recv() {
-  std::lock_guard<std::mutex> guard(connection_->messagesLock);
-  if (connection_->messages.empty()) return std::nullopt;
-  std::vector<uint8_t> frame = std::move(connection_->messages.front());
-  connection_->messages.pop_front();
+  auto& taken = connection_->taken;
+  if (taken.empty()) {
+    connection_->received.Drain([&](std::vector<uint8_t>&& frame) { taken.push_back(std::move(frame)); });
+    if (taken.empty()) return std::nullopt;
+  }
+  std::vector<uint8_t> frame = std::move(taken.front());
+  taken.pop_front();
   return frame;
 }
 

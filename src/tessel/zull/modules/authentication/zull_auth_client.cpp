@@ -33,8 +33,30 @@ std::optional<std::string> Entry(const StringDictionary& data, const std::string
   return std::nullopt;
 }
 
+// A server's text is shown and logged no longer than this, cut where a character starts.
+constexpr std::size_t kReadableTextBytes = 300;
+
+std::string Readable(const std::string& text) {
+  if (text.size() <= kReadableTextBytes) return text;
+  std::size_t end = kReadableTextBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end) + "...";
+}
+
+bool IsKnown(ResponseStatus status) {
+  return status >= ResponseStatus::Default && status <= ResponseStatus::OldVersion;
+}
+
 void ShowLoading(const std::string& text, std::function<void()> retry, const std::string& retryText) {
   if (auto& show = AuthClientServices::Current().ShowLoading) show(text, std::move(retry), retryText);
+}
+
+void ConnectToRoot();
+
+// A failure the player can do nothing about but try again: logged, shown with Retry.
+void ShowFailure(const std::string& text) {
+  Vellgard::Log::Error(text);
+  ShowLoading(text, ConnectToRoot, "Retry");
 }
 
 // The player document in an encrypted reply; null, and logged, when it cannot be read.
@@ -101,7 +123,9 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
         if (!state) return;
         if (!key) {
           state->isLoggingIn = false;
-          callback(false, "Failed to log in due to security issues", nullptr);
+          const std::string text = "Failed to log in due to security issues";
+          ShowFailure(text);
+          callback(false, text, nullptr);
           return;
         }
         auto encrypted = Zull::Security().EncryptAES(bytes, *key);
@@ -131,11 +155,19 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
                 callback(false, text, nullptr);
                 return;
               }
-              Vellgard::Log::Error(text);
+              if (!IsKnown(status)) {
+                // Whatever such a reply carries is no text for the player (it may be ciphertext).
+                Vellgard::Log::Error("Log in failed with an unknown reply status " +
+                                     std::to_string(static_cast<int32_t>(status)));
+                ShowLoading("Unknown error", ConnectToRoot, "Retry");
+                callback(false, text, nullptr);
+                return;
+              }
               if (text == "Already logged in") {
+                Vellgard::Log::Error(text);
                 ConnectToRoot();
               } else {
-                ShowLoading(text, ConnectToRoot, "Retry");
+                ShowFailure(Readable(text));
               }
               callback(false, text, nullptr);
             });
@@ -156,7 +188,9 @@ void ZullAuthClient::CreatePlayer(LoginCallback callback) {
         if (!state) return;
         if (!key) {
           state->isLoggingIn = false;
-          callback(false, "Failed to create account due to security issues", nullptr);
+          const std::string text = "Failed to create account due to security issues";
+          ShowFailure(text);
+          callback(false, text, nullptr);
           return;
         }
         connection->SendMessage(

@@ -42,6 +42,7 @@ class RecordingOverlay final : public Vellgard::ILoadingOverlay {
 };
 
 enum class Payload { Document, Text, NotEncrypted, EncryptedGarbage };
+enum class KeyReply { Valid, Random, Short, Long, Empty, Failed, None };
 
 // The login against a server that answers the key exchange and then as each case says.
 class AuthClientLogin : public Networking::Testing::SocketFixture {
@@ -64,9 +65,23 @@ class AuthClientLogin : public Networking::Testing::SocketFixture {
 
   void OnServer(IIncommingMessage& m) {
     if (m.OpCode() == ZullOpCodes::AesKeyRequest) {
-      m.Respond(RsaKeyPair::Encrypt(RSAParameters::FromXml(m.AsString()), Utf16Le::Encode(kKey)),
-                ResponseStatus::Success);
-      return;
+      switch (keyReply) {
+        case KeyReply::Valid:
+          return m.Respond(RsaKeyPair::Encrypt(RSAParameters::FromXml(m.AsString()), Utf16Le::Encode(kKey)),
+                           ResponseStatus::Success);
+        case KeyReply::Random:
+          return m.Respond(std::vector<uint8_t>(128, 0x3c), ResponseStatus::Success);
+        case KeyReply::Short:
+          return m.Respond(std::vector<uint8_t>{1, 2, 3}, ResponseStatus::Success);
+        case KeyReply::Long:
+          return m.Respond(std::vector<uint8_t>(4096, 0x7e), ResponseStatus::Success);
+        case KeyReply::Empty:
+          return m.Respond(std::vector<uint8_t>{}, ResponseStatus::Success);
+        case KeyReply::Failed:
+          return m.Respond("No key for you", ResponseStatus::Failed);
+        case KeyReply::None:
+          return;
+      }
     }
     if (m.OpCode() != ZullOpCodes::LogIn) return;
     ++logins;
@@ -80,9 +95,12 @@ class AuthClientLogin : public Networking::Testing::SocketFixture {
         player.ActiveQuest.emplace();
         return m.Respond(cipher.Encrypt(player.ToBytes(), kKey), status);
       }
-      case Payload::Text: return m.Respond(text, status);
-      case Payload::NotEncrypted: return m.Respond(std::vector<uint8_t>{1, 2, 3, 4, 5}, status);
-      case Payload::EncryptedGarbage: return m.Respond(cipher.Encrypt(std::vector<uint8_t>{0xff, 0x00}, kKey), status);
+      case Payload::Text:
+        return m.Respond(text, status);
+      case Payload::NotEncrypted:
+        return m.Respond(std::vector<uint8_t>{1, 2, 3, 4, 5}, status);
+      case Payload::EncryptedGarbage:
+        return m.Respond(cipher.Encrypt(std::vector<uint8_t>{0xff, 0x00}, kKey), status);
     }
   }
 
@@ -90,6 +108,7 @@ class AuthClientLogin : public Networking::Testing::SocketFixture {
                                                platform::Config::Default().AesSalt().end())};
   std::shared_ptr<RecordingOverlay> overlay;
   ResponseStatus status = ResponseStatus::Success;
+  KeyReply keyReply = KeyReply::Valid;
   Payload payload = Payload::Document;
   std::string text;
   int logins = 0;
@@ -109,14 +128,20 @@ TEST_F(AuthClientLogin, ReplyBranches) {
   };
   const std::vector<Case> cases{
       {"success", ResponseStatus::Success, Payload::Document, "", true, std::nullopt, "", 0},
-      {"old version", ResponseStatus::OldVersion, Payload::Text, "Update please", false, "Outdated game version",
-       "Get new version", 0},
-      {"failure", ResponseStatus::Failed, Payload::Text, "Server says no", false, "Server says no", "Retry", 0},
-      {"already logged in", ResponseStatus::Failed, Payload::Text, "Already logged in", false, std::nullopt, "", 1},
-      {"undecryptable", ResponseStatus::Success, Payload::NotEncrypted, "", false, "Unable to read the player data",
-       "Retry", 0},
+      {"old version", ResponseStatus::OldVersion, Payload::Text, "Update please", false,
+       "Outdated game version", "Get new version", 0},
+      {"failure", ResponseStatus::Failed, Payload::Text, "Server says no", false, "Server says no", "Retry",
+       0},
+      {"already logged in", ResponseStatus::Failed, Payload::Text, "Already logged in", false, std::nullopt,
+       "", 1},
+      {"undecryptable", ResponseStatus::Success, Payload::NotEncrypted, "", false,
+       "Unable to read the player data", "Retry", 0},
       {"not a document", ResponseStatus::Success, Payload::EncryptedGarbage, "", false,
        "Unable to read the player data", "Retry", 0},
+      {"unknown status", static_cast<ResponseStatus>(99), Payload::NotEncrypted, "", false, "Unknown error",
+       "Retry", 0},
+      {"long text", ResponseStatus::Failed, Payload::Text, std::string(500 * 1024, 'x'), false,
+       std::string(300, 'x') + "...", "Retry", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -130,12 +155,13 @@ TEST_F(AuthClientLogin, ReplyBranches) {
     std::optional<bool> result;
     std::optional<std::string> message;
     std::shared_ptr<Vellgard::PlayerDbEntry> player;
-    auth.AutoLogIn("", "", "1.0", "h", [&](bool ok, const std::optional<std::string>& m,
-                                        std::shared_ptr<Vellgard::PlayerDbEntry> p) {
-      result = ok;
-      message = m;
-      player = std::move(p);
-    });
+    auth.AutoLogIn(
+        "", "", "1.0", "h",
+        [&](bool ok, const std::optional<std::string>& m, std::shared_ptr<Vellgard::PlayerDbEntry> p) {
+          result = ok;
+          message = m;
+          player = std::move(p);
+        });
     ASSERT_TRUE(Pump([&] { return result.has_value(); }));
     EXPECT_EQ(*result, c.success);
     EXPECT_EQ(auth.IsLoggedIn(), c.success);
@@ -153,6 +179,63 @@ TEST_F(AuthClientLogin, ReplyBranches) {
     }
     EXPECT_EQ(reconnects, c.reconnects);
     socket->Disconnect();
+  }
+}
+
+TEST_F(AuthClientLogin, AnUnknownStatusIsLoggedByItsNumberWithoutTheReplysBytes) {
+  status = static_cast<ResponseStatus>(99);
+  payload = Payload::Text;
+  text = "reply-bytes-that-are-no-text";
+  auto socket = Connected();
+  ZullAuthClient auth(socket);
+  bool done = false;
+  auth.AutoLogIn("", "", "1.0", "h", [&](bool, const auto&, const auto&) { done = true; });
+  ASSERT_TRUE(Pump([&] { return done; }));
+  bool statusLogged = false;
+  for (const auto& line : logs.console) {
+    statusLogged |= line.find("unknown reply status 99") != std::string::npos;
+    EXPECT_EQ(line.find(text), std::string::npos) << line;
+  }
+  EXPECT_TRUE(statusLogged);
+}
+
+// Every way the key exchange can fail ends the login with its text and the Retry button.
+TEST_F(AuthClientLogin, FailedKeyExchangesEndWithTheirTextAndRetry) {
+  const std::vector<std::pair<const char*, KeyReply>> cases{
+      {"random", KeyReply::Random}, {"short", KeyReply::Short},   {"long", KeyReply::Long},
+      {"empty", KeyReply::Empty},   {"failed", KeyReply::Failed}, {"no answer", KeyReply::None},
+  };
+  for (bool create : {false, true}) {
+    for (const auto& [name, reply] : cases) {
+      SCOPED_TRACE(std::string(name) + (create ? " (create)" : " (log in)"));
+      keyReply = reply;
+      overlay->shown.reset();
+      logs.console.clear();
+      auto socket = Connected();
+      ZullAuthClient auth(socket);
+      std::optional<std::string> message;
+      auto callback = [&](bool ok, const std::optional<std::string>& m, const auto&) {
+        EXPECT_FALSE(ok);
+        message = m;
+      };
+      if (create) {
+        auth.CreatePlayer(callback);
+      } else {
+        auth.AutoLogIn("", "", "1.0", "h", callback);
+      }
+      // One-second frames, so an unanswered request times out.
+      ASSERT_TRUE(Pump([&] { return message.has_value(); }, 10, reply == KeyReply::None ? 1.0 : kFrame));
+      const std::string text = create ? "Failed to create account due to security issues"
+                                      : "Failed to log in due to security issues";
+      EXPECT_EQ(message, text);
+      EXPECT_EQ(overlay->shown, text);
+      EXPECT_EQ(overlay->label, "Retry");
+      EXPECT_FALSE(auth.IsLoggingIn());
+      EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(),
+                              [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+      EXPECT_EQ(logins, 0);
+      socket->Disconnect();
+    }
   }
 }
 
