@@ -30,6 +30,7 @@
 #include "platform/analytics_service_desktop.h"
 #include "platform/config.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/ui_samples/zull_ui_template.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
 #include "ui/widget_builder.h"
@@ -84,6 +85,9 @@ void BuildClientScene() {
       ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
   CharacterScreen::Set(std::make_shared<CharacterPlaceholder>(engine::Ref<ui::Label>(&label)));
 
+  // The package's dialog window, through which a failed room access is shown; it belongs to
+  // the scene because the package's event channel drops its listeners when a scene unloads.
+  Tessel::MasterServer::ZullUiTemplate::Build();
   engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
   engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
 

@@ -11,7 +11,7 @@
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "match_entry_fixture.h"
 #include "support/loopback_http_server.h"
-#include "tessel/ui_samples/dialog_box_data.h"
+#include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_event_names.h"
 #include "tessel/zull/zull_security.h"
@@ -143,17 +143,18 @@ const EntryFailure kFailures[] = {
 
 TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   const EntryFailure& row = GetParam();
-  std::vector<std::string> dialogs;
-  auto handler = Tessel::MasterServer::Zull::Events().SubscribeManual(
-      Tessel::MasterServer::ZullEventNames::ShowDialogBox, [&](const std::any& data, const std::any&) {
-        dialogs.push_back(std::any_cast<Tessel::MasterServer::DialogBoxData>(data).Message);
-      });
+  // The package's own dialog window shows the failure.
+  const auto windows = Tessel::MasterServer::ZullUiTemplate::Build();
   if (row.logIn) LogIn();
   row.arrange(*this);
   requests->RequestRooms();
   EXPECT_TRUE(OverlayShows(row.overlay, 10, row.frame)) << overlay->Last();
   for (const auto& [kind, text] : row.logged) EXPECT_TRUE(Logged(kind, text)) << text;
-  EXPECT_EQ(dialogs, row.dialog.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.dialog});
+  const auto& dialog = *windows.dialogBox;
+  EXPECT_EQ(dialog.gameObject().activeSelf(), !row.dialog.empty());
+  if (!row.dialog.empty()) {
+    EXPECT_EQ(dialog.Text->text(), row.dialog);
+  }
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());
 
   overlay->Press();
@@ -162,8 +163,7 @@ TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   Pump([] { return false; }, 0.2);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Client");
   EXPECT_EQ(overlay->Last(), "hide") << "nothing comes back after the button";
-  Tessel::MasterServer::Zull::Events().Unsubscribe(Tessel::MasterServer::ZullEventNames::ShowDialogBox,
-                                                   handler);
+  if (auto* canvas = windows.canvas.Get()) engine::DestroyImmediate(&canvas->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, MatchEntryFailure, testing::ValuesIn(kFailures),
