@@ -1,31 +1,50 @@
+#include <cstdio>
 #include <memory>
+#include <string>
 
-#include "client_scene.h"
 #include "engine/application.h"
 #include "engine/backends/null/null_backend.h"
 #include "engine/backends/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/exception.h"
 #include "engine/scene_manager.h"
+#include "game/client/client_scene.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "platform/config.h"
 #include "ui/sdl_graphics.h"
 
 int main(int argc, char** argv) {
   engine::Application::SetCommandLineArgs(argc, argv);
+  // Before SDL starts, which then leaves these handlers in place.
+  engine::Application::QuitOnSignals();
+  const std::string sourceDir = VELLGARD_SOURCE_DIR;
   std::unique_ptr<engine::Backend> backend;
   if (platform::Config::Headless()) {
     backend = std::make_unique<engine::NullBackend>();
   } else {
+    if (!engine::sdl::SdlBackend::DisplayAvailable()) {
+      std::fputs(
+          "vellgard: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+          "VELLGARD_HEADLESS=1 runs the client without a window\n",
+          stderr);
+      return 1;
+    }
     engine::sdl::WindowSettings settings;
-    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    auto sdl = std::make_unique<engine::sdl::SdlBackend>(
-        settings, std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
-    ui::DrawCanvasesOn(*sdl);
-    backend = std::move(sdl);
+    settings.artFolder = sourceDir + "/content/art";
+    try {
+      auto sdl = std::make_unique<engine::sdl::SdlBackend>(settings, sourceDir + "/content/sounds");
+      ui::DrawCanvasesOn(*sdl);
+      backend = std::move(sdl);
+    } catch (const engine::Exception& e) {
+      std::fprintf(stderr, "vellgard: %s\n", e.Message().c_str());
+      return 1;
+    }
   }
   engine::Engine engine(std::move(backend));
   Vellgard::ConnectionToGameServer::RegisterListeners();
-  engine::SceneManager::Register("Client", BuildClientScene);
-  engine::SceneManager::LoadScene("Client");
+  Vellgard::ClientSceneOptions options;
+  options.soundFolder = sourceDir + "/content/sounds";
+  Vellgard::ClientScene::Register(std::move(options));
+  engine::SceneManager::LoadScene(Vellgard::ClientScene::kName);
   return engine.Run();
 }

@@ -1,7 +1,13 @@
 #include "engine/application.h"
 
+#include <csignal>
+
 namespace engine {
 namespace {
+
+volatile std::sig_atomic_t gQuitSignalled = 0;
+
+void OnQuitSignal(int) { gQuitSignalled = 1; }
 
 struct AppState {
   bool quitRequested = false;
@@ -26,7 +32,16 @@ Event<bool> Application::focusChanged;
 Event<> Application::quitting;
 
 void Application::Quit() { State().quitRequested = true; }
-bool Application::isQuitRequested() { return State().quitRequested; }
+bool Application::isQuitRequested() { return State().quitRequested || gQuitSignalled != 0; }
+
+void Application::QuitOnSignals() {
+  struct sigaction action {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
 bool Application::isPaused() { return State().paused; }
 bool Application::isFocused() { return State().focused; }
 
@@ -59,7 +74,10 @@ void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameR
 int Application::vSyncCount() { return State().vSyncCount; }
 void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
 
-void Application::Reset() { State() = AppState(); }
+void Application::Reset() {
+  State() = AppState();
+  gQuitSignalled = 0;
+}
 void Application::SetPaused(bool paused) { State().paused = paused; }
 void Application::SetFocused(bool focus) { State().focused = focus; }
 

@@ -16,6 +16,9 @@ class Application {
   // Asks the frame loop to stop after the current frame.
   static void Quit();
   static bool isQuitRequested();
+  // SIGINT and SIGTERM become a quit request, so they take the same path as closing the
+  // window; a second one while quitting ends the process at once.
+  static void QuitOnSignals();
   static bool isPaused();
   // Whether the window has the input focus (true until the platform says otherwise).
   static bool isFocused();

@@ -1,8 +1,10 @@
 #include "engine/console.h"
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <vector>
 
 #include "engine/exception.h"
 
@@ -18,6 +20,14 @@ Console::Sink& CurrentSink() {
   static auto* sink = new Console::Sink;
   return *sink;
 }
+struct Listener {
+  std::uint64_t id;
+  Console::Sink listener;
+};
+std::vector<Listener>& Listeners() {
+  static auto* listeners = new std::vector<Listener>;
+  return *listeners;
+}
 std::atomic<bool>& EnabledFlag() {
   static std::atomic<bool> enabled{true};
   return enabled;
@@ -26,6 +36,7 @@ std::atomic<bool>& EnabledFlag() {
 void Write(Console::Kind kind, std::string_view text, std::string_view context) {
   if (!EnabledFlag().load()) return;
   std::lock_guard<std::mutex> guard(Lock());
+  for (const Listener& l : Listeners()) l.listener(kind, text, context);
   if (CurrentSink()) {
     CurrentSink()(kind, text, context);
     return;
@@ -55,6 +66,17 @@ Console::Sink Console::SetSink(Sink sink) {
   Sink previous = std::move(CurrentSink());
   CurrentSink() = std::move(sink);
   return previous;
+}
+
+Subscription Console::OnLogMessage(Sink listener) {
+  static std::uint64_t lastId = 0;
+  std::lock_guard<std::mutex> guard(Lock());
+  const std::uint64_t id = ++lastId;
+  Listeners().push_back({id, std::move(listener)});
+  return Subscription([id] {
+    std::lock_guard<std::mutex> guard(Lock());
+    std::erase_if(Listeners(), [&](const Listener& l) { return l.id == id; });
+  });
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/event.h"
+
 namespace engine {
 
 class Exception;
@@ -25,6 +27,11 @@ class Console {
 
   // Replaces the default sink (stderr); an empty sink restores it. Returns the previous one.
   static Sink SetSink(Sink sink);
+
+  // The log-message event: every line written while output is on reaches each listener, on
+  // the thread that wrote it, before the sink. The listener stays until the subscription goes;
+  // it runs under the console's lock, so it must not write to the console itself.
+  [[nodiscard]] static Subscription OnLogMessage(Sink listener);
 };
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class Subscription {
  private:
   template <class...>
   friend class Event;
+  friend class Console;  // its log-message listeners are guarded by its own lock
   explicit Subscription(std::function<void()> remove) : remove_(std::move(remove)) {}
 
   std::function<void()> remove_;

@@ -1,8 +1,12 @@
 #include "engine/scene.h"
 
+#include <utility>
+
 #include "engine/game_object.h"
 
 namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
   while (!roots_.empty()) roots_.pop_back();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,8 @@ class Lifecycle;
 // A set of root objects with a name. Scenes are made by SceneManager.
 class Scene {
  public:
-  explicit Scene(std::string name) : name_(std::move(name)) {}
+  // Out of line, so this header needs no complete GameObject.
+  explicit Scene(std::string name);
   ~Scene();
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;

@@ -11,7 +11,8 @@ class Button;
 
 namespace Vellgard {
 
-// The privacy gate: stays until accepted; there is no decline.
+// The privacy gate: stays until accepted; there is no decline, and the back key does not
+// close it (it opens the exit dialog above it instead).
 class PrivacyPolicy : public PanelSingleton<PrivacyPolicy> {
  public:
   static constexpr const char* PRIVACY_POLICY_KEY = "privacyPolicy12gaweg234r3fawfefawefaw";
@@ -27,6 +28,7 @@ class PrivacyPolicy : public PanelSingleton<PrivacyPolicy> {
   static PrivacyPolicy& Build();
 
  protected:
+  void Initialize() override;
   void Start() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 };

@@ -4,9 +4,9 @@
 #include "game/client/rate_us_dialog.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/root_master_server/zull_root_connection.h"
+#include "game/ui/link_opener.h"
 #include "platform/config.h"
 #include "platform/store_service_desktop.h"
-#include "platform/url_opener.h"
 #include "tessel/networking/b_timer.h"
 
 namespace Vellgard {
@@ -29,7 +29,7 @@ PurchaseManager& AddPurchaseManager(engine::GameObject& persistentRoot) {
 void SetRatingDialogTemplate(ClientStarter& starter) {
   starter.ratingDialogTemplate = [] {
     BuildRateUsDialog(CurrentRootConnection(),
-                      [] { platform::UrlOpener().Open(platform::Config::Default().RatingPageUrl()); });
+                      [] { LinkOpener::Open(platform::Config::Default().RatingPageUrl()); });
   };
 }
 

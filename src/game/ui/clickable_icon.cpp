@@ -2,8 +2,8 @@
 
 #include "engine/object_map.h"
 #include "game/services/i_ui_analytics.h"
+#include "game/ui/link_opener.h"
 #include "game/ui/on_click.h"
-#include "platform/url_opener.h"
 
 namespace Vellgard {
 
@@ -12,7 +12,7 @@ void ClickableIcon::Start() {
 }
 
 void ClickableIcon::OnClick() {
-  platform::UrlOpener().Open(url);
+  LinkOpener::Open(url);
   UiAnalytics::Get().LogClickedOnLink(linkName);
 }
 

@@ -20,8 +20,12 @@ void LoadingManager::SetNShow(const std::string& txt, std::function<void()> retr
   onRetry_ = std::move(retryAction);
   if (engine::GameObject* retry = retryGO.Get()) retry->SetActive(static_cast<bool>(onRetry_));
   if (ui::Label* label = retryText.Get()) label->SetText(retryT);
-  // A failure message with a button stands still; progress turns.
-  if (JormunLoading* spinner = jormunLoading.Get()) spinner->SetIsRotating(!onRetry_);
+  // Progress turns; a failure message with a button shows no spinner at all, since a still
+  // one above the button reads as a frozen client.
+  if (JormunLoading* spinner = jormunLoading.Get()) {
+    spinner->SetIsRotating(!onRetry_);
+    spinner->gameObject().SetActive(!onRetry_);
+  }
 }
 
 void LoadingManager::Hide() {

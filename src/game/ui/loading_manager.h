@@ -13,7 +13,7 @@
 namespace Vellgard {
 
 // The blocking loading overlay: a message with a turning spinner while work is under way,
-// or a still spinner and a retry button when the work failed. It is up from the moment it
+// or a retry button and no spinner when the work failed. It is up from the moment it
 // is created until someone hides it; it does not take part in the back-key stack.
 class LoadingManager : public Singleton<LoadingManager> {
  public:
@@ -28,7 +28,7 @@ class LoadingManager : public Singleton<LoadingManager> {
   static std::string APP_URL();
 
   // Shows `txt`; with a retry action the button (labelled `retryT`) is shown and the
-  // spinner stands still, without one the button is hidden and the spinner turns.
+  // spinner is hidden (and still), without one the button is hidden and the spinner turns.
   void SetNShow(const std::string& txt, std::function<void()> retryAction = {}, const std::string& retryT = "Retry");
   void Hide();
   void Show(bool show);

@@ -128,21 +128,27 @@ engine::Ref<LoadingManager> BuildLoading(engine::GameObject& canvas) {
   return engine::Ref<LoadingManager>(&overlay);
 }
 
+engine::Ref<ui::Canvas> BuildCanvas(const std::string& name, engine::GameObject* parent, int sortingOrder) {
+  auto& canvas = ui::CreateUiObject(name, parent).AddComponent<ui::Canvas>();
+  canvas.sortingOrder = sortingOrder;
+  return engine::Ref<ui::Canvas>(&canvas);
+}
+
 }  // namespace
 
 SharedPanels SharedPanels::Build(engine::GameObject* parent) {
-  auto& canvasObject = ui::CreateUiObject("Shared Panels", parent);
   SharedPanels panels;
-  auto& canvas = canvasObject.AddComponent<ui::Canvas>();
-  canvas.sortingOrder = kSortingOrder;
-  panels.canvas = engine::Ref<ui::Canvas>(&canvas);
-  panels.exitDialog = BuildExitDialog(canvasObject);
-  panels.popUp = BuildPopUp(canvasObject);
-  panels.confirmation = BuildConfirmation(canvasObject);
-  panels.deleteConfirmation = BuildDeleteConfirmation(canvasObject);
-  panels.toast = BuildToast(canvasObject);
-  panels.networkError = BuildNetworkError(canvasObject);
-  panels.loading = BuildLoading(canvasObject);
+  panels.canvas = BuildCanvas("Shared Panels", parent, kSortingOrder);
+  auto& lower = panels.canvas->gameObject();
+  panels.popUp = BuildPopUp(lower);
+  panels.confirmation = BuildConfirmation(lower);
+  panels.deleteConfirmation = BuildDeleteConfirmation(lower);
+  panels.networkError = BuildNetworkError(lower);
+  panels.loading = BuildLoading(lower);
+  panels.topCanvas = BuildCanvas("Top Panels", parent, kTopSortingOrder);
+  auto& top = panels.topCanvas->gameObject();
+  panels.exitDialog = BuildExitDialog(top);
+  panels.toast = BuildToast(top);
   return panels;
 }
 

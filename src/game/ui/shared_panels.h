@@ -13,14 +13,22 @@
 
 namespace Vellgard {
 
-// The templates of the shared screens, built in code: the exit dialog, the popups, the
-// toast banner, the network-error indicator and the loading overlay, in that drawing order
-// on one canvas above the screens. Each panel's object is built inactive and switched on
-// once its references are set, so its start-up hooks see them.
+// The templates of the shared screens, built in code: the popups, the network-error
+// indicator and the loading overlay, in that drawing order on one canvas above the screens;
+// the exit dialog and the toast banner on a second canvas above the first and above the
+// privacy gate, so the back key's dialog and a toast are seen and reached in every loading
+// and error state. Each panel's object is built inactive and switched on once its
+// references are set, so its start-up hooks see them.
 struct SharedPanels {
+  // Drawing order, lowest first: these panels, the privacy gate, the version label, then
+  // the exit dialog and the toast.
   static constexpr int kSortingOrder = 100;
+  static constexpr int kGateSortingOrder = kSortingOrder + 10;
+  static constexpr int kVersionSortingOrder = kSortingOrder + 15;
+  static constexpr int kTopSortingOrder = kSortingOrder + 20;
 
   engine::Ref<ui::Canvas> canvas;
+  engine::Ref<ui::Canvas> topCanvas;
   engine::Ref<ExitManager> exitDialog;
   engine::Ref<PopUpMessage> popUp;
   engine::Ref<ConfirmationPopUp> confirmation;
@@ -29,7 +37,7 @@ struct SharedPanels {
   engine::Ref<NetworkErrorUI> networkError;
   engine::Ref<LoadingManager> loading;
 
-  // A new canvas at the scene's root (or under `parent`) holding every shared panel.
+  // The two canvases at the scene's root (or under `parent`) holding every shared panel.
   static SharedPanels Build(engine::GameObject* parent = nullptr);
 };
 

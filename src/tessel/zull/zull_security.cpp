@@ -1,6 +1,7 @@
 #include "tessel/zull/zull_security.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/console.h"
 #include "engine/exception.h"
@@ -60,9 +61,13 @@ ZullSecurity::ZullSecurity(std::shared_ptr<IClientSocket> connection, std::strin
   if (IsValidSalt(salt)) {
     cipher_.emplace(std::vector<uint8_t>(salt.begin(), salt.end()));
   } else {
-    // The value itself is a shared secret and is not shown.
-    engine::Console::Error(std::string("The key-derivation salt (") + kSaltSetting +
-                           ") is missing or not 14 ASCII letters and digits; encrypted requests will fail");
+    // Every tier builds a facade from the same configuration: one line says it all. The
+    // value itself is a shared secret and is not shown.
+    static std::once_flag reported;
+    std::call_once(reported, [] {
+      engine::Console::Error(std::string("The key-derivation salt (") + kSaltSetting +
+                             ") is missing or not 14 ASCII letters and digits; encrypted requests will fail");
+    });
   }
 }
 

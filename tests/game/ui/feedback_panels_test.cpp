@@ -16,6 +16,7 @@ class LoadingOverlay : public testing::Test {
   LoadingManager& overlay() { return *world.panels.loading; }
   bool Turning() { return overlay().jormunLoading->IsRotating(); }
   bool RetryShown() { return overlay().retryGO->activeSelf(); }
+  bool SpinnerShown() { return overlay().jormunLoading->gameObject().activeSelf(); }
   test::SharedPanelsFixture world;
 };
 
@@ -25,7 +26,7 @@ TEST_F(LoadingOverlay, ShowsProgressOrAFailureWithRetry) {
     bool withAction;
     const char* label;
     bool retryShown;
-    bool turning;
+    bool turning;  // the spinner is shown exactly while it turns: never above a retry button
   };
   const Step steps[] = {
       {"Connecting", false, "Retry", false, true},
@@ -44,6 +45,7 @@ TEST_F(LoadingOverlay, ShowsProgressOrAFailureWithRetry) {
     EXPECT_EQ(overlay().retryText->text(), s.label);
     EXPECT_EQ(RetryShown(), s.retryShown) << s.text;
     EXPECT_EQ(Turning(), s.turning) << s.text;
+    EXPECT_EQ(SpinnerShown(), s.turning) << s.text;
   }
   overlay().Hide();
   EXPECT_FALSE(overlay().IsShown());

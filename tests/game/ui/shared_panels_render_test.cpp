@@ -1,12 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 
 #include "engine/backends/sdl/sdl_window.h"
 #include "shared_panels_fixture.h"
-#include "ui/sdl_graphics.h"
+#include "support/screenshot.h"
 
 namespace Vellgard {
 namespace {
@@ -15,15 +13,7 @@ namespace {
 // at the pixels where the labels are.
 class SharedPanelsRender : public testing::Test {
  protected:
-  SharedPanelsRender() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::sdl::WindowSettings settings;
-    settings.width = 720;
-    settings.height = 1280;
-    settings.preferSoftwareRenderer = true;
-    settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    window = std::make_unique<engine::sdl::SdlWindow>(settings);
-  }
+  SharedPanelsRender() : window(support::ScreenshotWindow(720, 1280)) {}
 
   struct Frame {
     std::vector<std::uint8_t> pixels;
@@ -44,17 +34,11 @@ class SharedPanelsRender : public testing::Test {
 
   Frame Render(const std::string& file) {
     auto& renderer = window->renderer();
-    ui::SdlGraphics graphics(renderer);
-    renderer.Clear({20, 24, 32, 255});
-    ui::Canvas::RenderAll(graphics);
+    EXPECT_TRUE(support::Screenshot(renderer, file));
     Frame frame;
     frame.pixels = renderer.ReadPixels();
     frame.width = renderer.OutputSize().w;
     frame.height = renderer.OutputSize().h;
-    const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
-    const auto folder = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "vellgard-screens";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.SavePng((folder / file).string()));
     return frame;
   }
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/application.h"
 #include "engine/backends/sdl/sdl_key_map.h"
 #include "engine/engine.h"
@@ -13,6 +15,14 @@ SdlBackend::SdlBackend(const WindowSettings& settings, std::string soundFolder)
     : window_(std::make_unique<SdlWindow>(settings)), audio_(std::make_unique<SdlAudio>(std::move(soundFolder))) {
   UpdateScreenSize();
   SDL_StartTextInput();
+}
+
+bool SdlBackend::DisplayAvailable() {
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
 }
 
 void SdlBackend::UpdateScreenSize() {

@@ -16,6 +16,10 @@ class SdlBackend final : public Backend {
  public:
   explicit SdlBackend(const WindowSettings& settings = {}, std::string soundFolder = "content/sounds");
 
+  // Whether a window can be shown: a display server is named (DISPLAY or WAYLAND_DISPLAY),
+  // or SDL_VIDEODRIVER chooses a driver explicitly.
+  static bool DisplayAvailable();
+
   std::string Name() const override { return "sdl"; }
   void PollEvents() override;
   void Render() override;

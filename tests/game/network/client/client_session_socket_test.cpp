@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,31 +12,28 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/screen.h"
-#include "game/client/client_starter.h"
+#include "game/client/client_scene.h"
 #include "game/client/current_client_version.h"
 #include "game/client/privacy_policy.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/client/client_requests_master_server.h"
 #include "game/network/data_packets/player_db_entry.h"
-#include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_loading_overlay.h"
 #include "game/ui/loading_manager.h"
-#include "game/ui/loading_overlay_service.h"
-#include "game/ui/shared_panels.h"
 #include "platform/config.h"
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
 #include "support/root_server/stand_in_root_server.h"
+#include "support/screenshot.h"
 #include "support/temp_dir.h"
 #include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
-#include "ui/sdl_graphics.h"
-#include "ui/widget_builder.h"
 
 namespace Vellgard {
 namespace {
@@ -61,20 +57,13 @@ class CharacterScreenProbe final : public ICharacterScreen {
 };
 
 // The whole client road against the stand-in root server over real loopback sockets, from
-// fresh settings to the refreshed character screen, drawn with SDL's dummy driver.
+// fresh settings to the refreshed character screen, in the client's own scene, drawn with
+// SDL's dummy driver.
 class ClientSession : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
 
-  ClientSession() {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    engine::sdl::WindowSettings window;
-    window.width = 720;
-    window.height = 1280;
-    window.preferSoftwareRenderer = true;
-    window.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
-    window_ = std::make_unique<engine::sdl::SdlWindow>(window);
-  }
+  ClientSession() : window_(support::ScreenshotWindow(720, 1280)) {}
 
   void SetUp() override {
     engine::Screen::SetSize(720, 1280);
@@ -84,31 +73,17 @@ class ClientSession : public testing::Test {
       tier->ResetConnection();
     server = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt());
     GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
-    LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
     GetExternalIPAddress::IP.clear();
 
-    auto& menu = ui::CreateUiObject("Character");
-    menu.AddComponent<ui::Canvas>();
-    ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
-    auto& who = ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34);
-    character = std::make_shared<CharacterScreenProbe>(engine::Ref<ui::Label>(&who));
-    CharacterScreen::Set(character);
-
-    auto& root = engine::GameObject::Create("Persistent");
-    root.SetActive(false);
-    panels = SharedPanels::Build(&root);
-    auto& connection = root.AddComponent<DynamicConnectionToMaster>();
-    connection.lookupUrl = server->LookupUrl();
-    connection.rootMasterServerPort = server->Port();
-    root.AddComponent<AuthenticationManager>();
-    root.AddComponent<ClientRequestsMasterServer>();
-    root.AddComponent<PlayerAccount>();
-    root.AddComponent<GameServicesManager>();
-    root.AddComponent<GetExternalIPAddress>().pageUrl = server->EchoUrl();
-    auto& version = root.AddComponent<CurrentClientVersion>();
-    version.versionText = engine::Ref<ui::Label>(&who.gameObject().AddComponent<ui::Label>());
-    root.SetActive(true);
-    engine::GameObject::Create("Starter").AddComponent<ClientStarter>();
+    ClientSceneOptions options;
+    options.characterScreen = [this](engine::Ref<ui::Label> who) {
+      character = std::make_shared<CharacterScreenProbe>(who);
+      return character;
+    };
+    options.rootAddressLookupUrl = server->LookupUrl();
+    options.rootPort = server->Port();
+    options.publicAddressUrl = server->EchoUrl();
+    ClientScene::Build(options);
   }
 
   void TearDown() override {
@@ -131,25 +106,16 @@ class ClientSession : public testing::Test {
     return done();
   }
 
-  void Screenshot(const std::string& file) {
-    auto& renderer = window_->renderer();
-    ui::SdlGraphics graphics(renderer);
-    renderer.Clear({20, 24, 32, 255});
-    ui::Canvas::RenderAll(graphics);
-    const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
-    const auto folder =
-        dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "vellgard-screens";
-    std::filesystem::create_directories(folder);
-    EXPECT_TRUE(renderer.SavePng((folder / file).string()));
-  }
+  void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }
 
   support::TempDir settingsDir;
   engine::Engine engine;
   std::unique_ptr<engine::sdl::SdlWindow> window_;
   std::unique_ptr<support::StandInRootServer> server;
   std::shared_ptr<CharacterScreenProbe> character;
-  SharedPanels panels;
 };
+
+bool OverlayShown() { return LoadingManager::Instance()->IsShown(); }
 
 TEST_F(ClientSession, FreshStartThroughPrivacyGateToLoginAndBackAfterTheServerDrops) {
   auto& settings = platform::StoredSettings::Default();
@@ -180,7 +146,7 @@ TEST_F(ClientSession, FreshStartThroughPrivacyGateToLoginAndBackAfterTheServerDr
   EXPECT_EQ(settings.GetString("degxqisyrurdkxhachobl50xhkmmljxyOYB"), playerId);
   EXPECT_EQ(PlayerAccount::Instance()->PlayerData()->_id.ToString(), playerId);
   EXPECT_TRUE(DynamicZull::Root().Client->Auth->IsLoggedIn());
-  EXPECT_FALSE(panels.loading->IsShown());
+  EXPECT_FALSE(OverlayShown());
   EXPECT_EQ(DynamicConnectionToMaster::Instance()->RootServerIP(), "127.0.0.1");
 
   // The version label gets its ping to the root server.
@@ -192,13 +158,13 @@ TEST_F(ClientSession, FreshStartThroughPrivacyGateToLoginAndBackAfterTheServerDr
 
   // The server drops the connection: overlay, reconnection, and a login with the stored id.
   server->DisconnectAll();
-  ASSERT_TRUE(Pump([&] { return panels.loading->IsShown(); }));
+  ASSERT_TRUE(Pump([&] { return OverlayShown(); }));
   ASSERT_TRUE(Pump([&] { return character->refreshes == 2; })) << "no second login";
   ASSERT_EQ(server->Logins().size(), 2u);
   EXPECT_EQ(*server->Logins()[1].Find("userid"), playerId);
   EXPECT_EQ(server->Players().size(), 1u);
   EXPECT_EQ(server->KeyExchanges(), 2);
-  EXPECT_FALSE(panels.loading->IsShown());
+  EXPECT_FALSE(OverlayShown());
 }
 
 }  // namespace

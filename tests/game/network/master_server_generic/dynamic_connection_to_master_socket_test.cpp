@@ -60,11 +60,15 @@ class TierConnection : public testing::Test {
     engine::Console::SetSink(std::move(previousSink));
   }
 
-  // Steps until the condition holds, for at most `gameSeconds` of game time.
-  bool Run(const std::function<bool()>& done, double gameSeconds) {
+  // Steps until the condition holds, for at most `gameSeconds` of game time. Game time runs
+  // far ahead of real time unless `realTime`, which a step that waits on the loopback
+  // handshake needs on a busy machine.
+  bool Run(const std::function<bool()>& done, double gameSeconds, bool realTime = false) {
+    const auto pause = realTime ? std::chrono::microseconds(static_cast<int>(kFrame * 1e6))
+                                : std::chrono::microseconds(300);
     for (double t = 0; t < gameSeconds; t += kFrame) {
       engine.Step(kFrame);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
+      std::this_thread::sleep_for(pause);
       if (done()) return true;
     }
     return done();
@@ -97,7 +101,7 @@ TEST_F(TierConnection, WaitsDoubleFromHalfASecondToEightAndNeverGiveUp) {
 TEST_F(TierConnection, ConnectsAtTheThirdAttemptAndTheWaitStartsAgain) {
   const int port = support::LoopbackHttpServer::UnusedPort();
   int connected = 0;
-  DynamicConnectionToMaster::OnConnectedToRootMaster.AddPermanent([&] { ++connected; });
+  auto heard = DynamicConnectionToMaster::OnConnectedToRootMaster.Add([&] { ++connected; });
   connection->StartConnecting("127.0.0.1", port, MasterServerType::Root, 0.2f);
   ASSERT_TRUE(Run([&] { return attempts.size() == 2; }, 5));
   // Let the second attempt fail before anything listens.
@@ -110,7 +114,6 @@ TEST_F(TierConnection, ConnectsAtTheThirdAttemptAndTheWaitStartsAgain) {
   EXPECT_NEAR(Gaps()[0], 0.5 + kFrame, 2 * kFrame);
   EXPECT_NEAR(Gaps()[1], 1 + kFrame, 2 * kFrame);
   EXPECT_FLOAT_EQ(connection->TIME_TO_CONNECT, 0.5f);
-  DynamicConnectionToMaster::OnConnectedToRootMaster.Clear();
 }
 
 TEST_F(TierConnection, ForcedDisconnectReconnectsAfterTenSeconds) {
@@ -123,7 +126,7 @@ TEST_F(TierConnection, ForcedDisconnectReconnectsAfterTenSeconds) {
   connection->lookupUrl = pages.Url("/getHostIP.php");
   connection->rootMasterServerPort = server->LocalPort();
   // As the session flow does: a drop leads back to the connection.
-  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.AddPermanent(
+  auto reconnect = DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Add(
       [&] { connection->ConnectToRootMasterServer(); });
 
   connection->ConnectToRootMasterServer();
@@ -135,12 +138,12 @@ TEST_F(TierConnection, ForcedDisconnectReconnectsAfterTenSeconds) {
   ASSERT_TRUE(Run([&] { return !socket.IsConnected(); }, 2));
   const double dropped = engine::Time::timeAsDouble();
   attempts.clear();
-  ASSERT_TRUE(Run([&] { return socket.IsConnected(); }, 15));
+  ASSERT_TRUE(Run([&] { return !attempts.empty(); }, 15));
+  ASSERT_TRUE(Run([&] { return socket.IsConnected(); }, 0.4, true));
   ASSERT_EQ(attempts.size(), 1u);
   EXPECT_NEAR(attempts[0] - dropped, 10 + kFrame, 3 * kFrame);
   EXPECT_FLOAT_EQ(connection->InitDelay(), 0.2f);
   EXPECT_EQ(pages.Requests().size(), 1u) << "the address is looked up once per run";
-  DynamicConnectionToMaster::OnDisconnectedFromRootMaster.Clear();
 }
 
 TEST_F(TierConnection, FailedLookupShowsTheRetryOverlayAndTriesNothing) {

@@ -1,16 +1,18 @@
-#include "character_placeholder.h"
+#include "game/client/character_placeholder.h"
 
 #include "engine/console.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/player_account.h"
 #include "ui/label.h"
 
+namespace Vellgard {
+
 void CharacterPlaceholder::Show(bool show) {
   if (!show) return;
-  auto* account = Vellgard::PlayerAccount::Instance().Get();
+  auto* account = PlayerAccount::Instance().Get();
   if (account == nullptr || !account->PlayerData()) return;
   const auto& player = *account->PlayerData();
-  const std::string text = "logged in as " + player.Name.value_or(Vellgard::PlayerDbEntry::DEFAULT_PLAYER_NAME) +
+  const std::string text = "logged in as " + player.Name.value_or(PlayerDbEntry::DEFAULT_PLAYER_NAME) +
                            "\nkills " + std::to_string(player.Kills) + "   coins " +
                            std::to_string(player.Funds ? player.Funds->Coins : 0);
   if (auto* label = label_.Get()) label->SetText(text);
@@ -20,3 +22,5 @@ void CharacterPlaceholder::Show(bool show) {
   engine::Console::Info("Character screen: logged in as " + player.Name.value_or(""));
   engine::Console::SetEnabled(was);
 }
+
+}  // namespace Vellgard

@@ -1,14 +1,16 @@
-#include "client_scene.h"
+#include "game/client/client_scene.h"
 
 #include <memory>
+#include <utility>
 
-#include "character_placeholder.h"
 #include "engine/game_object.h"
+#include "engine/scene_manager.h"
 #include "game/ads/ads_objects.h"
 #include "game/audio/audio_manager.h"
 #include "game/audio/recording_sound_output.h"
 #include "game/audio/sdl_sound_output.h"
 #include "game/client/analytics_manager.h"
+#include "game/client/character_placeholder.h"
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
@@ -35,27 +37,30 @@
 #include "ui/label.h"
 #include "ui/widget_builder.h"
 
+namespace Vellgard {
+
 namespace {
 
-using namespace Vellgard;
-
-void BuildPersistentObjects() {
+void BuildPersistentObjects(const ClientSceneOptions& options) {
   auto& root = engine::GameObject::Create("Client Persistent Objects");
   root.SetActive(false);
   root.AddComponent<PersistentObjects>().id = "client";
   SharedPanels::Build(&root);
-  root.AddComponent<DynamicConnectionToMaster>();
+  auto& connection = root.AddComponent<DynamicConnectionToMaster>();
+  if (options.rootAddressLookupUrl) connection.lookupUrl = *options.rootAddressLookupUrl;
+  if (options.rootPort) connection.rootMasterServerPort = *options.rootPort;
   root.AddComponent<AuthenticationManager>();
   root.AddComponent<ClientRequestsMasterServer>();
   root.AddComponent<PlayerAccount>();
   root.AddComponent<ClientRequestsGameServer>();
   root.AddComponent<GameServicesManager>();
-  root.AddComponent<GetExternalIPAddress>();
+  auto& address = root.AddComponent<GetExternalIPAddress>();
+  if (options.publicAddressUrl) address.pageUrl = *options.publicAddressUrl;
   std::shared_ptr<ISoundOutput> sound;
   if (platform::Config::Headless()) {
     sound = std::make_shared<RecordingSoundOutput>();
   } else {
-    sound = std::make_shared<SdlSoundOutput>(std::string(VELLGARD_SOURCE_DIR) + "/content/sounds");
+    sound = std::make_shared<SdlSoundOutput>(options.soundFolder);
   }
   root.AddComponent<AudioManager>().Setup(std::move(sound), AudioClips::Default());
   root.AddComponent<AnalyticsManager>().Setup(
@@ -66,10 +71,14 @@ void BuildPersistentObjects() {
   AddPurchaseManager(root);
   BuildAdsObjects(root);
   auto& version = root.AddComponent<CurrentClientVersion>();
+  // Above the loading overlay's cover and the privacy gate's dimming, so it stays readable
+  // while the client starts and connects; below the exit dialog. It takes no input.
   auto& canvas = ui::CreateUiObject("Version Canvas", &root);
-  canvas.AddComponent<ui::Canvas>().sortingOrder = 50;
-  version.versionText = engine::Ref<ui::Label>(&ui::build::Text(
-      "Version", canvas, ui::Placement::At({0, 0}, {150, 30}, {280, 40}), "", 22, ui::Color::White()));
+  canvas.AddComponent<ui::Canvas>().sortingOrder = SharedPanels::kVersionSortingOrder;
+  auto& label = ui::build::Text("Version", canvas, ui::Placement::At({0.5f, 0}, {0, 24}, {600, 44}), "", 28,
+                                ui::Color::White());
+  label.raycastTarget = false;
+  version.versionText = engine::Ref<ui::Label>(&label);
   LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
   MatchExit::Set(std::make_shared<SessionMatchExit>());
   root.SetActive(true);
@@ -77,13 +86,19 @@ void BuildPersistentObjects() {
 
 }  // namespace
 
-void BuildClientScene() {
+void ClientScene::Register(ClientSceneOptions options) {
+  engine::SceneManager::Register(kName, [options = std::move(options)] { Build(options); });
+}
+
+void ClientScene::Build(const ClientSceneOptions& options) {
   auto& menu = ui::CreateUiObject("Character Placeholder");
   menu.AddComponent<ui::Canvas>().sortingOrder = 0;
   ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
   auto& label =
       ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
-  CharacterScreen::Set(std::make_shared<CharacterPlaceholder>(engine::Ref<ui::Label>(&label)));
+  const engine::Ref<ui::Label> who(&label);
+  CharacterScreen::Set(options.characterScreen ? options.characterScreen(who)
+                                               : std::make_shared<CharacterPlaceholder>(who));
 
   // The package's dialog window, through which a failed room access is shown; it belongs to
   // the scene because the package's event channel drops its listeners when a scene unloads.
@@ -93,8 +108,11 @@ void BuildClientScene() {
 
   auto& starter = engine::GameObject::Create("Client Starter");
   starter.SetActive(false);
-  starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate =
-      BuildPersistentObjects;
+  starter.AddComponent<ClientPersistentObjectInitializer>().persistentObjectsTemplate = [options] {
+    BuildPersistentObjects(options);
+  };
   SetRatingDialogTemplate(starter.AddComponent<ClientStarter>());
   starter.SetActive(true);
 }
+
+}  // namespace Vellgard

@@ -7,8 +7,10 @@ namespace ui {
 class Label;
 }
 
+namespace Vellgard {
+
 // Stands in for the character hub until the menu screens exist: shows who is logged in.
-class CharacterPlaceholder final : public Vellgard::ICharacterScreen {
+class CharacterPlaceholder final : public ICharacterScreen {
  public:
   explicit CharacterPlaceholder(engine::Ref<ui::Label> label) : label_(label) {}
   void Show(bool show) override;
@@ -17,3 +19,5 @@ class CharacterPlaceholder final : public Vellgard::ICharacterScreen {
  private:
   engine::Ref<ui::Label> label_;
 };
+
+}  // namespace Vellgard

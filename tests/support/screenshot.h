@@ -1,0 +1,41 @@
+#pragma once
+
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backends/sdl/sdl_renderer.h"
+#include "engine/backends/sdl/sdl_window.h"
+#include "ui/canvas.h"
+#include "ui/sdl_graphics.h"
+
+namespace support {
+
+// A window of SDL's dummy video driver with the software renderer, drawing the content's art.
+inline std::unique_ptr<engine::sdl::SdlWindow> ScreenshotWindow(int width, int height) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::sdl::WindowSettings settings;
+  settings.width = width;
+  settings.height = height;
+  settings.preferSoftwareRenderer = true;
+  settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+  return std::make_unique<engine::sdl::SdlWindow>(settings);
+}
+
+// Draws every canvas on a cleared frame and saves it as `file` in VELLGARD_SCREENS_DIR, or in
+// vellgard-screens under the temporary folder. The drawn frame stays for reading pixels.
+inline bool Screenshot(engine::sdl::SdlRenderer& renderer, const std::string& file) {
+  ui::SdlGraphics graphics(renderer);
+  renderer.Clear({20, 24, 32, 255});
+  ui::Canvas::RenderAll(graphics);
+  const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
+  const auto folder = dir != nullptr ? std::filesystem::path(dir)
+                                     : std::filesystem::temp_directory_path() / "vellgard-screens";
+  std::filesystem::create_directories(folder);
+  return renderer.SavePng((folder / file).string());
+}
+
+}  // namespace support
