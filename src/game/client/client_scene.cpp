@@ -41,6 +41,7 @@
 #include "platform/config.h"
 #include "platform/social_sdk_desktop.h"
 #include "tessel/networking/b_timer.h"
+#include "tessel/ui_samples/zull_ui_template.h"
 #include "ui/canvas.h"
 #include "ui/label.h"
 #include "ui/widget_builder.h"
@@ -121,6 +122,9 @@ void ClientScene::Build(const ClientSceneOptions& options) {
   CharacterScreen::Set(options.characterScreen ? options.characterScreen(who)
                                                : std::make_shared<CharacterPlaceholder>(who));
 
+  // The package's dialog window, through which a failed room access is shown; it belongs to
+  // the scene because the package's event channel drops its listeners when a scene unloads.
+  Tessel::MasterServer::ZullUiTemplate::Build();
   engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
   engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
 

@@ -1,4 +1,7 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <any>
 #include <functional>
@@ -10,14 +13,30 @@
 
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "match_entry_fixture.h"
-#include "support/loopback_http_server.h"
-#include "tessel/ui_samples/dialog_box_data.h"
+#include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_event_names.h"
 #include "tessel/zull/zull_security.h"
 
 namespace Vellgard::match_entry {
 namespace {
+
+// A UDP port that is bound for the whole run and never answers, so no game server of a test
+// running beside this one can take it.
+int SilentUdpPort() {
+  static const int port = [] {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      return 0;
+    return static_cast<int>(ntohs(address.sin_port));
+  }();
+  return port;
+}
 
 using Kind = engine::Console::Kind;
 using Tessel::Networking::ResponseStatus;
@@ -132,7 +151,7 @@ const EntryFailure kFailures[] = {
      true,
      [](MatchEntry& t) {
        ConnectionToGameServer::Instance()->settings.ConnectTimeoutMs = 300;
-       AccessTo(t, true, support::LoopbackHttpServer::UnusedPort());
+       AccessTo(t, true, SilentUdpPort());
      },
      "Unable to connect to gameserver [Retry]",
      {{Kind::Error, "Unable to connect to gameserver"},
@@ -152,11 +171,8 @@ const EntryFailure kFailures[] = {
 
 TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   const EntryFailure& row = GetParam();
-  std::vector<std::string> dialogs;
-  auto handler = Tessel::MasterServer::Zull::Events().SubscribeManual(
-      Tessel::MasterServer::ZullEventNames::ShowDialogBox, [&](const std::any& data, const std::any&) {
-        dialogs.push_back(std::any_cast<Tessel::MasterServer::DialogBoxData>(data).Message);
-      });
+  // The package's own dialog window shows the failure.
+  const auto windows = Tessel::MasterServer::ZullUiTemplate::Build();
   if (row.logIn) {
     ASSERT_NO_FATAL_FAILURE(LogIn());
   }
@@ -164,7 +180,11 @@ TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   requests->RequestRooms();
   EXPECT_TRUE(OverlayShows(row.overlay, 10, row.frame)) << overlay->Last();
   for (const auto& [kind, text] : row.logged) EXPECT_TRUE(Logged(kind, text)) << text;
-  EXPECT_EQ(dialogs, row.dialog.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.dialog});
+  const auto& dialog = *windows.dialogBox;
+  EXPECT_EQ(dialog.gameObject().activeSelf(), !row.dialog.empty());
+  if (!row.dialog.empty()) {
+    EXPECT_EQ(dialog.Text->text(), row.dialog);
+  }
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());
 
   overlay->Press();
@@ -173,8 +193,7 @@ TEST_P(MatchEntryFailure, EndsWithItsTextAndAButtonBackToTheMenu) {
   Pump([] { return false; }, 0.2);
   EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Client");
   EXPECT_EQ(overlay->Last(), "hide") << "nothing comes back after the button";
-  Tessel::MasterServer::Zull::Events().Unsubscribe(Tessel::MasterServer::ZullEventNames::ShowDialogBox,
-                                                   handler);
+  if (auto* canvas = windows.canvas.Get()) engine::DestroyImmediate(&canvas->gameObject());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRow, MatchEntryFailure, testing::ValuesIn(kFailures),
