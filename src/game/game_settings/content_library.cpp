@@ -396,7 +396,8 @@ void ContentLibrary::SetFolder(std::filesystem::path folder) {
 }
 
 std::filesystem::path ContentLibrary::Folder() {
-  return folder_.empty() ? platform::Config::DefaultPath().parent_path() : folder_;
+  // The content folder, never the configuration's: VELLGARD_CONFIG may name a file anywhere.
+  return folder_.empty() ? platform::Config::ContentFolder() : folder_;
 }
 
 const ContentLibrary* ContentLibrary::Default() {

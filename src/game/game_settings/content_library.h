@@ -41,7 +41,7 @@ class ContentLibrary {
   // ContentException naming the file, the entry and the field.
   static std::shared_ptr<const ContentLibrary> Load(const std::filesystem::path& folder);
 
-  // The content folder: the folder of the configuration file unless set.
+  // The content folder: the checkout's or the installed one (Config::ContentFolder) unless set.
   static void SetFolder(std::filesystem::path folder);
   static std::filesystem::path Folder();
   // The files of Folder(), loaded on first use. Null when they did not load; the reason is
