@@ -78,6 +78,11 @@ TEST_F(HostilePeers, FramesInTheHandshakesWriteReachTheHandlersConnectedSubscrib
 }
 
 TEST_F(HostilePeers, AcceptErrorsDoNotStopTheServer) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' type checks open pipes of their own to probe memory; with no
+  // descriptor left they report valid objects as broken. The plain and TSan builds run it.
+  GTEST_SKIP() << "needs descriptors the sanitizer runtime takes";
+#endif
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
   std::vector<std::unique_ptr<RawWsClient>> raws;
