@@ -12,7 +12,7 @@
 namespace engine {
 
 // Clips and controllers read by name from <folder>/clips/<name>.json and
-// <folder>/controllers/<name>.json (the format is in content/ANIMATION_FORMAT.md), each read
+// <folder>/controllers/<name>.json (the format is in content/README.md), each read
 // once and shared. A file that is missing, does not parse or names something that does not
 // exist fails with one exception whose message names the file, the entry and the field
 // (IOException for a missing file, FormatException for its content).
