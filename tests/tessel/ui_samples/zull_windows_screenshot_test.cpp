@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "engine/objects.h"
 #include "engine/screen.h"
-#include "support/screenshot_window.h"
+#include "support/screenshot.h"
 #include "tessel/ui_samples/dialog_box_ui.h"
 #include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
@@ -15,7 +15,7 @@ namespace {
 
 // The dialog and loading windows drawn with SDL's dummy driver and software renderer.
 TEST(ZullWindowsScreenshot, ErrorDialogThenTheQueuedInputDialogAboveTwoLoadingLines) {
-  support::ScreenshotWindow window;
+  const auto window = support::ScreenshotWindow(720, 1280);
   engine::Engine engine;
   engine::Screen::SetSize(720, 1280);
   Zull::Events().Destroy();
@@ -29,10 +29,10 @@ TEST(ZullWindowsScreenshot, ErrorDialogThenTheQueuedInputDialogAboveTwoLoadingLi
   auto second = Zull::Events().FireWithPromise(ZullEventNames::ShowLoading);
   engine.Step(1.0 / 30);
 
-  window.Save("zull_dialog_and_loading.png");
+  EXPECT_TRUE(support::Screenshot(window->renderer(), "zull_dialog_and_loading.png"));
   EXPECT_EQ(windows.dialogBox->QueuedCount(), 1u);
   windows.dialogBox->Button3->Press();
-  window.Save("zull_text_input_dialog.png");
+  EXPECT_TRUE(support::Screenshot(window->renderer(), "zull_text_input_dialog.png"));
 
   first->Finish();
   second->Finish();
