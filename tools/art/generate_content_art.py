@@ -315,6 +315,31 @@ def other_pictures(content):
     return art
 
 
+def match_pictures():
+    """The in-match interface: attack buttons and their weapon icons, tap hint, edge arrow,
+    hitbox ring and the four fill shapes of a status slot (a full disc losing a quarter each)."""
+    art = {}
+    art["attack_button"] = picture(128, [(circle(64, 64, 62), rgb("2c3447")), (circle(64, 64, 54), rgb("4a5878"))])
+    for kind in ("Sword", "Axe", "Knife", "Shield", "Spear", "Ranged"):
+        art["weapon_type_" + kind.lower()] = picture(96, weapon_layers({"weaponType": kind, "rarity": 1}, 96))
+    art["tap_hint"] = picture(64, [(circle(32, 32, 30), rgb("f3ead8")), (circle(32, 32, 22), rgb("e0b040"))])
+    # Points along -x: the board turns it by the direction from the target to the player.
+    art["edge_arrow"] = picture(64, [(polygon([(4, 32), (44, 8), (36, 32), (44, 56)]), rgb("e04a3a"))])
+    art["hitbox_ring"] = picture(128, [(cut(circle(64, 64, 62), circle(64, 64, 54)), (1, 1, 1))])
+
+    def quarters(n):
+        # The disc without its first (4 - n) quarters, clockwise from the top.
+        disc = circle(32, 32, 30)
+
+        def shape(x, y):
+            angle = (math.degrees(math.atan2(x - 32, 32 - y)) + 360) % 360
+            return disc(x, y) if angle >= (4 - n) * 90 else 1.0
+        return shape
+    for n in range(4, 0, -1):
+        art["status_fill_%d" % (5 - n)] = picture(64, [(quarters(n), (1, 1, 1))])
+    return art
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     content = {}
@@ -323,6 +348,7 @@ def main():
             content[name] = json.load(f)
     art = item_pictures(content)
     art.update(other_pictures(content))
+    art.update(match_pictures())
     out = os.path.join(folder, "art")
     os.makedirs(out, exist_ok=True)
     for name, (w, h, shade) in sorted(art.items()):
