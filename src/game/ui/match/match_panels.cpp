@@ -6,9 +6,10 @@
 #include "engine/animator_controller.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
+#include "game/ui/match/canvas_expand.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/panel_parts.h"
-#include "ui/canvas_group.h"
+#include "ui/rect_mask.h"
 #include "ui/slider.h"
 #include "ui/widget_builder.h"
 
@@ -137,7 +138,7 @@ engine::Ref<PhoneInput> BuildPhoneInput(engine::GameObject& canvas, engine::Ref<
        panel.leftButtonTitleText,
        "Left",
        "Attack",
-       {-190, 70},
+       {-210, 60},
        140},
       {panel.rightButton,
        panel.rightButtonImage,
@@ -147,7 +148,7 @@ engine::Ref<PhoneInput> BuildPhoneInput(engine::GameObject& canvas, engine::Ref<
        panel.rightButtonTitleText,
        "Right",
        "Special",
-       {-50, 200},
+       {-80, 190},
        116},
   };
   for (Side& side : sides) {
@@ -165,12 +166,12 @@ engine::Ref<PhoneInput> BuildPhoneInput(engine::GameObject& canvas, engine::Ref<
     icon.preserveAspect = true;
     side.image = engine::Ref<ui::Image>(&icon);
     side.animator = engine::Ref<engine::Animator>(&AddAnimator(face.gameObject(), highlight));
-    side.tap = engine::Ref<engine::GameObject>(&Tap("Tap", unit, {side.size * 0.3f, side.size * 0.2f}));
+    side.tap = engine::Ref<engine::GameObject>(&Tap("Tap", unit, {side.size * 0.32f, -side.size * 0.32f}));
     auto& tapText =
-        build::Text("TapText", unit, Placement::At({0.5f, 1}, {0, 22}, {160, 34}), "TAP", 24, kGold);
+        build::Text("TapText", unit, Placement::At({0.5f, 1}, {0, 22}, {120, 34}), "TAP", 24, kGold);
     tapText.bold = true;
     side.tapText = engine::Ref<engine::GameObject>(&tapText.gameObject());
-    auto& title = build::Text("Title", unit, Placement::At({0.5f, 1}, {0, 52}, {200, 30}), side.caption, 22,
+    auto& title = build::Text("Title", unit, Placement::At({0.5f, 1}, {0, 52}, {140, 30}), side.caption, 22,
                               kParchment);
     side.title = engine::Ref<engine::GameObject>(&title.gameObject());
   }
@@ -204,7 +205,7 @@ engine::Ref<GameLogUI> BuildGameLog(engine::GameObject& canvas) {
 engine::Ref<MiniLeaderBoardManager> BuildLeaderBoard(engine::GameObject& canvas) {
   engine::GameObject* content = nullptr;
   auto& panel = PanelRoot<MiniLeaderBoardManager>("MiniLeaderBoard", canvas, content);
-  auto& box = build::Picture("Board", *content, Placement::At({0, 1}, {10, -10}, {220, 176}), "", kShade);
+  auto& box = build::Picture("Board", *content, Placement::At({0, 1}, {10, -10}, {240, 176}), "", kShade);
   box.rectTransform().pivot = {0, 1};
   box.raycastTarget = false;
   auto& title = build::Text("Title", box.gameObject(), Placement::At({0.5f, 1}, {0, -4}, {210, 26}),
@@ -221,14 +222,17 @@ engine::Ref<MiniLeaderBoardManager> BuildLeaderBoard(engine::GameObject& canvas)
     auto& entry = row.gameObject().AddComponent<MiniLeaderboardEntry>();
     entry.backgroundImage = engine::Ref<ui::Image>(&row);
     entry.orderText = engine::Ref<ui::Label>(
-        &build::Text("Place", row.gameObject(), Placement::At({0, 0.5f}, {16, 0}, {28, 24}), "", 17, kGold));
-    auto& name = build::Text("Name", row.gameObject(), Placement::At({0, 0.5f}, {34, 0}, {130, 24}), "", 17,
-                             ui::Color::White(), ui::TextAnchor::MiddleLeft);
-    name.rectTransform().pivot = {0, 0.5f};
+        &build::Text("Place", row.gameObject(), Placement::At({0, 0.5f}, {2, 0}, {26, 24}), "", 17, kGold));
+    // Long names are cut at the score column.
+    auto& clip = build::Rect("NameClip", row.gameObject(), Placement::At({0, 0.5f}, {32, 0}, {138, 24}));
+    clip.GetComponent<ui::RectTransform>()->pivot = {0, 0.5f};
+    clip.AddComponent<ui::RectMask>();
+    auto& name = build::Text("Name", clip, Placement::Stretch(), "", 17, ui::Color::White(),
+                             ui::TextAnchor::MiddleLeft);
     name.wrap = false;
     entry.playerNameText = engine::Ref<ui::Label>(&name);
     entry.scoreText = engine::Ref<ui::Label>(&build::Text(
-        "Score", row.gameObject(), Placement::At({1, 0.5f}, {-22, 0}, {40, 24}), "", 17, ui::Color::White()));
+        "Score", row.gameObject(), Placement::At({1, 0.5f}, {-4, 0}, {40, 24}), "", 17, ui::Color::White()));
     panel.uiEntries.emplace_back(&entry);
   }
   // The arrow template lives in the world, outside the board's content.
@@ -305,7 +309,7 @@ ui::Label& Line(const std::string& name, engine::GameObject& box, float y, const
 // A stat cell: caption over value, with a marker that lights for a new best.
 ui::Label& StatCell(const std::string& name, engine::GameObject& box, float x, const std::string& caption,
                     engine::Ref<engine::GameObject>& marker) {
-  auto& cell = build::Rect(name, box, Placement::At({0.5f, 1}, {x, -110}, {140, 84}));
+  auto& cell = build::Rect(name, box, Placement::At({0.5f, 1}, {x, -100}, {140, 96}));
   cell.GetComponent<ui::RectTransform>()->pivot = {0.5f, 1};
   auto& glow = build::Picture("Best", cell, Placement::Stretch(), "", ui::Color{0.94f, 0.75f, 0.35f, 0.35f});
   glow.raycastTarget = false;
@@ -384,6 +388,7 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   auto& canvas = ui::CreateUiObject("Match Interface", parent).AddComponent<ui::Canvas>();
   canvas.referenceResolution = {540, 960};
   canvas.sortingOrder = kSortingOrder;
+  canvas.gameObject().AddComponent<CanvasExpand>();
   panels.canvas = engine::Ref<ui::Canvas>(&canvas);
   auto& root = canvas.gameObject();
   panels.levelManager = BuildLevelManager(root);
