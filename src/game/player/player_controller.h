@@ -181,14 +181,18 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
 
  protected:
   void SaveResults(ControllerCommand& command);
-  // Common movement of the step: speed, translation, wall clamp, obstacle push-out, heading.
-  void MovePlayer(ControllerCommand& command);
   float FrameTime() const;
 
   engine::Transform* myTransform_ = nullptr;
 
  private:
   void FindParts();
+  void Toast(const std::string& text) const;
+  void RemoveAt(std::size_t index);
+
+  // Remote players: ids seen lately, so that a re-delivered instruction runs once.
+  static constexpr std::size_t PROXY_INSTRUCTION_HISTORY = 32;
+  std::vector<std::int32_t> proxyInstructionHistory_;
 
   PlayerReferences* playerReferences_ = nullptr;
   bool isEnabled_ = false;
