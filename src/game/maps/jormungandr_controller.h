@@ -8,11 +8,10 @@
 
 namespace Vellgard {
 
-// The sea serpent's entity behaviour: reacts to the stage the game server sets.
+// The sea serpent's entity behaviour: reacts to the stage the game server sets. Its stage
+// event is MatchStageEvents::OnJormungandrStageChanged.
 class JormungandrController : public replication::NetworkedBehaviour {
  public:
-  static inline engine::Event<JormungandrStage> OnJormungandrStageChanged;
-
   engine::Ref<JormungandrReferences> playerReferences;
 
   bool IsEnabled() const { return isEnabled_; }
@@ -27,7 +26,7 @@ class JormungandrController : public replication::NetworkedBehaviour {
   }
   // Raises the stage event, then runs the stage's reaction.
   void StartCurrentStage() {
-    OnJormungandrStageChanged.Invoke(currentStage_);
+    MatchStageEvents::OnJormungandrStageChanged.Invoke(currentStage_);
     switch (currentStage_) {
       case JormungandrStage::Waiting:
         StartWaitingStage();

@@ -6,17 +6,10 @@
 #include <utility>
 
 #include "base/tools/enum_name_table.h"
+#include "game/services/match_stage_events.h"
 
 namespace Vellgard {
 
-enum class JormungandrStage : std::int32_t {
-  Waiting = 0,
-  IslandSinking = 1,
-  Attacking = 2,
-  Ending = 3,
-  GameOver = 4
-};
-enum class NaglfarStage : std::int32_t { Waiting = 0, Attacking = 1, Ending = 2, GameOver = 3 };
 // What the ship shows.
 enum class SHIP_STATE : std::int32_t { Hidden = 0, Approaching = 1, Leaving = 2 };
 
@@ -29,17 +22,6 @@ struct EnumNameTable<JormungandrStage> {
       {"Attacking", JormungandrStage::Attacking},
       {"Ending", JormungandrStage::Ending},
       {"GameOver", JormungandrStage::GameOver},
-  }};
-};
-
-template <>
-struct EnumNameTable<NaglfarStage> {
-  static constexpr std::string_view kTypeName = "NaglfarStage";
-  static constexpr std::array<std::pair<std::string_view, NaglfarStage>, 4> kNames = {{
-      {"Waiting", NaglfarStage::Waiting},
-      {"Attacking", NaglfarStage::Attacking},
-      {"Ending", NaglfarStage::Ending},
-      {"GameOver", NaglfarStage::GameOver},
   }};
 };
 

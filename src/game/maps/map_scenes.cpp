@@ -16,6 +16,8 @@
 #include "engine/sprite_renderer.h"
 #include "game/effects/client_camera.h"
 #include "game/effects/corpse_manager.h"
+#include "game/maps/client_match_world.h"
+#include "game/maps/client_sector_registry.h"
 #include "game/maps/collectable_visualizer.h"
 #include "game/maps/fibonacci.h"
 #include "game/maps/fog_setter.h"
@@ -200,6 +202,8 @@ void MapScenes::Register(const std::filesystem::path& contentFolder) {
 }
 
 void MapScenes::Register(std::shared_ptr<const MapRegistry::Maps> maps) {
+  MatchWorld::Set(std::make_shared<ClientMatchWorld>());
+  SectorRegistryService::Set(std::make_shared<ClientSectorRegistry>());
   if (!maps->layers.sortingLayers.empty()) engine::SortingLayer::SetNames(maps->layers.sortingLayers);
   for (const MapSettings& map : maps->maps) {
     engine::SceneManager::Register(map.name, [maps, name = map.name] {

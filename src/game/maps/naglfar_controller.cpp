@@ -7,7 +7,7 @@ namespace Vellgard {
 
 void NaglfarController::StartCurrentStage() {
   Log::Error("StartCurrentStage: " + EnumExt::NameOf(currentStage_));
-  OnNaglfarStageChanged.Invoke(currentStage_);
+  MatchStageEvents::OnNaglfarStageChanged.Invoke(currentStage_);
   switch (currentStage_) {
     case NaglfarStage::Waiting:
       StartWaitingStage();

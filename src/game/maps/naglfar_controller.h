@@ -6,11 +6,10 @@
 
 namespace Vellgard {
 
-// The ship's entity behaviour: reacts to the stage the game server sets.
+// The ship's entity behaviour: reacts to the stage the game server sets. Its stage event is
+// MatchStageEvents::OnNaglfarStageChanged.
 class NaglfarController : public replication::NetworkedBehaviour {
  public:
-  static inline engine::Event<NaglfarStage> OnNaglfarStageChanged;
-
   bool IsEnabled() const { return isEnabled_; }
   NaglfarStage CurrentStage() const { return currentStage_; }
 

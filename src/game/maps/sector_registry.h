@@ -1,19 +1,28 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
 
 #include "engine/vector2.h"
-#include "game/maps/sector.h"
 #include "game/maps/sector_with_collectables.h"
+#include "game/player/sector.h"
 #include "tessel/utils/ordered_map.h"
 
 namespace Vellgard {
 
 class CollectableListPacket;
+
+struct SectorHash {
+  std::size_t operator()(const Sector& s) const noexcept {
+    return std::hash<std::int64_t>{}((static_cast<std::int64_t>(s.X) << 32) ^
+                                     static_cast<std::uint32_t>(s.Y));
+  }
+};
 
 // The collectable sectors of the match, process-wide. The client fills it from the game
 // server's lists; the generator half fills it on the game server.
@@ -31,6 +40,13 @@ class SectorRegistry {
   // Applies a sector's list: entries with a negative kind are dropped; a known sector's
   // list is replaced, a new sector is added; the result is shown.
   static void LoadSector(const CollectableListPacket& packet);
+  // The cell of a coordinate: sign(p) * ceil((|p| - 10) / 20), so cell 0 spans [-10, 10],
+  // cell 1 (10, 30] and cell -1 [-30, -10).
+  static std::int32_t CellOf(float p) {
+    const auto whole =
+        static_cast<std::int32_t>(std::ceil((std::fabs(p) - SECTOR_SIZE) / (2.0F * SECTOR_SIZE)));
+    return p < 0.0F ? -whole : whole;
+  }
   static SectorWithCollectables* GetSector(const Sector& key);
   // Forgets every sector; shown objects are not touched.
   static void ResetClientSectors();
@@ -66,7 +82,8 @@ class SectorRegistry {
   static float RandomRange(float low, float high);
 
   // Boxed, so a sector stays where it is while others are added.
-  static inline Tessel::Utils::OrderedMap<Sector, std::unique_ptr<SectorWithCollectables>> sectors_;
+  static inline Tessel::Utils::OrderedMap<Sector, std::unique_ptr<SectorWithCollectables>, SectorHash>
+      sectors_;
   static inline std::int32_t collectibleWeightSum_ = 0;
   static inline int collectibleMask_ = 0;
   static inline int islandMask_ = 0;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/maps/sector.h"
 #include "game/network/game_server/collectable_packet.h"
+#include "game/player/sector.h"
 
 namespace Vellgard {
 

@@ -6,6 +6,7 @@
 #include "engine/transform.h"
 #include "game/game_settings/complete_item.h"
 #include "game/game_settings/item_registry.h"
+#include "game/player/player_simulation.h"
 #include "game/services/i_player_render_feed.h"
 
 namespace Vellgard {
@@ -17,8 +18,8 @@ bool PlayerRenderManager::IsFemale() const {
 void PlayerRenderManager::Awake() {
   engine::Transform* parent = transform().parent();
   if (parent != nullptr && parent->childCount() > 0) {
-    if (auto* simulation = parent->GetChild(0).gameObject().GetComponent<IFirstPositionSource>()) {
-      firstPositionSub_ = simulation->FirstPositionSetEvent().Add(
+    if (auto* simulation = parent->GetChild(0).gameObject().GetComponent<PlayerSimulation>()) {
+      firstPositionSub_ = simulation->OnFirstPositionSet.Add(
           [self = engine::Ref<PlayerRenderManager>(this)](engine::Vector3 position) {
             if (self) self->OnFirstPositionSet(position);
           });

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
+#include "game/effects/corpse_on_death.h"
 #include "game/player/player_render_interpolation.h"
 #include "game/player/player_render_item_sort_set.h"
 #include "game/player/player_render_manager.h"
@@ -68,6 +70,9 @@ engine::GameObject& PlayerRenderTemplate::Build(engine::Transform* parent, int p
 
   auto& simulation = engine::GameObject::Create("Simulation", &root.transform());
   engine::Transform& simulatedRig = BuildRig(simulation.transform(), nullptr);
+  // The simulated rig animates; its death clip ends with the corpse event.
+  simulatedRig.gameObject().AddComponent<engine::Animator>();
+  simulatedRig.gameObject().AddComponent<CorpseOnDeath>();
 
   auto& render = engine::GameObject::Create("Render", &root.transform());
   std::vector<engine::GameObject*> bones;

@@ -3,20 +3,12 @@
 #include <cstdint>
 
 #include "engine/event.h"
-#include "engine/vector3.h"
 #include "game/game_settings/item_type.h"
 
 namespace Vellgard {
 
-// The simulation root of a player (PlayerSimulation): where the simulation first placed it.
-class IFirstPositionSource {
- public:
-  virtual ~IFirstPositionSource() = default;
-  virtual engine::Event<engine::Vector3>& FirstPositionSetEvent() = 0;
-};
-
 // A player's equipped items (PlayerActiveInventory): a slot changed to an item the
-// catalogue holds (or to none).
+// catalogue holds (or to none). The render manager listens.
 class IInventoryChangeSource {
  public:
   virtual ~IInventoryChangeSource() = default;
