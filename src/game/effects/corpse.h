@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/behaviour.h"
+#include "engine/object_map.h"
 #include "engine/quaternion.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
@@ -33,6 +34,13 @@ class Corpse final : public engine::Behaviour {
   float Growth() const { return growth_; }
   // One frame of the remains; false once the weapons show.
   bool Bleed(float frameTime);
+
+ protected:
+  void RemapReferences(const engine::ObjectMap& map) override {
+    map.Remap(mainWeapon);
+    map.Remap(offHandWeapon);
+    map.Remap(bloodNew);
+  }
 
  private:
   struct WeaponCopy {

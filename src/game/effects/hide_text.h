@@ -3,6 +3,7 @@
 #include "engine/animation_event.h"
 #include "engine/animator.h"
 #include "engine/behaviour.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 
 namespace Vellgard {
@@ -16,6 +17,8 @@ class HideText final : public engine::Behaviour, public engine::AnimationEventRe
     if (animator) animator->SetBool("show", false);
   }
   void HideTextMessage() {}
+
+  void RemapReferences(const engine::ObjectMap& map) override { map.Remap(animator); }
 
   bool OnAnimationEvent(const engine::AnimationEvent& event) override {
     if (event.functionName == "HideTextTimed") {

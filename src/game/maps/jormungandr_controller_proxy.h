@@ -3,6 +3,7 @@
 #include "engine/animation_event.h"
 #include "engine/animator.h"
 #include "engine/game_object.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "game/maps/jormungandr_controller.h"
 
@@ -30,6 +31,10 @@ class JormungandrControllerProxy final : public JormungandrController, public en
 
  protected:
   void Update() override;
+  void RemapReferences(const engine::ObjectMap& map) override {
+    map.Remap(playerReferences);
+    map.Remap(poisonObject);
+  }
   void StartWaitingStage() override;
   void StartIslandSinkingStage() override;
   void StartAttackingStage() override;

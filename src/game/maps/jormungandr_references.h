@@ -2,6 +2,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 
@@ -15,6 +16,12 @@ class JormungandrReferences final : public engine::Behaviour {
 
   engine::Ref<engine::Transform> SimulationRootTransform() const { return simulationRootTransform; }
   engine::Ref<engine::GameObject> RenderGO() const { return renderGO; }
+
+ protected:
+  void RemapReferences(const engine::ObjectMap& map) override {
+    map.Remap(simulationRootTransform);
+    map.Remap(renderGO);
+  }
 };
 
 }  // namespace Vellgard

@@ -15,7 +15,8 @@ class IPlayerActiveInventory {
   virtual ~IPlayerActiveInventory() = default;
   virtual void Set(PlayerController& controller) = 0;
   // The blueprint bound to the button, or null (logged) when none is.
-  virtual const BlueprintWithInputAction* GetCurrentBlueprint(INPUT_ACTION inputAction, std::int32_t cmdFrame) = 0;
+  virtual const BlueprintWithInputAction* GetCurrentBlueprint(INPUT_ACTION inputAction,
+                                                              std::int32_t cmdFrame) = 0;
   // Percent added to the base speed.
   virtual std::int32_t SpeedBonus() const = 0;
 };

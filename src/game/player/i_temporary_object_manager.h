@@ -18,7 +18,8 @@ class ITemporaryObjectManager {
  public:
   virtual ~ITemporaryObjectManager() = default;
   virtual void Set(PlayerController& controller) = 0;
-  virtual engine::GameObject& CreateTemporaryObject(const std::string& groupKey, TEMPORARY_OBJECT_TYPE kind) = 0;
+  virtual engine::GameObject& CreateTemporaryObject(const std::string& groupKey,
+                                                    TEMPORARY_OBJECT_TYPE kind) = 0;
   virtual void AddTemporaryObject(std::shared_ptr<ActionTemporaryObject> object) = 0;
   virtual void DestroyTemporaryObject(ActionTemporaryObject& object) = 0;
   virtual void AddObjectToBeDisabled(std::shared_ptr<ActionTemporaryObject> object) = 0;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "game/player/player_status_effects.h"
 #include "replication/networked_behaviour.h"
@@ -20,6 +21,9 @@ class PlayerActiveStatusEffectsProxy final : public replication::NetworkedBehavi
   // What one replicated entry means for the icon at its index.
   void Apply(int index, std::int32_t effectId, std::int32_t startFrame, std::int32_t endFrame);
   bool IsShown(int index) const { return activeVisualEffects_.ContainsKey(index); }
+
+ protected:
+  void RemapReferences(const engine::ObjectMap& map) override { map.Remap(visualEffects); }
 
  private:
   Tessel::Utils::OrderedMap<int, std::int32_t> activeVisualEffects_;

@@ -92,10 +92,9 @@ void PlayerController::Attached() {
     if (self) self->OnTeamSet();
   });
   // Reassigning drops the previous subscription, so a reused player listens once.
-  jormungandrStageSub_ = MatchStageEvents::OnJormungandrStageChanged.Add(
-      [self](JormungandrStage stage) {
-        if (self) self->OnJormungandrStageChanged(stage);
-      });
+  jormungandrStageSub_ = MatchStageEvents::OnJormungandrStageChanged.Add([self](JormungandrStage stage) {
+    if (self) self->OnJormungandrStageChanged(stage);
+  });
   naglfarStageSub_ = MatchStageEvents::OnNaglfarStageChanged.Add([self](NaglfarStage stage) {
     if (self) self->OnNaglfarStageChanged(stage);
   });
@@ -105,7 +104,8 @@ void PlayerController::FindParts() {
   if (playerReferences_ == nullptr) playerReferences_ = gameObject().GetComponentInParent<PlayerReferences>();
   if (activeStats_ == nullptr) activeStats_ = gameObject().GetComponentInParent<IPlayerActiveStats>();
   if (activeStats_ != nullptr) activeStats_->Activate(*this);
-  if (activeInventory_ == nullptr) activeInventory_ = gameObject().GetComponentInParent<IPlayerActiveInventory>();
+  if (activeInventory_ == nullptr)
+    activeInventory_ = gameObject().GetComponentInParent<IPlayerActiveInventory>();
   if (activeInventory_ != nullptr) activeInventory_->Set(*this);
   if (!attachedOnce_) {
     if (ITemporaryObjectManager* manager = TemporaryObjectManager()) manager->Set(*this);
@@ -184,7 +184,8 @@ void PlayerController::SaveResults(ControllerCommand& command) {
   IControllerCommandResult& result = command.Result();
   engine::Vector3 position = myTransform_->position();
   result.SetMainPosition({position.x, position.y, position.z});
-  engine::Transform* root = playerReferences_ != nullptr ? playerReferences_->SimulationRootTransform() : nullptr;
+  engine::Transform* root =
+      playerReferences_ != nullptr ? playerReferences_->SimulationRootTransform() : nullptr;
   result.SetMainRotation(root != nullptr ? root->localEulerAngles().z : 0);
   if (activeStats_ != nullptr) {
     result.SetStamina(activeStats_->Stamina().LocalValue());
@@ -244,7 +245,8 @@ void PlayerController::ActivateNewActions(std::int32_t clientStartedBPFrame, boo
                                           INPUT_ACTION inputAction, const GameActionBlueprint& blueprint,
                                           std::int32_t frame, std::int32_t startedByItem) {
   if (blueprint.OneInstanceOnly()) {
-    Log::Error("One instance only, deactivating active blueprints with id " + std::to_string(blueprint.BlueprintID()));
+    Log::Error("One instance only, deactivating active blueprints with id " +
+               std::to_string(blueprint.BlueprintID()));
     DeactivateBlueprint(0, blueprint.BlueprintID());
   }
   bool controls = ControlsOrOwns();
@@ -255,17 +257,18 @@ void PlayerController::ActivateNewActions(std::int32_t clientStartedBPFrame, boo
     std::unique_ptr<ActiveGameAction> action;
     switch (static_cast<GAME_ACTION_TYPE>(description.ActionType())) {
       case GAME_ACTION_TYPE::Animation:
-        action = std::make_unique<AnimationGameAction>(clientStartedBPFrame, start, end, inputAction, interruptible,
-                                                       false, description, *this);
+        action = std::make_unique<AnimationGameAction>(clientStartedBPFrame, start, end, inputAction,
+                                                       interruptible, false, description, *this);
         break;
       case GAME_ACTION_TYPE::Hitbox:
-        action = std::make_unique<ClientHitboxGameAction>(clientStartedBPFrame, start, end, twoHandedWeapon,
-                                                          inputAction, interruptible, false, description, *this);
+        action =
+            std::make_unique<ClientHitboxGameAction>(clientStartedBPFrame, start, end, twoHandedWeapon,
+                                                     inputAction, interruptible, false, description, *this);
         break;
       case GAME_ACTION_TYPE::Movement:
         if (controls) {
-          action = std::make_unique<MovementGameAction>(clientStartedBPFrame, start, end, interruptible, false,
-                                                        description, *this);
+          action = std::make_unique<MovementGameAction>(clientStartedBPFrame, start, end, interruptible,
+                                                        false, description, *this);
         }
         break;
       case GAME_ACTION_TYPE::VisualEffect:
@@ -274,9 +277,10 @@ void PlayerController::ActivateNewActions(std::int32_t clientStartedBPFrame, boo
         break;
       case GAME_ACTION_TYPE::StatusEffect:
         if (controls) {
-          bool endless = description.ActionSubtype() == static_cast<std::int32_t>(STATUS_EFFECT_SUBTYPES::ENABLE);
-          action = std::make_unique<StatusEffectGameAction>(clientStartedBPFrame, start, end, interruptible, endless,
-                                                            description, *this);
+          bool endless =
+              description.ActionSubtype() == static_cast<std::int32_t>(STATUS_EFFECT_SUBTYPES::ENABLE);
+          action = std::make_unique<StatusEffectGameAction>(clientStartedBPFrame, start, end, interruptible,
+                                                            endless, description, *this);
         }
         break;
       case GAME_ACTION_TYPE::Event:
@@ -284,12 +288,13 @@ void PlayerController::ActivateNewActions(std::int32_t clientStartedBPFrame, boo
         break;
       case GAME_ACTION_TYPE::Resource:
         if (controls) {
-          action = std::make_unique<ResourceGameAction>(clientStartedBPFrame, start, end, interruptible, false,
-                                                        description, *this, startedByItem);
+          action = std::make_unique<ResourceGameAction>(clientStartedBPFrame, start, end, interruptible,
+                                                        false, description, *this, startedByItem);
         }
         break;
       default:
-        Log::Error("Unknown action type!!", LogCategory::PLAYER_CONTROLLER, engine::Ref<engine::Object>(this));
+        Log::Error("Unknown action type!!", LogCategory::PLAYER_CONTROLLER,
+                   engine::Ref<engine::Object>(this));
         break;
     }
     if (action) activeGameActions_.push_back(std::move(action));
@@ -363,7 +368,8 @@ void PlayerController::Move(ControllerCommand& command) {
       engine::Vector2 p = engine::Physics2D::ClosestPoint({position.x, position.y}, *hits.front());
       engine::Vector2 away{position.x - p.x, position.y - p.y};
       float distance = std::sqrt(away.x * away.x + away.y * away.y);
-      engine::Vector2 n = distance <= 1e-5F ? engine::Vector2{} : engine::Vector2{away.x / distance, away.y / distance};
+      engine::Vector2 n =
+          distance <= 1e-5F ? engine::Vector2{} : engine::Vector2{away.x / distance, away.y / distance};
       position = {p.x + n.x * r, p.y + n.y * r, 0};
     }
   }
@@ -396,7 +402,8 @@ void PlayerController::UpdateSector() {
 // --- scale and parts ---
 
 float PlayerController::PlayerColliderSize() const {
-  engine::Transform* collider = playerReferences_ != nullptr ? playerReferences_->SimulationCollider() : nullptr;
+  engine::Transform* collider =
+      playerReferences_ != nullptr ? playerReferences_->SimulationCollider() : nullptr;
   return collider != nullptr ? collider->lossyScale().x : 0;
 }
 
@@ -413,7 +420,8 @@ void PlayerController::RefreshSize() {
       rig->SetLocalScale({size, size, scale.z});
     }
   }
-  if (HasEntity() && GetEntity().HasControl()) LocalPlayerScreens::Get().ChangeOrthographicSize(size + kCameraSizeMargin);
+  if (HasEntity() && GetEntity().HasControl())
+    LocalPlayerScreens::Get().ChangeOrthographicSize(size + kCameraSizeMargin);
 }
 
 ITemporaryObjectManager* PlayerController::TemporaryObjectManager() const {
@@ -489,12 +497,14 @@ void PlayerController::AddInstructionToBeSaved(std::int32_t instructionID, std::
     return std::find(ids.begin(), ids.end(), instructionID) != ids.end();
   };
   if (has(sentInstructions_) || has(scheduledInstructions_)) return;
-  instructionsToBeExecutedThisFrame_.emplace_back(instructionID, clientStartedBP, blueprintID, startFrame, startAt, 0);
+  instructionsToBeExecutedThisFrame_.emplace_back(instructionID, clientStartedBP, blueprintID, startFrame,
+                                                  startAt, 0);
   scheduledInstructions_.push_back(instructionID);
 }
 
-void PlayerController::AddScheduledProxyInstruction(std::int32_t instructionID, std::int32_t clientStartedNewBP,
-                                                    std::int32_t blueprintID, bool deactivate) {
+void PlayerController::AddScheduledProxyInstruction(std::int32_t instructionID,
+                                                    std::int32_t clientStartedNewBP, std::int32_t blueprintID,
+                                                    bool deactivate) {
   auto has = [instructionID](const std::vector<std::int32_t>& ids) {
     return std::find(ids.begin(), ids.end(), instructionID) != ids.end();
   };
@@ -503,7 +513,8 @@ void PlayerController::AddScheduledProxyInstruction(std::int32_t instructionID, 
                                                   deactivate ? DEACTIVATE_BLUEPRINT_START_AT : 0, 0);
   scheduledInstructions_.push_back(instructionID);
   proxyInstructionHistory_.push_back(instructionID);
-  if (proxyInstructionHistory_.size() > PROXY_INSTRUCTION_HISTORY) proxyInstructionHistory_.erase(proxyInstructionHistory_.begin());
+  if (proxyInstructionHistory_.size() > PROXY_INSTRUCTION_HISTORY)
+    proxyInstructionHistory_.erase(proxyInstructionHistory_.begin());
 }
 
 IControllerCommandInput& PlayerController::SaveServerInstructionsToInput(IControllerCommandInput& input) {
@@ -536,7 +547,8 @@ void PlayerController::ExecuteInstruction(const GSInstruction& instruction) {
     return;
   }
   TryNewBlueprintInterrupt(*blueprint);
-  ActivateNewActions(instruction.ClientStartedBlueprintFrame, false, INPUT_ACTION::Unset, *blueprint, cmdFrame_, 0);
+  ActivateNewActions(instruction.ClientStartedBlueprintFrame, false, INPUT_ACTION::Unset, *blueprint,
+                     cmdFrame_, 0);
   if (!blueprint->SoundOnStarted.empty()) {
     auto audio = AudioManager::Instance();
     if (audio && playerReferences_ != nullptr && playerReferences_->PlayerAudioSource() != nullptr) {
@@ -544,7 +556,8 @@ void PlayerController::ExecuteInstruction(const GSInstruction& instruction) {
                                 kStartSoundVolume);
     }
   }
-  if (HasEntity() && GetEntity().HasControl() && !blueprint->TextOnStarted.empty()) Toast(blueprint->TextOnStarted);
+  if (HasEntity() && GetEntity().HasControl() && !blueprint->TextOnStarted.empty())
+    Toast(blueprint->TextOnStarted);
 }
 
 void PlayerController::DeactivateBlueprint(std::int32_t clientStartedBPFrame, std::int32_t blueprintID) {
@@ -557,9 +570,9 @@ void PlayerController::DeactivateBlueprint(std::int32_t clientStartedBPFrame, st
 
 void PlayerController::TryNewBlueprintInterrupt(const GameActionBlueprint& blueprint) {
   if (blueprint.BlueprintID() != DYING_BLUEPRINT) return;
-  bool hasAnimation = std::any_of(blueprint.GameActions.begin(), blueprint.GameActions.end(), [](const auto& d) {
-    return d.ActionType() == static_cast<std::int32_t>(GAME_ACTION_TYPE::Animation);
-  });
+  bool hasAnimation = std::any_of(
+      blueprint.GameActions.begin(), blueprint.GameActions.end(),
+      [](const auto& d) { return d.ActionType() == static_cast<std::int32_t>(GAME_ACTION_TYPE::Animation); });
   if (!hasAnimation) {
     Log::Error("Interrupt animation unset for blueprint " + std::to_string(blueprint.BlueprintID()));
     return;

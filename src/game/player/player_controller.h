@@ -87,7 +87,8 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
   void ExecuteActions(std::int32_t frame, bool firstExec, INPUT_ACTION newAction);
   void ProcessActiveActions(std::int32_t frame, bool firstExec);
   void ActivateNewActions(std::int32_t clientStartedBPFrame, bool twoHandedWeapon, INPUT_ACTION inputAction,
-                          const GameActionBlueprint& blueprint, std::int32_t frame, std::int32_t startedByItem);
+                          const GameActionBlueprint& blueprint, std::int32_t frame,
+                          std::int32_t startedByItem);
   void StartNewBlueprintByClient(INPUT_ACTION inputAction, std::int32_t frame);
   void RunWaitingInstructions();
   void UpdateSector();
@@ -103,8 +104,8 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
 
   // Server instructions: queued when their array element changes, run at the next step,
   // echoed back in the commands.
-  void AddInstructionToBeSaved(std::int32_t instructionID, std::int32_t clientStartedBP, std::int32_t blueprintID,
-                               std::int32_t startFrame, std::int32_t startAt);
+  void AddInstructionToBeSaved(std::int32_t instructionID, std::int32_t clientStartedBP,
+                               std::int32_t blueprintID, std::int32_t startFrame, std::int32_t startAt);
   void AddScheduledProxyInstruction(std::int32_t instructionID, std::int32_t clientStartedNewBP,
                                     std::int32_t blueprintID, bool deactivate);
   IControllerCommandInput& SaveServerInstructionsToInput(IControllerCommandInput& input);

@@ -49,7 +49,8 @@ void PlayerControllerClient::Update() { ReadTouchInput(); }
 void PlayerControllerClient::ReadTouchInput() {
   engine::Vector2 raw = LocalPlayerScreens::Get().CurrentDirection();
   float length = std::sqrt(raw.x * raw.x + raw.y * raw.y);
-  direction_ = length <= kNoDirection ? engine::Vector3{} : engine::Vector3{raw.x / length, raw.y / length, 0};
+  direction_ =
+      length <= kNoDirection ? engine::Vector3{} : engine::Vector3{raw.x / length, raw.y / length, 0};
   isMoving_ = length > kNoDirection;
 }
 
@@ -116,7 +117,8 @@ void PlayerControllerClient::ExecuteCommand(replication::Command& command, bool 
 }
 
 void PlayerControllerClient::Move(ControllerCommand& command) {
-  if (IsFirstExec() && AnimationController() != nullptr) AnimationController()->SetMovement(command.Input().IsMoving());
+  if (IsFirstExec() && AnimationController() != nullptr)
+    AnimationController()->SetMovement(command.Input().IsMoving());
   PlayerController::Move(command);
 }
 

@@ -35,7 +35,9 @@ class PlayerReferences : public engine::Behaviour {
   engine::Transform* SimulationRigTransform() const { return simulationRigTransform.Get(); }
   engine::Transform* SimulationRootTransform() const { return simulationRootTransform.Get(); }
   engine::Transform* WeaponSimulationTransform() const { return weaponSimulationTransform.Get(); }
-  engine::Transform* OffhandWeaponSimulationTransform() const { return offhandWeaponSimulationTransform.Get(); }
+  engine::Transform* OffhandWeaponSimulationTransform() const {
+    return offhandWeaponSimulationTransform.Get();
+  }
   engine::Transform* SimulationCollider() const { return simulationColliderTransform.Get(); }
   IPlayerUI* PlayerUI() const;
   ITemporaryObjectManager* TemporaryObjectManager() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/behaviour.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 
@@ -17,6 +18,7 @@ class CopyTransformInterpolated final : public engine::Behaviour {
 
  protected:
   void LateUpdate() override { Follow(); }
+  void RemapReferences(const engine::ObjectMap& map) override { map.Remap(rootTransform); }
 };
 
 }  // namespace Vellgard

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
 #include "game/player/player_render_bone_transform.h"
@@ -25,6 +26,7 @@ class PlayerRenderInterpolation final : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void RemapReferences(const engine::ObjectMap& map) override { map.Remap(simulationSourceHierarchy); }
   void FixedUpdate() override;
   void LateUpdate() override;
 

@@ -33,6 +33,15 @@ void PlayerRenderManager::Awake() {
   }
 }
 
+void PlayerRenderManager::RemapReferences(const engine::ObjectMap& map) {
+  map.Remap(visualIndicators);
+  for (auto* layer :
+       {&helmetRenderer, &headRenderer, &torsoRenderer, &shouldersRenderer, &weaponRenderer, &shieldRenderer,
+        &offHandWeaponRenderer, &hairRenderer, &beardRenderer, &offHandShieldRenderer}) {
+    map.Remap(*layer);
+  }
+}
+
 void PlayerRenderManager::OnEnable() {
   if (resetOnEnable) ResetPlayerRenderer();
 }
@@ -52,8 +61,8 @@ void PlayerRenderManager::OnEquipChange(ITEM_TYPE slot, std::int32_t id) {
     Log::Error("Item " + std::to_string(id) + " not found!");
     return;
   }
-  SetSprite(slot, item.get(),
-            item->ItemSettings != nullptr ? engine::Sprite::Load(item->ItemSettings->Sprite()) : nullptr);
+  const bool drawn = item->ItemSettings != nullptr && !item->ItemSettings->Sprite().empty();
+  SetSprite(slot, item.get(), drawn ? engine::Sprite::Load(item->ItemSettings->Sprite()) : nullptr);
   if (slot == ITEM_TYPE::SHOULDERS) {
     yorrinRobeOverride_ = id == YORRIN_ROBE;
     ShowYorrinHood();

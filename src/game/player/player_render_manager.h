@@ -7,6 +7,7 @@
 #include "engine/behaviour.h"
 #include "engine/event.h"
 #include "engine/game_object.h"
+#include "engine/object_map.h"
 #include "engine/ref.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
@@ -62,6 +63,7 @@ class PlayerRenderManager final : public engine::Behaviour {
  protected:
   void Awake() override;
   void OnEnable() override;
+  void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
   static void Put(const engine::Ref<engine::SpriteRenderer>& renderer,

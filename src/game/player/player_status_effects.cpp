@@ -9,13 +9,21 @@
 #include "replication/runtime.h"
 
 namespace Vellgard {
+namespace {
+
+IStatusEffectSlot* SlotOf(const engine::Ref<engine::Component>& slot) {
+  return dynamic_cast<IStatusEffectSlot*>(slot.Get());
+}
+
+}  // namespace
 
 void PlayerStatusEffects::EnableVisualEffect(STATUS_EFFECT_ID effect, std::int32_t startFrame,
                                              std::int32_t endFrame, std::int32_t instanceId,
                                              bool isController) {
   if (effect == STATUS_EFFECT_ID::Dead) return;
   IStatusEffectSlot* free = nullptr;
-  for (IStatusEffectSlot* slot : allStatusEffectSlots) {
+  for (const auto& ref : allStatusEffectSlots) {
+    IStatusEffectSlot* slot = SlotOf(ref);
     if (slot != nullptr && !slot->IsEnabled()) {
       free = slot;
       break;
@@ -37,7 +45,8 @@ void PlayerStatusEffects::EnableVisualEffect(STATUS_EFFECT_ID effect, std::int32
 }
 
 void PlayerStatusEffects::DisableVisualEffect(std::int32_t instanceId, bool isController) {
-  for (IStatusEffectSlot* slot : allStatusEffectSlots) {
+  for (const auto& ref : allStatusEffectSlots) {
+    IStatusEffectSlot* slot = SlotOf(ref);
     if (slot == nullptr || slot->StatusEffectInstanceID() != instanceId) continue;
     slot->Disable();
     if (isController) {
@@ -49,8 +58,8 @@ void PlayerStatusEffects::DisableVisualEffect(std::int32_t instanceId, bool isCo
 }
 
 void PlayerStatusEffects::ResetVisualEffects() {
-  for (IStatusEffectSlot* slot : allStatusEffectSlots) {
-    if (slot != nullptr) slot->Disable();
+  for (const auto& ref : allStatusEffectSlots) {
+    if (IStatusEffectSlot* slot = SlotOf(ref)) slot->Disable();
   }
 }
 
@@ -65,8 +74,8 @@ void PlayerStatusEffects::RefreshFills(float frameTime, std::int32_t serverFrame
     return;
   }
   lastUpdate_ = 1.0F;
-  for (IStatusEffectSlot* slot : allStatusEffectSlots) {
-    if (slot != nullptr) slot->UpdateFill(serverFrame);
+  for (const auto& ref : allStatusEffectSlots) {
+    if (IStatusEffectSlot* slot = SlotOf(ref)) slot->UpdateFill(serverFrame);
   }
 }
 

@@ -17,7 +17,9 @@ struct Sector {
     return {static_cast<float>(X) * sectorSize, static_cast<float>(X + 1) * sectorSize,
             static_cast<float>(Y) * sectorSize, static_cast<float>(Y + 1) * sectorSize};
   }
-  std::array<Sector, 4> GetAdjacentSectors() const { return {{{X - 1, Y}, {X + 1, Y}, {X, Y - 1}, {X, Y + 1}}}; }
+  std::array<Sector, 4> GetAdjacentSectors() const {
+    return {{{X - 1, Y}, {X + 1, Y}, {X, Y - 1}, {X, Y + 1}}};
+  }
 
   friend bool operator==(const Sector&, const Sector&) = default;
 };
