@@ -10,6 +10,7 @@
 #include "engine/exception.h"
 #include "engine/scene_manager.h"
 #include "game/client/client_scene.h"
+#include "game/maps/map_scenes.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "platform/config.h"
 #include "ui/sdl_graphics.h"
@@ -46,6 +47,12 @@ int main(int argc, char** argv) {
   Vellgard::ClientSceneOptions options;
   options.soundFolder = (content / "sounds").string();
   Vellgard::ClientScene::Register(std::move(options));
+  try {
+    Vellgard::MapScenes::Register(content);
+  } catch (const engine::Exception& e) {
+    std::fprintf(stderr, "vellgard: %s\n", e.Message().c_str());
+    return 1;
+  }
   engine::SceneManager::LoadScene(Vellgard::ClientScene::kName);
   return engine.Run();
 }

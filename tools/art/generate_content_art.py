@@ -340,6 +340,102 @@ def match_pictures():
     return art
 
 
+def noise(x, y, seed):
+    """Deterministic value noise in [0, 1] on a grid of 1 (smooth between the grid points)."""
+    def h(ix, iy):
+        n = (ix * 374761393 + iy * 668265263 + seed * 1442695041) & 0xFFFFFFFF
+        n = ((n ^ (n >> 13)) * 1274126177) & 0xFFFFFFFF
+        return (n & 0xFFFF) / 65535.0
+    ix, iy = math.floor(x), math.floor(y)
+    fx, fy = x - ix, y - iy
+    fx, fy = fx * fx * (3 - 2 * fx), fy * fy * (3 - 2 * fy)
+    top = h(ix, iy) + (h(ix + 1, iy) - h(ix, iy)) * fx
+    bottom = h(ix, iy + 1) + (h(ix + 1, iy + 1) - h(ix, iy + 1)) * fx
+    return top + (bottom - top) * fy
+
+
+def textured(size, base_col, dark_col, seed, scale, edge=None, edge_col=None, edge_width=0.0, alpha_edge=None):
+    """A ground picture: two-tone noise, optionally cut to a shape (distance function) with a rim."""
+    def shade(x, y):
+        d = alpha_edge(x, y) if alpha_edge else -1.0
+        if d > 0:
+            return None
+        n = 0.65 * noise(x / scale, y / scale, seed) + 0.35 * noise(x / (scale * 0.3), y / (scale * 0.3), seed + 7)
+        col = mix(base_col, dark_col, max(0.0, min(1.0, (n - 0.35) * 1.6)))
+        if edge is not None and edge(x, y) > -edge_width:
+            col = mix(edge_col, col, 0.25 * noise(x / 6, y / 6, seed + 3))
+        if d > -OUTLINE * 2:
+            col = tuple(c * 0.55 for c in col)
+        return col + (1.0,)
+    return size, size, shade
+
+
+def soft(size, col, alpha, seed):
+    """A translucent cloud for the fog and the light glows."""
+    c = size / 2
+
+    def shade(x, y):
+        r = math.hypot(x - c, y - c) / c
+        if r >= 1:
+            return None
+        a = alpha * (1 - r) ** 1.5 * (0.6 + 0.4 * noise(x / 24, y / 24, seed))
+        return col + (a,)
+    return size, size, shade
+
+
+GRASS, DARK_GRASS, SAND, ROCK, ASH, SNOW = rgb("6fa84a"), rgb("4c7f33"), rgb("e4cf93"), rgb("8a8f96"), rgb("4a4650"), rgb("e8eef4")
+SEA, DEEP_SEA = rgb("2f77a8"), rgb("1d4f7a")
+
+
+def world_pictures():
+    art = {}
+    art["map_sea"] = textured(256, SEA, DEEP_SEA, 11, 40)
+    disc = circle(256, 256, 250)
+    art["map_ground_valhalla"] = textured(512, GRASS, DARK_GRASS, 3, 48, box(256, 256, 250, 250, 0, 40), rgb("9c8a5a"), 14,
+                                          box(256, 256, 252, 252, 0, 40))
+    art["map_ground_jormungandr"] = textured(512, GRASS, rgb("5d9440"), 5, 40, disc, SAND, 34, circle(256, 256, 252))
+    art["map_ground_naglfar"] = textured(512, ASH, rgb("35323b"), 9, 36, disc, SNOW, 22, circle(256, 256, 252))
+    art["map_rock"] = picture(128, [(polygon([(20, 90), (30, 40), (64, 18), (100, 34), (112, 86), (70, 110)]), ROCK),
+                                    (polygon([(40, 50), (64, 30), (88, 44), (70, 60)]), mix(ROCK, (1, 1, 1), 0.3))])
+    art["map_tree"] = picture(128, [(circle(64, 64, 58), DARK_GRASS), (circle(50, 52, 34), rgb("3f6e2b")), (circle(80, 74, 26), rgb("5a8f3c")),
+                                    (circle(64, 64, 9), DARK_WOOD)])
+    art["map_stump"] = picture(96, [(circle(48, 48, 34), DARK_WOOD), (circle(48, 48, 26), rgb("c49a62")), (circle(48, 48, 14), rgb("a57a46")),
+                                    (circle(48, 48, 5), rgb("c49a62"))])
+    art["map_pillar"] = picture(96, [(circle(48, 48, 40), rgb("6a6470")), (circle(48, 48, 30), rgb("8c8694")),
+                                     (polygon([(48, 26), (60, 48), (48, 70), (36, 48)]), rgb("9fe8ff"))])
+    art["deco_grass"] = picture(48, [(segment(24, 44, 14, 10, 2.2), DARK_GRASS), (segment(24, 44, 26, 4, 2.2), GRASS), (segment(24, 44, 36, 12, 2.2), DARK_GRASS)])
+    art["deco_flower"] = picture(48, [(circle(24 + 9 * math.cos(a * math.pi / 2.5), 24 + 9 * math.sin(a * math.pi / 2.5), 7), rgb("f4f1ea")) for a in range(5)]
+                                 + [(circle(24, 24, 6), GOLD)])
+    art["deco_pebbles"] = picture(48, [(circle(16, 20, 8), ROCK), (circle(32, 30, 6), mix(ROCK, (1, 1, 1), 0.2)), (circle(28, 14, 4), ROCK)])
+    art["deco_bones"] = picture(64, [(segment(14, 50, 50, 14, 3), rgb("f3ead8")), (circle(12, 48, 5), rgb("f3ead8")), (circle(16, 52, 5), rgb("f3ead8")),
+                                     (circle(48, 12, 5), rgb("f3ead8")), (circle(52, 16, 5), rgb("f3ead8"))])
+    art["deco_shells"] = picture(48, [(circle(24, 26, 12), rgb("f0d0c0")), (box(24, 38, 6, 3), rgb("d8a890"))])
+    art["deco_ember"] = picture(48, [(circle(24, 24, 10), rgb("c8302e")), (circle(24, 24, 5), rgb("ffb040"))])
+    art["map_fog"] = soft(256, (0.92, 0.95, 1.0), 0.55, 21)
+    art["blood_pool"] = picture(128, [(union(circle(64, 64, 40), circle(30, 50, 16), circle(98, 76, 18), circle(70, 100, 14), circle(46, 96, 9)), rgb("8e1c1c"))])
+    art["player_head_male"] = picture(64, [(circle(32, 32, 15), SKIN), (circle(26, 28, 2.2), (0.15, 0.1, 0.1)), (circle(38, 28, 2.2), (0.15, 0.1, 0.1))])
+    art["player_head_female"] = picture(64, [(circle(32, 32, 14), mix(SKIN, (1, 0.8, 0.8), 0.2)), (circle(26, 29, 2.2), (0.15, 0.1, 0.1)),
+                                             (circle(38, 29, 2.2), (0.15, 0.1, 0.1)), (box(32, 40, 4, 1.5), RED)])
+    art["player_hood"] = picture(64, [(cut(circle(32, 30, 20), circle(32, 36, 12)), rgb("3a4a6a"))])
+    art["player_hitbox"] = picture(64, [(cut(circle(32, 32, 31), circle(32, 32, 28)), rgb("f4f1ea"))])
+    # The sea serpent: head, one body segment, forked tongue, poison cloud.
+    green, belly = rgb("3d8f5a"), rgb("b9d77a")
+    art["serpent_head"] = picture(192, [(polygon([(20, 96), (60, 36), (150, 50), (184, 96), (150, 142), (60, 156)]), green),
+                                        (polygon([(60, 96), (150, 70), (170, 96), (150, 122)]), belly),
+                                        (circle(120, 62, 10), GOLD), (circle(120, 130, 10), GOLD), (circle(122, 62, 4), (0, 0, 0)), (circle(122, 130, 4), (0, 0, 0))])
+    art["serpent_body"] = picture(128, [(circle(64, 64, 60), green), (circle(64, 64, 36), belly), (polygon([(64, 4), (78, 28), (50, 28)]), rgb("2a6340"))])
+    art["serpent_tongue"] = picture(96, [(segment(4, 48, 60, 48, 4), RED), (segment(60, 48, 90, 30, 3), RED), (segment(60, 48, 90, 66, 3), RED)])
+    art["serpent_poison"] = soft(256, (0.55, 0.85, 0.25), 0.7, 31)
+    # The ship: hull with shields along its sides, a striped sail, one oar.
+    art["ship_hull"] = picture(384, [(polygon([(20, 192), (80, 120), (300, 118), (372, 192), (300, 266), (80, 264)]), DARK_WOOD),
+                                     (polygon([(50, 192), (95, 140), (290, 140), (340, 192), (290, 244), (95, 244)]), WOOD)]
+                               + [(circle(110 + 36 * i, 124, 13), [RED, GOLD][i % 2]) for i in range(6)]
+                               + [(circle(110 + 36 * i, 260, 13), [GOLD, RED][i % 2]) for i in range(6)])
+    art["ship_sail"] = picture(256, [(box(128, 128, 30, 120, 0, 8), rgb("f4f1ea"))] + [(box(128, 40 + 45 * i, 30, 12), RED) for i in range(4)])
+    art["ship_oar"] = picture(128, [(segment(8, 64, 96, 64, 3.5), WOOD), (box(108, 64, 18, 8, 0, 4), DARK_WOOD)])
+    return art
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     content = {}
@@ -349,6 +445,7 @@ def main():
     art = item_pictures(content)
     art.update(other_pictures(content))
     art.update(match_pictures())
+    art.update(world_pictures())
     out = os.path.join(folder, "art")
     os.makedirs(out, exist_ok=True)
     for name, (w, h, shade) in sorted(art.items()):

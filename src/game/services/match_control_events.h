@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/event.h"
+#include "engine/game_object.h"
 
 namespace Vellgard {
 
@@ -9,6 +10,9 @@ namespace Vellgard {
 struct MatchControlEvents {
   static inline engine::Event<> OnClientControlGained;
   static inline engine::Event<> OnClientControlLost;
+  // Raised with OnClientControlGained: the controlled player's root object (the camera
+  // follows its render rig).
+  static inline engine::Event<engine::GameObject&> OnClientPlayerControlGained;
 };
 
 }  // namespace Vellgard

@@ -1,0 +1,27 @@
+#include "game/effects/magnifying_camera.h"
+
+#include "game/effects/render_rig_root.h"
+#include "game/services/match_control_events.h"
+
+namespace Vellgard {
+
+void MagnifyingCamera::Start() {
+  Hide();
+  controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
+      [self = engine::Ref<MagnifyingCamera>(this)](engine::GameObject& player) {
+        if (self) self->OnClientControlGained(player);
+      });
+}
+
+void MagnifyingCamera::OnClientControlGained(engine::GameObject& player) {
+  followTarget_ = RenderRigRoot(player);
+  Show(true);
+}
+
+void MagnifyingCamera::LateUpdate() {
+  if (!followTarget_) return;
+  const engine::Vector3 target = followTarget_->position();
+  transform().SetPosition({target.x, target.y, -50.0F});
+}
+
+}  // namespace Vellgard

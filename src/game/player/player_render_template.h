@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/game_object.h"
+#include "engine/transform.h"
+
+namespace Vellgard {
+
+// The player object template: the simulated hierarchy (first child) and the render hierarchy
+// (second child) whose first child is the render rig of the same shape, with the ten sprite
+// layers, the name label, the bars and the status-icon slots.
+class PlayerRenderTemplate {
+ public:
+  static constexpr int kStatusIconSlots = 4;
+
+  static engine::GameObject& Build(engine::Transform* parent, int physicsLayer);
+};
+
+}  // namespace Vellgard
