@@ -132,7 +132,7 @@ void PlayerController::SetEnabled(bool enabled, ControllerType type) {
 }
 
 bool PlayerController::ControlsOrOwns() const {
-  // A controller stepped without an entity (a bench, a preview) counts as the local one.
+  // A controller stepped without an entity (a bench, a test) counts as the local one.
   return HasEntity() ? GetEntity().IsControllerOrOwner() : controllerType_ == ControllerType::Client;
 }
 
