@@ -29,6 +29,7 @@
 #include "game/maps/naglfar_ship.h"
 #include "game/maps/random_visual_objects.h"
 #include "game/maps/route.h"
+#include "game/ui/match/match_panels.h"
 
 namespace Vellgard {
 namespace {
@@ -219,6 +220,7 @@ void MapScenes::Build(const MapSettings& map, const MapLayers& layers) {
   BuildLevel(map, layers, level);
   BuildAtmosphere(map);
   if (map.ship) BuildShip(*map.ship);
+  MatchPanels::Build();
 }
 
 }  // namespace Vellgard

@@ -1,18 +1,11 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
-#include <string>
 
+#include "game/maps/top_player.h"
 #include "game/services/service_slot.h"
 
 namespace Vellgard {
-
-// One place of the game server's top five.
-struct TopPlayer {
-  std::string Name;
-  std::int32_t Kills = 0;
-};
 
 // The top-five mirror (LeaderboardRefresher): the board entity's five places, 1 to 5 at
 // index 0 to 4, with empty names and 0 kills where nobody is.

@@ -9,7 +9,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
-#include "game/services/i_death_screen.h"
+#include "game/ui/match/death_stats.h"
 #include "game/ui/match/kill_reward_ui.h"
 #include "game/ui/match/other_player.h"
 #include "game/ui/panel_singleton.h"

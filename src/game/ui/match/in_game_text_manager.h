@@ -5,6 +5,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "game/services/i_in_game_text_manager.h"
 #include "game/ui/match/in_game_text_entry_new.h"
 #include "ui/color.h"
 
@@ -13,7 +14,7 @@ namespace Vellgard {
 // A player's pool of floating texts ("level up", kill texts, "No stamina!"). Expired texts
 // wait in the pool and are reused oldest-returned first; new ones are made only when it is
 // empty.
-class InGameTextManager : public engine::Behaviour {
+class InGameTextManager : public engine::Behaviour, public IInGameTextManager {
  public:
   static constexpr float DEFAULT_TEXT_TIME_TO_LIVE = 3.0f;
 
@@ -21,7 +22,7 @@ class InGameTextManager : public engine::Behaviour {
   engine::Ref<InGameTextEntryNew> entryTemplate;
   engine::Ref<engine::GameObject> entryParent;
 
-  void AddText(const std::string& text, ui::Color color);
+  void AddText(const std::string& text, ui::Color color) override;
   void RemoveEntry(InGameTextEntryNew& entry);
   void OnTextEntryExpired(InGameTextEntryNew& entry);
 

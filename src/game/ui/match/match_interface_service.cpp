@@ -2,20 +2,35 @@
 
 #include <memory>
 
+#include "game/effects/client_camera.h"
 #include "game/ui/match/dying_manager.h"
 #include "game/ui/match/game_log_ui.h"
 #include "game/ui/match/level_manager.h"
 #include "game/ui/match/mini_leader_board_manager.h"
 #include "game/ui/match/phone_input.h"
 #include "game/ui/match/quest_helper.h"
+#include "game/ui/network_error_ui.h"
+#include "schema/stats.h"
 
 namespace Vellgard {
 
 void MatchInterfaceService::Register() {
   auto service = std::make_shared<MatchInterfaceService>();
   MatchInterface::Set(service);
-  DeathScreen::Set(service);
-  TouchControls::Set(service);
+  LocalPlayerScreens::Set(service);
+  TopFiveBoard::Set(service);
+  MatchCountdown::Set(service);
+  CollectableProgress::Set(service);
+  WatchedArea::Set(service);
+}
+
+void MatchInterfaceService::Unregister() {
+  MatchInterface::Reset();
+  LocalPlayerScreens::Reset();
+  TopFiveBoard::Reset();
+  MatchCountdown::Reset();
+  CollectableProgress::Reset();
+  WatchedArea::Reset();
 }
 
 void MatchInterfaceService::ResetLeaderBoard() {
@@ -46,10 +61,6 @@ void MatchInterfaceService::AddLog(const std::string& pl1, const std::string& pl
   if (auto* log = GameLogUI::Instance().Get()) log->AddLog(pl1, pl2, type);
 }
 
-void MatchInterfaceService::ShowDeath(const DeathStats& stats) {
-  if (auto* screen = DyingManager::Instance().Get()) screen->ShowDeath(stats);
-}
-
 engine::Vector2 MatchInterfaceService::CurrentDirection() const {
   const auto* controls = PhoneInput::Instance().Get();
   return controls != nullptr ? controls->CurrentDirection() : engine::Vector2{};
@@ -61,6 +72,46 @@ void MatchInterfaceService::OnMoved() {
 
 void MatchInterfaceService::WaitForStaminaRegen() {
   if (auto* controls = PhoneInput::Instance().Get()) controls->WaitForStaminaRegen();
+}
+
+void MatchInterfaceService::ShowDeath(Stats& finalStats) {
+  if (auto* screen = DyingManager::Instance().Get()) {
+    screen->ShowDeath({finalStats.Kills(), finalStats.Coins(), finalStats.Size()});
+  }
+}
+
+void MatchInterfaceService::ChangeOrthographicSize(float size) {
+  if (auto* camera = ClientCamera::Instance().Get()) camera->ChangeOrthographicSize(size);
+}
+
+void MatchInterfaceService::ShowNetworkError() {
+  if (auto* overlay = NetworkErrorUI::Instance().Get()) overlay->Show();
+}
+
+void MatchInterfaceService::HideNetworkError() {
+  if (auto* overlay = NetworkErrorUI::Instance().Get()) overlay->Hide();
+}
+
+void MatchInterfaceService::RefreshLeaderBoardTitle(std::int32_t playerCount) {
+  if (auto* board = MiniLeaderBoardManager::Instance().Get()) board->RefreshLeaderBoardTitle(playerCount);
+}
+
+void MatchInterfaceService::UpdateTime(std::int32_t seconds) {
+  if (auto* level = LevelManager::Instance().Get()) level->UpdateTime(seconds);
+}
+
+void MatchInterfaceService::OnRuntimeCollectibleCollected(CollectableCollisionResult kind) {
+  if (auto* tracker = QuestHelper::Instance().Get()) tracker->OnRuntimeCollectibleCollected(kind);
+}
+
+engine::Vector3 MatchInterfaceService::LeftDownCornerPos() const {
+  const auto* board = MiniLeaderBoardManager::Instance().Get();
+  return board != nullptr ? board->LeftDownCornerPos() : NullWatchedArea().LeftDownCornerPos();
+}
+
+engine::Vector3 MatchInterfaceService::RightUpCornerPos() const {
+  const auto* board = MiniLeaderBoardManager::Instance().Get();
+  return board != nullptr ? board->RightUpCornerPos() : NullWatchedArea().RightUpCornerPos();
 }
 
 }  // namespace Vellgard

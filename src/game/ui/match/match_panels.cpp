@@ -8,6 +8,8 @@
 #include "engine/sprite_renderer.h"
 #include "game/ui/match/canvas_expand.h"
 #include "game/ui/match/match_interface_service.h"
+#include "game/ui/match/match_player_bridge.h"
+#include "game/ui/match/refresher_top_players.h"
 #include "game/ui/panel_parts.h"
 #include "ui/rect_mask.h"
 #include "ui/slider.h"
@@ -389,6 +391,7 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   canvas.referenceResolution = {540, 960};
   canvas.sortingOrder = kSortingOrder;
   canvas.gameObject().AddComponent<CanvasExpand>();
+  canvas.gameObject().AddComponent<MatchPlayerBridge>();
   panels.canvas = engine::Ref<ui::Canvas>(&canvas);
   auto& root = canvas.gameObject();
   panels.levelManager = BuildLevelManager(root);
@@ -399,6 +402,7 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   panels.phoneInput = BuildPhoneInput(root, panels.desktopControls);
   panels.dyingManager = BuildDeathScreen(root);
   MatchInterfaceService::Register();
+  TopPlayersService::Set(std::make_shared<RefresherTopPlayers>());
   return panels;
 }
 

@@ -4,11 +4,11 @@
 
 namespace Vellgard {
 
-void StatusEffectUI::Set(std::int32_t instanceID, std::int32_t start, std::int32_t end,
-                         std::shared_ptr<const engine::Sprite> icon, engine::Color color,
+void StatusEffectUI::Set(std::int32_t instanceID, const std::string&, std::int32_t start, std::int32_t end,
+                         std::shared_ptr<const engine::Sprite> icon, ui::Color color, ui::Color,
                          STATUS_EFFECT_ID effect) {
-  StatusEffectInstanceID = instanceID;
-  EffectID = effect;
+  statusEffectInstanceID = instanceID;
+  effectID = effect;
   startFrame = start;
   endFrame = end;
   if (engine::SpriteRenderer* background = backgroundImage.Get()) {
@@ -18,7 +18,7 @@ void StatusEffectUI::Set(std::int32_t instanceID, std::int32_t start, std::int32
   SetFillAmount(1);
   if (engine::SpriteRenderer* fill = fillImage.Get()) fill->SetColor({color.r, color.g, color.b, FILL_ALPHA});
   gameObject().SetActive(true);
-  IsEnabled = true;
+  isEnabled = true;
 }
 
 void StatusEffectUI::SetFillAmount(float f) {
@@ -39,14 +39,14 @@ void StatusEffectUI::SetFillAmount(float f) {
 }
 
 void StatusEffectUI::UpdateFill(std::int32_t frameNow) {
-  if (!IsEnabled || endFrame == -1) return;
+  if (!isEnabled || endFrame == -1) return;
   const float elapsed = static_cast<float>(frameNow - startFrame);
   const float length = static_cast<float>(endFrame - startFrame);
   SetFillAmount(1.0f - elapsed / length);
 }
 
 void StatusEffectUI::Disable() {
-  IsEnabled = false;
+  isEnabled = false;
   gameObject().SetActive(false);
 }
 

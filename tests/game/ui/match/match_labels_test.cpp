@@ -42,20 +42,21 @@ TEST_F(StatusSlotTest, FillShapesEmptyInQuarters) {
 }
 
 TEST_F(StatusSlotTest, SlotsFollowTheEffectsFrames) {
-  slot->Set(7, 100, 200, engine::Sprite::Load("effect_fire"), {1, 0.5f, 0, 1}, STATUS_EFFECT_ID::Unset);
-  EXPECT_TRUE(slot->IsEnabled);
-  EXPECT_EQ(slot->StatusEffectInstanceID, 7);
+  slot->Set(7, "Fire", 100, 200, engine::Sprite::Load("effect_fire"), {1, 0.5f, 0, 1}, {0, 0, 0, 1},
+            STATUS_EFFECT_ID::Unset);
+  EXPECT_TRUE(slot->IsEnabled());
+  EXPECT_EQ(slot->StatusEffectInstanceID(), 7);
   EXPECT_FLOAT_EQ(slot->fillImage->color().a, StatusEffectUI::FILL_ALPHA);
   EXPECT_EQ(slot->fillImage->color().g, 0.5f);
   slot->UpdateFill(150);
   EXPECT_EQ(Shape(), 2);
   slot->UpdateFill(199);
   EXPECT_EQ(Shape(), 3);
-  slot->Set(8, 100, -1, nullptr, {1, 1, 1, 1}, STATUS_EFFECT_ID::Unset);
+  slot->Set(8, "Drunk", 100, -1, nullptr, {1, 1, 1, 1}, {0, 0, 0, 1}, STATUS_EFFECT_ID::Unset);
   slot->UpdateFill(100000);
   EXPECT_EQ(Shape(), 0);  // no end: full
   slot->Disable();
-  EXPECT_FALSE(slot->IsEnabled);
+  EXPECT_FALSE(slot->IsEnabled());
   EXPECT_FALSE(slot->gameObject().activeSelf());
 }
 

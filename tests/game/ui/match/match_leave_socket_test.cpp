@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/network/client/match_entry_fixture.h"
+#include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_panels.h"
 #include "match_ui_fixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   panels.gameLog->AddLog("Second Viking", "Ragnar", GameLogType::Death);
   panels.levelManager->UpdateTime(40);
   MatchPlayerEvents::OnClientControlLost.Invoke();
-  DeathScreen::Get().ShowDeath({2, 9, 14});
+  panels.dyingManager->ShowDeath({2, 9, 14});
 
   auto connections = gameServer.Connections();
   auto ours = std::find_if(connections.begin(), connections.end(), [&](auto* c) {
@@ -76,9 +77,8 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   EXPECT_TRUE(DynamicZull::Root().Connection->IsConnected());
   EXPECT_EQ(DyingManager::DiedCount(), 1);
   DyingManager::settings = nullptr;
+  MatchInterfaceService::Unregister();
   MatchInterface::Set(match);
-  DeathScreen::Reset();
-  TouchControls::Reset();
 }
 
 }  // namespace

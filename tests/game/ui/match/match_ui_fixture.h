@@ -14,18 +14,17 @@
 #include "game/network/player_account.h"
 #include "game/player/game_actions/game_action_list_registry.h"
 #include "game/services/i_controls_help.h"
-#include "game/services/i_death_screen.h"
 #include "game/services/i_interstitial_ads.h"
 #include "game/services/i_map_level.h"
 #include "game/services/i_match_exit.h"
 #include "game/services/i_match_interface.h"
 #include "game/services/i_match_world.h"
 #include "game/services/i_top_players.h"
-#include "game/services/i_touch_controls.h"
 #include "game/services/i_treasure_reveal.h"
 #include "game/services/i_ui_sounds.h"
 #include "game/services/match_player_events.h"
 #include "game/ui/back_key_stack.h"
+#include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_panels.h"
 #include "platform/stored_settings.h"
 #include "support/temp_dir.h"
@@ -111,7 +110,6 @@ class MatchUiFixture {
     MatchExit::Set(services);
     MatchWorld::Set(services);
     TreasureReveal::Set(services);
-    TopPlayersService::Set(services);
     ControlsHelp::Set(services);
     auto& registries = engine::GameObject::Create("registries");
     account = &registries.AddComponent<PlayerAccount>();
@@ -130,6 +128,7 @@ class MatchUiFixture {
     account->SetPlayer(document);
     account->SetIsInGame(true);
     panels = MatchPanels::Build();
+    TopPlayersService::Set(services);
     Step();
     services->calls.clear();
   }
@@ -142,9 +141,7 @@ class MatchUiFixture {
     TreasureReveal::Reset();
     TopPlayersService::Reset();
     ControlsHelp::Reset();
-    MatchInterface::Reset();
-    DeathScreen::Reset();
-    TouchControls::Reset();
+    MatchInterfaceService::Unregister();
     DyingManager::settings = nullptr;
     PlayerAccount::RecordingMode = false;
     BackKeyStack::Entries().clear();

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/input.h"
+#include "game/player/player_controller_client.h"
+#include "game/player/player_controller_proxy.h"
+#include "game/player/stamina_stat.h"
 #include "match_ui_fixture.h"
 
 namespace Vellgard {
@@ -106,13 +109,13 @@ TEST_F(PhoneInputTest, KeyboardAndMouseDriveTheControlsThroughTheInputQueue) {
   Input::QueueKey(KeyCode::W, true);
   Input::QueueKey(KeyCode::LeftArrow, true);
   Step();
-  EXPECT_EQ(TouchControls::Get().CurrentDirection().x, -1.0f);
-  EXPECT_EQ(TouchControls::Get().CurrentDirection().y, 1.0f);
+  EXPECT_EQ(LocalPlayerScreens::Get().CurrentDirection().x, -1.0f);
+  EXPECT_EQ(LocalPlayerScreens::Get().CurrentDirection().y, 1.0f);
   Input::QueueKey(KeyCode::W, false);
   Input::QueueKey(KeyCode::LeftArrow, false);
   Input::QueueKey(KeyCode::J, true);
   Step();
-  EXPECT_EQ(TouchControls::Get().CurrentDirection().x, 0.0f);
+  EXPECT_EQ(LocalPlayerScreens::Get().CurrentDirection().x, 0.0f);
   EXPECT_EQ(player->leftClicks, 1);
   // No second attack with a one-handed sword: K and the right mouse button press nothing.
   Input::QueueKey(KeyCode::J, false);
@@ -133,6 +136,33 @@ TEST_F(PhoneInputTest, KeyboardAndMouseDriveTheControlsThroughTheInputQueue) {
   Input::QueueMouseButton(0, true);
   Step();
   EXPECT_EQ(player->leftClicks, 2);
+}
+
+}  // namespace
+}  // namespace Vellgard
+
+namespace Vellgard {
+namespace {
+
+// The match's own controller events reach the panels with one player object per controller.
+TEST_F(PhoneInputTest, TheMatchsControllerEventsReachThePanels) {
+  auto& controller = engine::GameObject::Create("player").AddComponent<PlayerControllerClient>();
+  auto& remote = engine::GameObject::Create("remote").AddComponent<PlayerControllerProxy>();
+  PlayerControllerClient::OnClientAttached.Invoke(controller);
+  PlayerControllerClient::OnClientControlGained.Invoke(controller);
+  PlayerControllerProxy::OnProxyAttached.Invoke(remote);
+  EXPECT_TRUE(controls.IsVisible());
+  EXPECT_TRUE(panels.gameLog->IsVisible());
+  ASSERT_EQ(panels.leaderBoard->Players().size(), 2u);
+  EXPECT_EQ(panels.leaderBoard->Players()[0].get(), controls.Controller().get());
+  PlayerControllerProxy::OnProxyDetached.Invoke(remote);
+  PlayerControllerClient::OnClientDetached.Invoke();
+  EXPECT_TRUE(panels.leaderBoard->Players().empty());
+  controls.WaitForStaminaRegen();
+  StaminaStat::OnStaminaRegeneratedOnClientController.Invoke(5);
+  EXPECT_TRUE(controls.leftButtonAnimator->GetBool("highlight"));
+  PlayerControllerClient::OnClientControlLost.Invoke();
+  EXPECT_FALSE(controls.IsVisible());
 }
 
 }  // namespace
