@@ -63,6 +63,9 @@ TEST_F(LeaderBoardTest, TheLocalPlayerIsHighlightedInPlaceOrTakesTheFifthRow) {
     board.Refresh();
     EXPECT_EQ(Rows(), c.rows);
   }
+  services->top[2].Name = "<color=red>Bo</color>";
+  board.Refresh();
+  EXPECT_EQ(board.uiEntries[2]->playerNameText->VisibleText(), "<color=red>Bo</color>");  // names as typed
   board.RefreshLeaderBoardTitle(17);
   EXPECT_EQ(board.titleText->text(), "Top Vikings (5/17)");
 }
