@@ -147,7 +147,9 @@ class PredictionTest : public ::testing::Test {
         continue;
       }
       if (c.first) {
-        if (lastFirst != 0) EXPECT_EQ(c.sequence, lastFirst + 1);
+        if (lastFirst != 0) {
+          EXPECT_EQ(c.sequence, lastFirst + 1);
+        }
         lastFirst = c.sequence;
       }
       predicted[c.sequence] = c.position;
