@@ -1,5 +1,7 @@
 #include "support/package_server/package_server.h"
 
+#include <charconv>
+
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/response_status.h"
 #include "tessel/networking/zull_op_codes.h"
@@ -8,6 +10,9 @@
 #include "tessel/zull/modules/lobbies/packets/lobby_join_team_packet.h"
 #include "tessel/zull/modules/lobbies/packets/lobby_properties_set_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_packet.h"
+#include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
+#include "tessel/zull/modules/spawner/packets/clients_spawn_request_packet.h"
+#include "tessel/zull/modules/spawner/packets/spawn_status_update_packet.h"
 #include "tessel/zull/rsa_key_pair.h"
 #include "tessel/zull/rsa_parameters.h"
 #include "tessel/zull/utf16_le.h"
@@ -15,6 +20,8 @@
 
 namespace support {
 
+using Tessel::MasterServer::GameInfoPacket;
+using Tessel::MasterServer::GameInfoType;
 using Tessel::MasterServer::LobbyChatPacket;
 using Tessel::MasterServer::LobbyDataPacket;
 using Tessel::MasterServer::LobbyJoinTeamPacket;
@@ -23,6 +30,7 @@ using Tessel::MasterServer::LobbyPropertiesSetPacket;
 using Tessel::MasterServer::LobbyPropertyData;
 using Tessel::MasterServer::LobbyState;
 using Tessel::MasterServer::LobbyTeamData;
+using Tessel::MasterServer::SpawnStatus;
 using Tessel::MasterServer::StringPairPacket;
 using Tessel::MasterServer::ZullDictKeys;
 using Tessel::Networking::BasePeer;
@@ -135,6 +143,16 @@ void PackageServer::OnMessage(Peer& peer, const std::shared_ptr<IIncommingMessag
       return OnStartGame(peer, m);
     case ZullOpCodes::GetLobbyRoomAccess:
       return OnLobbyRoomAccess(peer, m);
+    case ZullOpCodes::FindGames:
+      return OnFindGames(m);
+    case ZullOpCodes::GetRoomAccess:
+      return OnRoomAccess(m);
+    case ZullOpCodes::ClientsSpawnRequest:
+      return OnSpawnRequest(peer, m);
+    case ZullOpCodes::AbortSpawnRequest:
+      return OnAbortSpawn(m);
+    case ZullOpCodes::GetSpawnFinalizationData:
+      return OnFinalizationData(m);
     default:
       return m.Respond("Not handled by the package server", ResponseStatus::NotHandled);
   }
@@ -351,6 +369,100 @@ void PackageServer::OnLobbyRoomAccess(Peer& peer, Message& message) {
   access.RoomPort = 1;
   access.RoomId = lobby->LobbyId;
   message.Respond(access, ResponseStatus::Success);
+}
+
+int32_t PackageServer::AddRoom(const std::string& name, int32_t maxPlayers, int32_t onlinePlayers,
+                               const std::string& password, const std::string& mapName) {
+  Room room;
+  room.Info.Id = nextRoomId_++;
+  room.Info.Type = GameInfoType::Room;
+  room.Info.Name = name;
+  room.Info.Address = "127.0.0.1:1";
+  room.Info.MaxPlayers = maxPlayers;
+  room.Info.OnlinePlayers = onlinePlayers;
+  room.Info.IsPasswordProtected = !password.empty();
+  room.Info.Properties.emplace();
+  if (!mapName.empty()) room.Info.Properties->Set(std::string(ZullDictKeys::MapName), mapName);
+  room.Password = password;
+  const int32_t id = room.Info.Id;
+  rooms_.Set(id, std::move(room));
+  return id;
+}
+
+void PackageServer::OnFindGames(Message& message) {
+  std::vector<GameInfoPacket> games;
+  for (const auto& [id, lobby] : lobbies_) {
+    GameInfoPacket info;
+    info.Id = id;
+    info.Type = GameInfoType::Lobby;
+    info.Name = lobby.LobbyName.value_or("");
+    info.MaxPlayers = lobby.MaxPlayers;
+    info.OnlinePlayers = static_cast<int32_t>(lobby.Players.Count());
+    info.Properties = lobby.LobbyProperties;
+    games.push_back(std::move(info));
+  }
+  for (const auto& [id, room] : rooms_) games.push_back(room.Info);
+  message.Respond(SerializationExtensions::ToBytes(games), ResponseStatus::Success);
+}
+
+void PackageServer::OnRoomAccess(Message& message) {
+  Tessel::MasterServer::RoomAccessRequestPacket request;
+  message.Deserialize(request);
+  const Room* room = rooms_.Find(request.RoomId);
+  if (room == nullptr) return message.Respond("Room does not exist", ResponseStatus::Failed);
+  if (room->Password != request.Password)
+    return message.Respond("Invalid password", ResponseStatus::Unauthorized);
+  grantedRooms_.push_back(request.RoomId);
+  Tessel::MasterServer::RoomAccessPacket access;
+  access.Token = kRoomToken;
+  access.RoomIp = "127.0.0.1";
+  access.RoomPort = 1;
+  access.RoomId = request.RoomId;
+  message.Respond(access, ResponseStatus::Success);
+}
+
+void PackageServer::OnSpawnRequest(Peer& peer, Message& message) {
+  Tessel::MasterServer::ClientsSpawnRequestPacket request;
+  message.Deserialize(request);
+  spawnRequests_.push_back(request.Options.value_or(StringDictionary{}));
+  spawns_.push_back({peer.Connection->Id(), std::nullopt});
+  message.Respond(static_cast<int32_t>(spawns_.size()), ResponseStatus::Success);
+}
+
+void PackageServer::ReportSpawnStatus(int32_t spawnId, SpawnStatus status) {
+  if (spawnId < 1 || spawnId > static_cast<int32_t>(spawns_.size())) return;
+  Spawn& spawn = spawns_[static_cast<std::size_t>(spawnId - 1)];
+  if (status == SpawnStatus::Finalized && !spawn.RoomId) {
+    const StringDictionary& options = spawnRequests_[static_cast<std::size_t>(spawnId - 1)];
+    const std::string limit = Entry(options, ZullDictKeys::MaxPlayers.data());
+    int32_t maxPlayers = 0;
+    std::from_chars(limit.data(), limit.data() + limit.size(), maxPlayers);
+    spawn.RoomId = AddRoom(Entry(options, ZullDictKeys::RoomName.data()), maxPlayers, 0, "",
+                           Entry(options, ZullDictKeys::MapName.data()));
+  }
+  Peer* peer = peers_.Find(spawn.PeerId);
+  if (peer == nullptr) return;
+  Tessel::MasterServer::SpawnStatusUpdatePacket update;
+  update.SpawnId = spawnId;
+  update.Status = status;
+  peer->Connection->SendMessage(ZullOpCodes::SpawnRequestStatusChange, update);
+}
+
+void PackageServer::OnAbortSpawn(Message& message) {
+  ++abortRequests_;
+  const int32_t spawnId = message.AsInt();
+  message.Respond(ResponseStatus::Success);
+  if (!ignoreAborts_) ReportSpawnStatus(spawnId, SpawnStatus::Aborted);
+}
+
+void PackageServer::OnFinalizationData(Message& message) {
+  const int32_t spawnId = message.AsInt();
+  if (spawnId < 1 || spawnId > static_cast<int32_t>(spawns_.size()) || !spawns_[spawnId - 1].RoomId)
+    return message.Respond("Spawn is not finalized", ResponseStatus::Failed);
+  StringDictionary data;
+  if (!finalizeWithoutRoomId_)
+    data.Set(std::string(ZullDictKeys::RoomId), std::to_string(*spawns_[spawnId - 1].RoomId));
+  message.Respond(SerializationExtensions::ToBytes(data), ResponseStatus::Success);
 }
 
 }  // namespace support

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,15 +14,18 @@
 #include "tessel/utils/ordered_map.h"
 #include "tessel/zull/aes_payload_cipher.h"
 #include "tessel/zull/modules/lobbies/packets/lobby_data_packet.h"
+#include "tessel/zull/modules/matchmaker/packets/game_info_packet.h"
+#include "tessel/zull/modules/spawner/packets/spawn_status.h"
 
 namespace support {
 
 // A master server of the package's own account and lobby requests, on loopback, for the
 // package's windows: the key exchange, registration with a mailed confirmation code, the
-// password reset by mailed code, and lobbies with teams, ready states, chat, properties that
-// only the master may change, and a manual start. Accounts and lobbies live in memory;
-// "mails" are kept for the test to read. Lobby members are named "user1", "user2", ... in the
-// order their connections arrive. Runs on the main thread, stepped by the engine.
+// password reset by mailed code, lobbies with teams, ready states, chat, properties that
+// only the master may change, and a manual start; the games list of rooms and lobbies, room
+// access with passwords, and spawn requests whose progress the test reports. Accounts and lobbies live in
+// memory; "mails" are kept for the test to read. Lobby members are named "user1", "user2", ... in the order
+// their connections arrive. Runs on the main thread, stepped by the engine.
 class PackageServer {
  public:
   struct Mail {
@@ -52,6 +56,21 @@ class PackageServer {
   // Pushes a lobby's state to its members, as the lobby's game server would make it change.
   void ChangeLobbyState(int32_t id, Tessel::MasterServer::LobbyState state);
 
+  // A listed room; an empty password lets anybody in. Returns its id.
+  int32_t AddRoom(const std::string& name, int32_t maxPlayers, int32_t onlinePlayers,
+                  const std::string& password = "", const std::string& mapName = "");
+  // The room ids access was granted to, in order.
+  const std::vector<int32_t>& GrantedRooms() const { return grantedRooms_; }
+  // The spawn requests received, as their options, in order; a request's id is its index + 1.
+  const std::vector<Tessel::Networking::StringDictionary>& SpawnRequests() const { return spawnRequests_; }
+  // Pushes a spawn status to the requester. Finalized makes the room of the request's options.
+  void ReportSpawnStatus(int32_t spawnId, Tessel::MasterServer::SpawnStatus status);
+  // From now on finalization data leaves out the room id.
+  void FinalizeWithoutRoomId() { finalizeWithoutRoomId_ = true; }
+  // From now on an abort is acknowledged but no status follows.
+  void IgnoreAborts() { ignoreAborts_ = true; }
+  int AbortRequests() const { return abortRequests_; }
+
  private:
   using Message = Tessel::Networking::IIncommingMessage;
   struct Account {
@@ -60,6 +79,14 @@ class PackageServer {
     std::string ConfirmationCode;
     std::string ResetCode;
     bool Confirmed = false;
+  };
+  struct Room {
+    Tessel::MasterServer::GameInfoPacket Info;
+    std::string Password;
+  };
+  struct Spawn {
+    int32_t PeerId = 0;
+    std::optional<int32_t> RoomId;
   };
   struct Peer {
     Tessel::Networking::BasePeer* Connection = nullptr;
@@ -81,6 +108,11 @@ class PackageServer {
   void OnChat(Peer& peer, Message& message);
   void OnStartGame(Peer& peer, Message& message);
   void OnLobbyRoomAccess(Peer& peer, Message& message);
+  void OnFindGames(Message& message);
+  void OnRoomAccess(Message& message);
+  void OnSpawnRequest(Peer& peer, Message& message);
+  void OnAbortSpawn(Message& message);
+  void OnFinalizationData(Message& message);
 
   Tessel::MasterServer::LobbyDataPacket* LobbyOf(const Peer& peer);
   // Every member of the lobby, as their connections.
@@ -100,6 +132,14 @@ class PackageServer {
   int32_t nextCode_ = 4100;
   int32_t nextLobbyId_ = 1;
   Tessel::Utils::OrderedMap<int32_t, Tessel::MasterServer::LobbyDataPacket> lobbies_;
+  Tessel::Utils::OrderedMap<int32_t, Room> rooms_;
+  int32_t nextRoomId_ = 100;
+  std::vector<int32_t> grantedRooms_;
+  std::vector<Tessel::Networking::StringDictionary> spawnRequests_;
+  std::vector<Spawn> spawns_;
+  bool finalizeWithoutRoomId_ = false;
+  bool ignoreAborts_ = false;
+  int abortRequests_ = 0;
 };
 
 }  // namespace support
