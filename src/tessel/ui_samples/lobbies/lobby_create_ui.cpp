@@ -4,19 +4,11 @@
 #include "engine/objects.h"
 #include "tessel/logging/logs.h"
 #include "tessel/ui_samples/dialog_box_ui.h"
+#include "tessel/ui_samples/dropdown_text.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_dict_keys.h"
 
 namespace Tessel::MasterServer {
-
-namespace {
-std::string ShownText(const engine::Ref<ui::Dropdown>& dropdown) {
-  const auto* shown = dropdown.Get();
-  if (shown == nullptr || shown->value() < 0 || shown->value() >= static_cast<int>(shown->options.size()))
-    return {};
-  return shown->options[static_cast<std::size_t>(shown->value())].text;
-}
-}  // namespace
 
 void LobbyCreateUi::Awake() {
   if (LobbyUi == nullptr)
@@ -40,8 +32,8 @@ void LobbyCreateUi::Start() {
 }
 
 void LobbyCreateUi::OnCreateClick() {
-  const std::string mapTitle = ShownText(MapDropdown);
-  const std::string typeLabel = ShownText(TypeDropdown);
+  const std::string mapTitle = DropdownText::Shown(MapDropdown);
+  const std::string typeLabel = DropdownText::Shown(TypeDropdown);
   const MapEntry* map = nullptr;
   for (const auto& entry : Maps)
     if (entry.MapTitle == mapTitle) {

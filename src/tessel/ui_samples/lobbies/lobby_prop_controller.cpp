@@ -4,6 +4,7 @@
 #include "engine/object_map.h"
 #include "tessel/logging/logs.h"
 #include "tessel/ui_samples/dialog_box_ui.h"
+#include "tessel/ui_samples/dropdown_text.h"
 #include "tessel/ui_samples/lobbies/lobby_ui.h"
 #include "tessel/zull/zull.h"
 
@@ -33,14 +34,6 @@ void LobbyPropController::Setup(const LobbyPropertyData& data) {
   }
 }
 
-std::string LobbyPropController::ShownText() const {
-  const auto* dropdown = Dropdown.Get();
-  if (dropdown == nullptr || dropdown->value() < 0 ||
-      dropdown->value() >= static_cast<int>(dropdown->options.size()))
-    return {};
-  return dropdown->options[static_cast<std::size_t>(dropdown->value())].text;
-}
-
 void LobbyPropController::UpdateValue(const std::string& value) {
   LastValue = value;
   auto* dropdown = Dropdown.Get();
@@ -63,7 +56,7 @@ void LobbyPropController::AllowEditing(bool allowed) {
 void LobbyPropController::RestoreLastValue() { UpdateValue(LastValue); }
 
 void LobbyPropController::OnValueChanged() {
-  const std::string shown = ShownText();
+  const std::string shown = DropdownText::Shown(Dropdown);
   if (shown == LastValue) return;
   auto* lobby = Lobby.Get();
   if (lobby == nullptr || lobby->JoinedLobby == nullptr) return;

@@ -36,8 +36,6 @@ class LobbyPropController : public engine::Behaviour {
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
-  std::string ShownText() const;
-
   bool holdsProperty_ = false;
   engine::Subscription changed_;
 };

@@ -6,20 +6,12 @@
 #include "tessel/logging/logs.h"
 #include "tessel/ui_samples/auth/form_messages.h"
 #include "tessel/ui_samples/dialog_box_ui.h"
+#include "tessel/ui_samples/dropdown_text.h"
 #include "tessel/ui_samples/rooms/create_game_progress_ui.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_dict_keys.h"
 
 namespace Tessel::MasterServer {
-
-namespace {
-std::string ShownText(const engine::Ref<ui::Dropdown>& dropdown) {
-  const auto* shown = dropdown.Get();
-  if (shown == nullptr || shown->value() < 0 || shown->value() >= static_cast<int>(shown->options.size()))
-    return {};
-  return shown->options[static_cast<std::size_t>(shown->value())].text;
-}
-}  // namespace
 
 void CreateGameUi::Awake() {
   if (ProgressUi == nullptr)
@@ -42,7 +34,7 @@ void CreateGameUi::OnEnable() {
 }
 
 const CreateGameUi::MapSelection* CreateGameUi::SelectedMap() const {
-  const std::string shown = ShownText(Map);
+  const std::string shown = DropdownText::Shown(Map);
   for (const auto& entry : Maps)
     if (entry.Name == shown) return &entry;
   return nullptr;
@@ -64,7 +56,7 @@ void CreateGameUi::OnCreateClick() {
   if (name.empty() || length < MinNameLength || length > MaxNameLength)
     return DialogBoxUi::ShowError("Invalid length of game name, shoul be between " +
                                   std::to_string(MinNameLength) + " and " + std::to_string(MaxNameLength));
-  const std::string limitText = ShownText(MaxPlayers);
+  const std::string limitText = DropdownText::Shown(MaxPlayers);
   int limit = 0;
   const auto [end, ec] = std::from_chars(limitText.data(), limitText.data() + limitText.size(), limit);
   if (ec != std::errc{} || end != limitText.data() + limitText.size()) limit = 0;

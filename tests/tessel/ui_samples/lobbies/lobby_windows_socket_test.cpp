@@ -10,13 +10,13 @@
 #include "engine/screen.h"
 #include "platform/config.h"
 #include "support/package_server/package_server.h"
-#include "tessel/demos/common/room_connector.h"
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/networking/log_capture.h"
 #include "tessel/ui_samples/frame_pump.h"
 #include "tessel/ui_samples/lobbies/lobby_team_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_user_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
+#include "tessel/ui_samples/recording_connector.h"
 #include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
 #include "ui/event_system.h"
@@ -24,13 +24,6 @@
 
 namespace Tessel::MasterServer {
 namespace {
-
-// Keeps the accesses the lobby windows hand over.
-class RecordingConnector final : public RoomConnector {
- public:
-  void ConnectToGame(const RoomAccessPacket& access) override { tokens.push_back(access.Token); }
-  std::vector<std::string> tokens;
-};
 
 // Two players in one lobby over real loopback connections: the first is the package hub's
 // own connection and creates the lobby with the creation form; the second joins it with a
@@ -54,7 +47,8 @@ class TwoPlayerLobby : public testing::Test {
     form.LobbyFactories = {{"TwoTeams", "Two teams"}};
     form.Maps = {{"fjord_scene", "Fjord"}, {"glacier_scene", "Glacier"}};
     auto& connectorGo = ui::CreateUiObject("Room Connector", nullptr);
-    connector = engine::Ref<RecordingConnector>(&connectorGo.AddComponent<RecordingConnector>());
+    connector =
+        engine::Ref<Testing::RecordingConnector>(&connectorGo.AddComponent<Testing::RecordingConnector>());
   }
   ~TwoPlayerLobby() override {
     engine::DestroyImmediate(&connector->gameObject());
@@ -109,7 +103,7 @@ class TwoPlayerLobby : public testing::Test {
   ZullUiTemplate zull;
   LobbyWindowsTemplate first;
   LobbyWindowsTemplate other;
-  engine::Ref<RecordingConnector> connector;
+  engine::Ref<Testing::RecordingConnector> connector;
 };
 
 TEST_F(TwoPlayerLobby, TeamsReadyChatPropertiesAndStartAreSeenByBoth) {
@@ -159,8 +153,8 @@ TEST_F(TwoPlayerLobby, TeamsReadyChatPropertiesAndStartAreSeenByBoth) {
 
   // Starting runs the game; both windows ask for the room and hand it to the connector.
   first.lobby->OnStartGameClick();
-  ASSERT_TRUE(Pump([&] { return connector->tokens.size() == 2; }));
-  EXPECT_EQ(connector->tokens[0], support::PackageServer::kRoomToken);
+  ASSERT_TRUE(Pump([&] { return connector->accesses.size() == 2; }));
+  EXPECT_EQ(connector->accesses[0].Token, support::PackageServer::kRoomToken);
   EXPECT_TRUE(first.lobby->PlayButton->gameObject().activeSelf());
   EXPECT_FALSE(first.lobby->ReadyButton->gameObject().activeSelf());
 

@@ -10,10 +10,10 @@
 #include "engine/screen.h"
 #include "platform/config.h"
 #include "support/package_server/package_server.h"
-#include "tessel/demos/common/room_connector.h"
 #include "tessel/networking/log_capture.h"
 #include "tessel/ui_samples/frame_pump.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
+#include "tessel/ui_samples/recording_connector.h"
 #include "tessel/ui_samples/rooms/games_list_ui_item.h"
 #include "tessel/ui_samples/rooms/rooms_windows_template.h"
 #include "tessel/ui_samples/zull_ui_template.h"
@@ -23,12 +23,6 @@
 
 namespace Tessel::MasterServer {
 namespace {
-
-class RecordingConnector final : public RoomConnector {
- public:
-  void ConnectToGame(const RoomAccessPacket& access) override { rooms.push_back(access.RoomId); }
-  std::vector<int32_t> rooms;
-};
 
 // The games windows on the package hub's own connection to the package server.
 class GamesOnTheServer : public testing::Test {
@@ -45,7 +39,7 @@ class GamesOnTheServer : public testing::Test {
     windows = RoomsWindowsTemplate::Build({{"Fjord", {"fjord_scene"}, "panel"}});
     windows.createGame->RequireAuthentication = false;
     auto& go = ui::CreateUiObject("Room Connector", nullptr);
-    connector = engine::Ref<RecordingConnector>(&go.AddComponent<RecordingConnector>());
+    connector = engine::Ref<Testing::RecordingConnector>(&go.AddComponent<Testing::RecordingConnector>());
   }
   ~GamesOnTheServer() override {
     engine::DestroyImmediate(&connector->gameObject());
@@ -83,7 +77,7 @@ class GamesOnTheServer : public testing::Test {
   ZullUiTemplate zull;
   LobbyWindowsTemplate lobby;
   RoomsWindowsTemplate windows;
-  engine::Ref<RecordingConnector> connector;
+  engine::Ref<Testing::RecordingConnector> connector;
 };
 
 TEST_F(GamesOnTheServer, JoinOpenAndPasswordRoomsAndALobbyFromTheList) {
@@ -94,8 +88,8 @@ TEST_F(GamesOnTheServer, JoinOpenAndPasswordRoomsAndALobbyFromTheList) {
   EXPECT_EQ(RowNamed("Open hall").MapName->text(), "Fjord");
 
   Join("Open hall");
-  ASSERT_TRUE(Pump([&] { return !connector->rooms.empty(); }));
-  EXPECT_EQ(connector->rooms, std::vector<int32_t>{open});
+  ASSERT_TRUE(Pump([&] { return !connector->accesses.empty(); }));
+  EXPECT_EQ(connector->accesses[0].RoomId, open);
 
   Join("Locked hall");
   ASSERT_TRUE(DialogShown());
@@ -111,8 +105,8 @@ TEST_F(GamesOnTheServer, JoinOpenAndPasswordRoomsAndALobbyFromTheList) {
   windows.gamesList->OnJoinGameClick();
   dialog.Input->SetText("sesame");
   dialog.Button3->Press();
-  ASSERT_TRUE(Pump([&] { return connector->rooms.size() == 2; }));
-  EXPECT_EQ(connector->rooms[1], locked);
+  ASSERT_TRUE(Pump([&] { return connector->accesses.size() == 2; }));
+  EXPECT_EQ(connector->accesses[1].RoomId, locked);
   EXPECT_EQ(server.GrantedRooms(), (std::vector<int32_t>{open, locked}));
 
   // A lobby made elsewhere is listed and joined into the scene's lobby window.
@@ -154,8 +148,8 @@ TEST_F(GamesOnTheServer, CreateAGameAndFollowItsSpawnToTheRoom) {
   server.ReportSpawnStatus(1, SpawnStatus::StartingProcess);
   ASSERT_TRUE(Pump([&] { return progress.StatusText->text() == "Progress: 2/5 (StartingProcess)"; }));
   server.ReportSpawnStatus(1, SpawnStatus::Finalized);
-  ASSERT_TRUE(Pump([&] { return connector->rooms.size() == 1; }));
-  EXPECT_EQ(server.GrantedRooms(), connector->rooms);
+  ASSERT_TRUE(Pump([&] { return connector->accesses.size() == 1; }));
+  EXPECT_EQ(server.GrantedRooms(), std::vector<int32_t>{connector->accesses[0].RoomId});
   EXPECT_TRUE(progress.gameObject().activeSelf());
   EXPECT_FALSE(DialogShown());
 }
@@ -185,7 +179,7 @@ TEST_F(GamesOnTheServer, AbortedAndUnfinishedSpawnsReportTheirEnd) {
     return false;
   };
   ASSERT_TRUE(Pump(logged));
-  EXPECT_TRUE(connector->rooms.empty());
+  EXPECT_TRUE(connector->accesses.empty());
 }
 
 }  // namespace
