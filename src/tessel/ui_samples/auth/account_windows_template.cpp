@@ -56,7 +56,7 @@ ui::Toggle& RememberToggle(engine::GameObject& window, int row) {
   auto& toggle = box.gameObject().AddComponent<ui::Toggle>();
   toggle.targetGraphic = engine::Ref<ui::Graphic>(&box);
   toggle.graphic = engine::Ref<ui::Graphic>(&tick);
-  ui::build::Text("Label", box.gameObject(), ui::Placement::At({1, 0.5f}, {130, 0}, {200, 48}), "Remember me",
+  ui::build::Text("Label", box.gameObject(), ui::Placement::At({1, 0.5f}, {215, 0}, {200, 48}), "Remember me",
                   26, kInk, ui::TextAnchor::MiddleLeft);
   return toggle;
 }
@@ -67,7 +67,7 @@ LoginUi& BuildLogin(engine::GameObject& canvas, platform::StoredSettings* settin
   Field(go, "Username", 0, "Username");
   Field(go, "Password", 1, "Password", true);
   RememberToggle(go, 2);
-  ErrorLine(go, -390);
+  ErrorLine(go, -335);
   Button(go, "Button", "Log in", 130, 60);
   auto& forgot = Button(go, "Forgot", "Forgot password", -130, 60);
   auto& newVersion = Button(go, "Get New Version", "Get new version", 0, 150);
@@ -158,7 +158,7 @@ ClientConnectionStatusUi& BuildLamp(engine::GameObject& canvas) {
   lamp.Image = engine::Ref<ui::Image>(
       &ui::build::Picture("Lamp", go, ui::Placement::At({0, 0.5f}, {20, 0}, {32, 32}), "white"));
   lamp.Text =
-      engine::Ref<ui::Label>(&ui::build::Text("Text", go, ui::Placement::At({0, 0.5f}, {140, 0}, {200, 40}),
+      engine::Ref<ui::Label>(&ui::build::Text("Text", go, ui::Placement::At({0, 0.5f}, {64, 0}, {200, 40}),
                                               "", 26, kInk, ui::TextAnchor::MiddleLeft));
   return lamp;
 }

@@ -39,11 +39,12 @@ void Bind(ui::Button& button, Target& target, void (Target::*click)()) {
 LobbyUserUi& BuildUserTemplate(engine::GameObject& parent) {
   auto& go = ui::build::Rect("Member", parent, ui::Placement::At({0.5f, 1}, {0, 0}, {300, 46}));
   auto& row = go.AddComponent<LobbyUserUi>();
-  row.Username = engine::Ref<ui::Label>(&ui::build::Text("Username", go,
-                                                         ui::Placement::At({0, 0.5f}, {95, 0}, {190, 40}), "",
-                                                         22, kInk, ui::TextAnchor::MiddleLeft));
+  row.Username =
+      engine::Ref<ui::Label>(&ui::build::Text("Username", go, ui::Placement::At({0, 0.5f}, {0, 0}, {190, 40}),
+                                              "", 18, kInk, ui::TextAnchor::MiddleLeft));
   auto& background =
-      ui::build::Picture("Ready", go, ui::Placement::At({1, 0.5f}, {-50, 0}, {100, 36}), "white");
+      ui::build::Picture("Ready", go, ui::Placement::At({1, 0.5f}, {0, 0}, {100, 36}), "white");
+  row.Username->wrap = false;
   row.ReadyBackground = engine::Ref<ui::Image>(&background);
   row.ReadyText = engine::Ref<ui::Label>(&ui::build::Text(
       "Text", background.gameObject(), ui::Placement::Stretch(), "", 16, ui::Color::White()));
@@ -55,11 +56,12 @@ LobbyTeamUi& BuildTeamTemplate(engine::GameObject& parent) {
   auto& header = ui::build::Rect("Header", go, ui::Placement::At({0.5f, 1}, {0, -30}, {300, 50}));
   auto& team = go.AddComponent<LobbyTeamUi>();
   team.Header = engine::Ref<engine::GameObject>(&header);
-  team.TeamName = engine::Ref<ui::Label>(&ui::build::Text("Name", header,
-                                                          ui::Placement::At({0, 0.5f}, {100, 0}, {200, 44}),
-                                                          "", 20, kInk, ui::TextAnchor::MiddleLeft));
+  team.TeamName =
+      engine::Ref<ui::Label>(&ui::build::Text("Name", header, ui::Placement::At({0, 0.5f}, {0, 0}, {200, 44}),
+                                              "", 16, kInk, ui::TextAnchor::MiddleLeft));
+  team.TeamName->wrap = false;
   team.JoinButton = engine::Ref<ui::Button>(
-      &Button(header, "Join", "Join", ui::Placement::At({1, 0.5f}, {-45, 0}, {90, 44})));
+      &Button(header, "Join", "Join", ui::Placement::At({1, 0.5f}, {0, 0}, {90, 44})));
   auto& users = ui::build::Rect("Users", go, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -60}, {-20, -80}});
   Column(users, 4);
   team.UsersLayoutGroup = engine::Ref<engine::Transform>(&users.transform());
@@ -69,7 +71,7 @@ LobbyTeamUi& BuildTeamTemplate(engine::GameObject& parent) {
 LobbyChatUi& BuildChat(engine::GameObject& window) {
   auto& go = Panel("Chat", window, ui::Placement::At({0.5f, 0}, {-165, 250}, {330, 330}));
   auto& chat = go.AddComponent<LobbyChatUi>();
-  auto& list = ui::build::Rect("Messages", go, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -14}, {-24, -90}});
+  auto& list = ui::build::Rect("Messages", go, {{0, 0}, {1, 1}, {0.5f, 1}, {0, -14}, {-24, -110}});
   Column(list, 2).childAlignment = ui::TextAnchor::LowerLeft;
   chat.MessagesList = engine::Ref<engine::Transform>(&list.transform());
   auto& line = ui::build::Text("Line", list, ui::Placement::At({0, 1}, {0, 0}, {300, 26}), "", 18, kInk,
@@ -89,11 +91,11 @@ LobbyPropControllersUi& BuildProperties(engine::GameObject& window) {
   Column(group, 8);
   auto& rowGo = ui::build::Rect("Property", group, ui::Placement::At({0.5f, 1}, {0, 0}, {300, 56}));
   auto& row = rowGo.AddComponent<LobbyPropController>();
-  row.Label = engine::Ref<ui::Label>(&ui::build::Text("Label", rowGo,
-                                                      ui::Placement::At({0, 0.5f}, {50, 0}, {100, 50}), "",
-                                                      22, kInk, ui::TextAnchor::MiddleLeft));
+  row.Label =
+      engine::Ref<ui::Label>(&ui::build::Text("Label", rowGo, ui::Placement::At({0, 0.5f}, {0, 0}, {100, 50}),
+                                              "", 22, kInk, ui::TextAnchor::MiddleLeft));
   row.Dropdown = engine::Ref<ui::Dropdown>(
-      &LobbyWindowsTemplate::Dropdown("Dropdown", rowGo, ui::Placement::At({1, 0.5f}, {-95, 0}, {190, 50})));
+      &LobbyWindowsTemplate::Dropdown("Dropdown", rowGo, ui::Placement::At({1, 0.5f}, {0, 0}, {190, 50})));
   // The list is made once its rows are set.
   auto& editors = go.AddComponent<LobbyPropControllersUi>();
   editors.PropTemplate = engine::Ref<LobbyPropController>(&row);
@@ -114,7 +116,7 @@ LobbyUi& BuildLobby(engine::GameObject& canvas, LobbyWindowsTemplate& built) {
       "Player Count", go, ui::Placement::At({0.5f, 1}, {170, -95}, {300, 36}), "", 22, kInk));
   lobby.GameStatus = engine::Ref<ui::Label>(
       &ui::build::Text("Game Status", go, ui::Placement::At({0.5f, 1}, {0, -135}, {640, 36}), "", 22, kInk));
-  auto& teams = ui::build::Rect("Teams", go, ui::Placement::At({0.5f, 1}, {0, -340}, {660, 340}));
+  auto& teams = ui::build::Rect("Teams", go, ui::Placement::At({0.5f, 1}, {0, -175}, {660, 340}));
   auto& row = teams.AddComponent<ui::HorizontalLayoutGroup>();
   row.spacing = 12;
   row.childAlignment = ui::TextAnchor::UpperCenter;

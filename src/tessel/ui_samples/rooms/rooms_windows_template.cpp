@@ -95,7 +95,7 @@ CreateGameUi& BuildCreateGame(engine::GameObject& canvas, std::vector<CreateGame
   form.Map = engine::Ref<ui::Dropdown>(
       &LobbyWindowsTemplate::Dropdown("Map", go, ui::Placement::At({0.5f, 1}, {0, -275}, {500, 60})));
   form.MapImage = engine::Ref<ui::Image>(
-      &ui::build::Picture("Map Image", go, ui::Placement::At({0.5f, 1}, {0, -400}, {160, 160}), "panel"));
+      &ui::build::Picture("Map Image", go, ui::Placement::At({0.5f, 1}, {0, -335}, {160, 160}), "panel"));
   Button(go, "Create", ui::Placement::At({0.5f, 0}, {0, 55}, {220, 70}), form, &CreateGameUi::OnCreateClick);
   return form;
 }
