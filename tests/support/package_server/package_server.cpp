@@ -460,8 +460,9 @@ void PackageServer::OnFinalizationData(Message& message) {
   if (spawnId < 1 || spawnId > static_cast<int32_t>(spawns_.size()) || !spawns_[spawnId - 1].RoomId)
     return message.Respond("Spawn is not finalized", ResponseStatus::Failed);
   StringDictionary data;
-  if (!finalizeWithoutRoomId_)
-    data.Set(std::string(ZullDictKeys::RoomId), std::to_string(*spawns_[spawnId - 1].RoomId));
+  const std::optional<std::string> roomId =
+      roomIdText_ ? *roomIdText_ : std::optional<std::string>(std::to_string(*spawns_[spawnId - 1].RoomId));
+  if (roomId) data.Set(std::string(ZullDictKeys::RoomId), *roomId);
   message.Respond(SerializationExtensions::ToBytes(data), ResponseStatus::Success);
 }
 

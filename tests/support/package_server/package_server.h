@@ -65,8 +65,8 @@ class PackageServer {
   const std::vector<Tessel::Networking::StringDictionary>& SpawnRequests() const { return spawnRequests_; }
   // Pushes a spawn status to the requester. Finalized makes the room of the request's options.
   void ReportSpawnStatus(int32_t spawnId, Tessel::MasterServer::SpawnStatus status);
-  // From now on finalization data leaves out the room id.
-  void FinalizeWithoutRoomId() { finalizeWithoutRoomId_ = true; }
+  // From now on finalization data carries this text as the room id, or no room id at all.
+  void FinalizeWithRoomIdText(std::optional<std::string> text) { roomIdText_ = std::move(text); }
   // From now on an abort is acknowledged but no status follows.
   void IgnoreAborts() { ignoreAborts_ = true; }
   int AbortRequests() const { return abortRequests_; }
@@ -137,7 +137,8 @@ class PackageServer {
   std::vector<int32_t> grantedRooms_;
   std::vector<Tessel::Networking::StringDictionary> spawnRequests_;
   std::vector<Spawn> spawns_;
-  bool finalizeWithoutRoomId_ = false;
+  // Set: the finalization data's room id is this text instead of the spawned room's.
+  std::optional<std::optional<std::string>> roomIdText_;
   bool ignoreAborts_ = false;
   int abortRequests_ = 0;
 };

@@ -112,7 +112,8 @@ void LoginUi::OnLoginClick() {
   StartTask(AwaitAnswer(attempt));
   const engine::Ref<LoginUi> self(this);
   AccountWindowServices::Current().CallLogIn(
-      Username->text(), Password->text(), "0",
+      Username != nullptr ? Username->text() : std::string(),
+      Password != nullptr ? Password->text() : std::string(), "0",
       [self, attempt](bool successful, const std::optional<std::string>& error) {
         auto* window = self.Get();
         if (window == nullptr || !window->waiting_ || window->attempt_ != attempt) return;

@@ -169,16 +169,25 @@ TEST_F(GamesOnTheServer, AbortedAndUnfinishedSpawnsReportTheirEnd) {
   EXPECT_EQ(server.AbortRequests(), 1);
   zull.dialogBox->CloseDialog();
 
-  server.FinalizeWithoutRoomId();
-  form.OnCreateClick();
-  ASSERT_TRUE(Pump([&] { return server.SpawnRequests().size() == 2 && progress.gameObject().activeSelf(); }));
-  server.ReportSpawnStatus(2, SpawnStatus::Finalized);
-  const auto logged = [&capture] {
-    for (const auto& line : capture.PackageLines())
-      if (line == "Game server finalized, but didn't include room id") return true;
-    return false;
+  const std::vector<std::pair<std::optional<std::string>, std::string>> finalizations = {
+      {std::nullopt, "Game server finalized, but didn't include room id"},
+      {"twelve", "Game server finalized with a room id that is not a whole number: twelve"},
   };
-  ASSERT_TRUE(Pump(logged));
+  for (const auto& [roomId, line] : finalizations) {
+    SCOPED_TRACE(line);
+    server.FinalizeWithRoomIdText(roomId);
+    form.OnCreateClick();
+    const std::size_t spawn = server.SpawnRequests().size() + 1;
+    ASSERT_TRUE(
+        Pump([&] { return server.SpawnRequests().size() == spawn && progress.gameObject().activeSelf(); }));
+    server.ReportSpawnStatus(static_cast<int32_t>(spawn), SpawnStatus::Finalized);
+    const auto logged = [&capture, &line] {
+      for (const auto& text : capture.PackageLines())
+        if (text == line) return true;
+      return false;
+    };
+    ASSERT_TRUE(Pump(logged));
+  }
   EXPECT_TRUE(connector->accesses.empty());
 }
 

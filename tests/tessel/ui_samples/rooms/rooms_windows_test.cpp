@@ -9,6 +9,8 @@
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "tessel/networking/client_socket_ws.h"
+#include "tessel/networking/log_capture.h"
+#include "tessel/ui_samples/lobbies/lobby_windows_template.h"
 #include "tessel/ui_samples/rooms/games_list_ui_item.h"
 #include "tessel/ui_samples/rooms/rooms_windows_template.h"
 #include "tessel/ui_samples/zull_ui_template.h"
@@ -107,6 +109,30 @@ TEST_F(RoomsWindows, CreateGameShowsThePictureOfTheChosenMap) {
   EXPECT_EQ(form.MapImage->sprite, "panel");
   form.Map->SetValue(1);
   EXPECT_EQ(form.MapImage->sprite, "white");
+}
+
+TEST_F(RoomsWindows, FormsWithoutAMatchingListEntrySendNothing) {
+  Networking::Testing::LogCapture capture;
+  const auto count = [&capture](const std::string& text) {
+    int found = 0;
+    for (const auto& line : capture.PackageLines()) found += line == text ? 1 : 0;
+    return found;
+  };
+  auto& form = *windows.createGame;
+  form.RequireAuthentication = false;
+  form.RoomName->SetText("Valhalla");
+  form.Maps.clear();
+  form.OnCreateClick();
+  EXPECT_EQ(count("Invalid map selection"), 1);
+  EXPECT_EQ(TakeDialog(), std::nullopt);
+
+  auto lobbies = LobbyWindowsTemplate::Build();
+  lobbies.create->gameObject().SetActive(true);
+  engine.Step(1.0 / 30);
+  lobbies.create->OnCreateClick();
+  EXPECT_EQ(count("A lobby needs a type and a map from the form's lists"), 1);
+  EXPECT_FALSE(zull.loading->gameObject().activeSelf());
+  engine::DestroyImmediate(&lobbies.canvas->gameObject());
 }
 
 TEST_F(RoomsWindows, RowsShowTheirGameAndSelectionFollowsClicks) {
