@@ -83,7 +83,9 @@ TEST_F(StatusEffectTest, TwoActionsOfOneEffectKeepItUntilBothFinish) {
   for (std::int32_t frame = 99; frame <= 125; ++frame) {
     Step(frame);
     if (manager.IsStatusEffectActive(STATUS_EFFECT_ID::Fire)) activeFrames.push_back(frame);
-    if (frame == 107) EXPECT_EQ(manager.ActionsOf(STATUS_EFFECT_ID::Fire).size(), 2U);
+    if (frame == 107) {
+      EXPECT_EQ(manager.ActionsOf(STATUS_EFFECT_ID::Fire).size(), 2U);
+    }
   }
   ASSERT_FALSE(activeFrames.empty());
   EXPECT_EQ(activeFrames.front(), 100);
