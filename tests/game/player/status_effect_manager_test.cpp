@@ -83,7 +83,9 @@ TEST_F(StatusEffectTest, TwoActionsOfOneEffectKeepItUntilBothFinish) {
   for (std::int32_t frame = 99; frame <= 125; ++frame) {
     Step(frame);
     if (manager.IsStatusEffectActive(STATUS_EFFECT_ID::Fire)) activeFrames.push_back(frame);
-    if (frame == 107) EXPECT_EQ(manager.ActionsOf(STATUS_EFFECT_ID::Fire).size(), 2U);
+    if (frame == 107) {
+      EXPECT_EQ(manager.ActionsOf(STATUS_EFFECT_ID::Fire).size(), 2U);
+    }
   }
   ASSERT_FALSE(activeFrames.empty());
   EXPECT_EQ(activeFrames.front(), 100);
@@ -136,7 +138,7 @@ class HitFeedbackTest : public StatusEffectTest {
     effects.list = std::make_shared<VisualEffectListSettings>();
     effects.projectileList = std::make_shared<ProjectileListSettings>();
     player.references.playerAudioSource = source;
-    manager.playerAudioSource = source.get();
+    manager.playerAudioSource = source;
     receiver.statusEffects = &manager;
     world.Step(1.0 / 30);
   }
@@ -221,7 +223,7 @@ class HiddenPlayer final : public PlayerController {
 TEST_F(HitFeedbackTest, HitOnAPlayerNotVisiblePlaysSoundsWithoutSplash) {
   vellgard_test::PlayerRig<HiddenPlayer> hidden;
   auto& hiddenManager = hidden.root.AddComponent<StatusEffectManager>();
-  hiddenManager.playerAudioSource = source.get();
+  hiddenManager.playerAudioSource = source;
   hiddenManager.SetController(&hidden.controller);
   hiddenManager.OnHitEventReceived();
   EXPECT_EQ(Volumes().size(), 2U);
