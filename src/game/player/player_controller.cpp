@@ -8,6 +8,8 @@
 #include "engine/physics_2d.h"
 #include "game/audio/audio_manager.h"
 #include "game/game_settings/complete_item.h"
+#include "engine/animator.h"
+#include "game/player/animation_controller.h"
 #include "game/player/game_actions/animation_game_action.h"
 #include "game/player/game_actions/client_hitbox_game_action.h"
 #include "game/player/game_actions/game_action_list_registry.h"
@@ -82,6 +84,11 @@ void PlayerController::Attached() {
   }
   FindParts();
   RefreshSize();
+  if (!animationController_) {
+    if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>(true)) {
+      animationController_ = std::make_unique<Vellgard::AnimationController>(*animator, this);
+    }
+  }
 
   auto self = engine::Ref<PlayerController>(this);
   auto& callbacks = dynamic_cast<replication::State&>(state);
@@ -132,7 +139,7 @@ void PlayerController::SetEnabled(bool enabled, ControllerType type) {
 }
 
 bool PlayerController::ControlsOrOwns() const {
-  // A controller stepped without an entity (a bench, a preview) counts as the local one.
+  // A controller stepped without an entity (a bench, a test) counts as the local one.
   return HasEntity() ? GetEntity().IsControllerOrOwner() : controllerType_ == ControllerType::Client;
 }
 

@@ -51,6 +51,8 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
   PlayerController(const PlayerController& other);
   ~PlayerController() override;
 
+  void Awake() override { myTransform_ = &transform(); }
+
   // Entity callbacks.
   void Attached() override;
   void Detached() override;
