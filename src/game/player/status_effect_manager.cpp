@@ -30,7 +30,7 @@ void StatusEffectManager::Attached() {
   }
   if (playerAudioSource == nullptr) {
     if (auto* references = gameObject().GetComponent<PlayerReferences>())
-      playerAudioSource = references->PlayerAudioSource();
+      playerAudioSource = references->playerAudioSource;
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/color.h"
@@ -32,7 +33,7 @@ class StatusEffectManager : public replication::NetworkedBehaviourOf<IReplicatio
   engine::Ref<engine::Component> visualEffects;
   engine::Ref<engine::Component> igTextManager;
   engine::Ref<engine::Component> playerRenderManager;
-  AudioSource* playerAudioSource = nullptr;
+  std::shared_ptr<AudioSource> playerAudioSource;
 
   void Attached() override;
 

@@ -19,6 +19,8 @@ struct DialogBoxData {
   std::function<void()> RightButtonAction;
   bool ShowInput = false;
   std::string DefaultInputText;
+  // The input shows its text as asterisks (a password).
+  bool MaskInput = false;
   std::function<void(const std::string&)> InputAction;
 
   explicit DialogBoxData(std::optional<std::string> message) : Message(std::move(message)) {}

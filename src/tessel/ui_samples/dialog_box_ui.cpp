@@ -74,6 +74,8 @@ void DialogBoxUi::ShowDialog(const DialogBoxData& data) {
 
   if (Input != nullptr) {
     Input->gameObject().SetActive(data.ShowInput);
+    Input->contentType =
+        data.MaskInput ? ui::InputField::ContentType::Password : ui::InputField::ContentType::Standard;
     if (data.ShowInput) Input->SetText(data.DefaultInputText);
   }
   transform().SetAsLastSibling();

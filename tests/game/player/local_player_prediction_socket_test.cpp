@@ -107,6 +107,63 @@ class PredictionTest : public ::testing::Test {
     return nullptr;
   }
 
+  RecordedClient& Join() {
+    RecordedClient* local = nullptr;
+    for (int i = 0; i < 300 && local == nullptr; ++i) {
+      Frame();
+      local = Local();
+    }
+    EXPECT_NE(local, nullptr);
+    EXPECT_TRUE(local != nullptr && local->IsEnabled());
+    return *local;
+  }
+
+  struct Outcome {
+    int corrections = 0;
+    // Corrections whose server result stood more than kVisible from the latest prediction of
+    // that command. The direction travels to the server in steps of 0.001, so results differ
+    // from the prediction by hundredths of a millimetre; those go unseen.
+    int divergent = 0;
+  };
+  static constexpr float kVisible = 0.01F;
+  // Every correction of command k is followed by one replay, in order, of each later command
+  // not yet confirmed; first executions come one per frame in sequence.
+  static Outcome Check(const std::vector<Call>& calls) {
+    Outcome outcome;
+    std::uint32_t lastFirst = 0;
+    std::vector<replication::Vector3> predicted(4096);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Call& c = calls[i];
+      EXPECT_LT(c.sequence, predicted.size());
+      if (c.sequence >= predicted.size()) break;
+      if (c.reset) {
+        ++outcome.corrections;
+        if (Distance(c.position, predicted[c.sequence]) > kVisible) ++outcome.divergent;
+        std::uint32_t expected = c.sequence + 1;
+        for (std::size_t j = i + 1; j < calls.size() && !calls[j].reset && !calls[j].first; ++j, ++expected) {
+          EXPECT_EQ(calls[j].sequence, expected) << "replay order after the correction of " << c.sequence;
+        }
+        EXPECT_EQ(expected, lastFirst + 1) << "every later command replays after the correction of " << c.sequence;
+        continue;
+      }
+      if (c.first) {
+        if (lastFirst != 0) {
+          EXPECT_EQ(c.sequence, lastFirst + 1);
+        }
+        lastFirst = c.sequence;
+      }
+      predicted[c.sequence] = c.position;
+    }
+    return outcome;
+  }
+  void ExpectSamePlace(RecordedClient& local) {
+    engine::Vector3 mine = local.transform().position();
+    engine::Vector3 theirs = serverPlayer.root.transform().position();
+    EXPECT_NEAR(mine.x, theirs.x, kVisible);
+    EXPECT_NEAR(mine.y, theirs.y, kVisible);
+    EXPECT_EQ(local.ActiveStats()->Stamina().LocalValue(), serverPlayer.stats.stamina.value);
+  }
+
   engine::Engine world{nullptr, std::make_shared<engine::ManualClock>()};
   vellgard_test::LogLines log;
   std::shared_ptr<Joystick> joystick = std::make_shared<Joystick>();
@@ -120,60 +177,42 @@ class PredictionTest : public ::testing::Test {
 
 TEST_F(PredictionTest, ReplaysAfterAPushConvergeOnTheServersResult) {
   pushAt = 40;
-  RecordedClient* local = nullptr;
-  for (int i = 0; i < 300 && local == nullptr; ++i) {
-    Frame();
-    local = Local();
-  }
-  ASSERT_NE(local, nullptr);
-  ASSERT_TRUE(local->IsEnabled());
-
+  RecordedClient& local = Join();
   joystick->direction = {1, 0};
   for (int frame = 0; frame < 90; ++frame) {
-    if (frame == 20) local->OnLeftButtonClicked();
+    if (frame == 20) local.OnLeftButtonClicked();
     if (frame == 60) joystick->direction = {0, -1};
     Frame();
   }
   joystick->direction = {};
   for (int frame = 0; frame < 30; ++frame) Frame();
 
-  // Every correction of command k is followed by one replay, in order, of each later command
-  // not yet confirmed; first executions come one per frame in sequence.
-  const std::vector<Call>& calls = *local->calls;
-  std::uint32_t lastFirst = 0;
-  std::vector<replication::Vector3> predicted(1000);
-  int corrections = 0;
-  int divergent = 0;
-  for (std::size_t i = 0; i < calls.size(); ++i) {
-    const Call& c = calls[i];
-    ASSERT_LT(c.sequence, predicted.size());
-    if (c.reset) {
-      ++corrections;
-      if (Distance(c.position, predicted[c.sequence]) > 1e-4F) ++divergent;
-      std::uint32_t expected = c.sequence + 1;
-      std::size_t j = i + 1;
-      for (; j < calls.size() && !calls[j].reset && !calls[j].first; ++j, ++expected) {
-        EXPECT_EQ(calls[j].sequence, expected) << "replay order after the correction of " << c.sequence;
-      }
-      EXPECT_EQ(expected, lastFirst + 1) << "every later command replays after the correction of " << c.sequence;
-      continue;
-    }
-    if (c.first) {
-      if (lastFirst != 0) EXPECT_EQ(c.sequence, lastFirst + 1);
-      lastFirst = c.sequence;
-    }
-    predicted[c.sequence] = c.position;
-  }
-  EXPECT_GT(corrections, 60);
-  EXPECT_EQ(divergent, 1) << "only the pushed command's result differed from the prediction";
-
-  engine::Vector3 mine = local->transform().position();
-  engine::Vector3 theirs = serverPlayer.root.transform().position();
-  EXPECT_NEAR(mine.x, theirs.x, 1e-4);
-  EXPECT_NEAR(mine.y, theirs.y, 1e-4);
-  EXPECT_LT(theirs.x, 1 + 90 * 5.0F / 30) << "the attack held the player still for a while";
+  Outcome outcome = Check(*local.calls);
+  EXPECT_GT(outcome.corrections, 60);
+  EXPECT_EQ(outcome.divergent, 1) << "only the pushed command's result differed from the prediction";
+  ExpectSamePlace(local);
+  EXPECT_LT(serverPlayer.root.transform().position().x, 1 + 90 * 5.0F / 30) << "the attack held the player still";
   EXPECT_EQ(serverPlayer.stats.stamina.charges, std::vector<std::int32_t>{30});
-  EXPECT_EQ(local->ActiveStats()->Stamina().LocalValue(), serverPlayer.stats.stamina.value);
+}
+
+// 900 frames of walking in circles with an attack every 40 frames: the prediction never
+// differs from the server's result.
+TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
+  RecordedClient& local = Join();
+  for (int frame = 0; frame < 900; ++frame) {
+    float angle = static_cast<float>(frame) * 0.02F;
+    joystick->direction = {std::cos(angle), std::sin(angle)};
+    if (frame % 40 == 0) local.OnLeftButtonClicked();
+    Frame();
+  }
+  joystick->direction = {};
+  for (int frame = 0; frame < 30; ++frame) Frame();
+
+  Outcome outcome = Check(*local.calls);
+  EXPECT_GT(outcome.corrections, 850);
+  EXPECT_EQ(outcome.divergent, 0);
+  ExpectSamePlace(local);
+  EXPECT_GT(serverPlayer.stats.stamina.charges.size(), 5U);
 }
 
 }  // namespace

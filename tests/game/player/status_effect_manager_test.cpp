@@ -136,7 +136,7 @@ class HitFeedbackTest : public StatusEffectTest {
     effects.list = std::make_shared<VisualEffectListSettings>();
     effects.projectileList = std::make_shared<ProjectileListSettings>();
     player.references.playerAudioSource = source;
-    manager.playerAudioSource = source.get();
+    manager.playerAudioSource = source;
     receiver.statusEffects = &manager;
     world.Step(1.0 / 30);
   }
@@ -221,7 +221,7 @@ class HiddenPlayer final : public PlayerController {
 TEST_F(HitFeedbackTest, HitOnAPlayerNotVisiblePlaysSoundsWithoutSplash) {
   vellgard_test::PlayerRig<HiddenPlayer> hidden;
   auto& hiddenManager = hidden.root.AddComponent<StatusEffectManager>();
-  hiddenManager.playerAudioSource = source.get();
+  hiddenManager.playerAudioSource = source;
   hiddenManager.SetController(&hidden.controller);
   hiddenManager.OnHitEventReceived();
   EXPECT_EQ(Volumes().size(), 2U);

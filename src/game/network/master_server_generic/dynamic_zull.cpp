@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/network/master_server_generic/account_window_game_services.h"
 #include "game/network/master_server_generic/auth_client_game_services.h"
 #include "base/slog/log.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 std::array<SingleZull, MasterServerTypeCount> MakeTiers() {
   InstallAuthClientServices();
+  InstallAccountWindowServices();
   return {SingleZull(MasterServerType::Root), SingleZull(MasterServerType::Data), SingleZull(MasterServerType::Chat),
           SingleZull(MasterServerType::Voice)};
 }

@@ -117,9 +117,9 @@ TEST_F(RunningActionTest, ReplaysRepeatOnlyRewindableActions) {
 }
 
 TEST_F(RunningActionTest, EarlyFinishOfAMovementLetsTheProcessingFinishIt) {
-  auto move = std::make_unique<MovementGameAction>(
-      0, 90, 120, true, false, GameActionWithParams{9, GAME_ACTION_TYPE::Movement, 0, 0, 30, {}, {{0, 0.0F}}},
-      player.controller);
+  // Running actions point at their description, which the compiled blueprint keeps.
+  const GameActionWithParams hold{9, GAME_ACTION_TYPE::Movement, 0, 0, 30, {}, {{0, 0.0F}}};
+  auto move = std::make_unique<MovementGameAction>(0, 90, 120, true, false, hold, player.controller);
   MovementGameAction& action = *move;
   player.controller.ActiveGameActions().push_back(std::move(move));
   HooksIn(90, 99);
