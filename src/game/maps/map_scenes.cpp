@@ -108,7 +108,10 @@ void BuildLevel(const MapSettings& map, const MapLayers& layers, engine::GameObj
   auto& decoration = engine::GameObject::Create("Decoration");
   auto& scatter = decoration.AddComponent<RandomVisualObjects>();
   auto& decorationTemplate = engine::GameObject::Create("DecorationSprite", &decoration.transform());
-  auto& sprite = decorationTemplate.AddComponent<engine::SpriteRenderer>();
+  // The scatterer scales the template's root; the picture itself is drawn larger than its pixels.
+  auto& picture = engine::GameObject::Create("Picture", &decorationTemplate.transform());
+  picture.transform().SetLocalScale({2.5F, 2.5F, 1.0F});
+  auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
   sprite.SetSortingLayerName("Decoration");
   decorationTemplate.SetActive(false);
   scatter.visualObjectTemplate = decorationTemplate;
@@ -166,14 +169,18 @@ void BuildAtmosphere(const MapSettings& map) {
 void BuildShip(const MapSettings::Ship& ship) {
   auto& go = engine::GameObject::Create("NaglfarShip");
   auto& visual = engine::GameObject::Create("Ship", &go.transform());
+  // Both sides row with the same angles; the port side is the starboard side mirrored.
+  auto& starboard = engine::GameObject::Create("Starboard", &visual.transform());
+  auto& port = engine::GameObject::Create("Port", &visual.transform());
+  port.transform().SetLocalScale({1.0F, -1.0F, 1.0F});
   std::vector<engine::Ref<engine::Transform>> oars;
   for (int i = 0; i < ship.oars; ++i) {
-    const float side = i % 2 == 0 ? 1.0F : -1.0F;
-    auto& oar = engine::GameObject::Create("Oar" + std::to_string(i), &visual.transform());
+    auto& side = i % 2 == 0 ? starboard : port;
+    auto& oar = engine::GameObject::Create("Oar" + std::to_string(i), &side.transform());
     Picture(oar, {"ship_oar", 3.2F, engine::Color::White()}, "Hazards", 1);
-    oar.transform().SetLocalPosition({-3.0F + 2.4F * static_cast<float>(i / 2), 2.0F * side, 0.0F});
-    // Each side rows mirrored; strokes start spread over the swing.
-    oar.transform().SetLocalEulerAngles({0.0F, 0.0F, side * (80.0F + 13.0F * static_cast<float>(i % 3))});
+    oar.transform().SetLocalPosition({-2.6F + 2.2F * static_cast<float>(i / 2), 2.6F, 0.0F});
+    // Strokes start spread over the swing.
+    oar.transform().SetLocalEulerAngles({0.0F, 0.0F, 80.0F + 13.0F * static_cast<float>(i % 3)});
     oars.emplace_back(oar.transform());
   }
   auto& hull = engine::GameObject::Create("Hull", &visual.transform());

@@ -93,7 +93,8 @@ engine::GameObject& MatchTemplates::Serpent(engine::Transform* parent, int segme
   tongue.transform().SetLocalPosition({5.2F, 0.0F, 0.0F});
   auto& poison = engine::GameObject::Create("Poison", &go.transform());
   Picture(poison, "serpent_poison", "Hazards", 5, 14.0F);
-  poison.transform().SetLocalPosition({0.0F, -9.0F, 0.0F});
+  // In front of the head, where the tongue spits.
+  poison.transform().SetLocalPosition({10.0F, 0.0F, 0.0F});
   poison.SetActive(false);
 
   auto& references = go.AddComponent<JormungandrReferences>();

@@ -6,13 +6,14 @@
 #include "engine/object_map.h"
 #include "engine/ref.h"
 #include "engine/transform.h"
+#include "game/player/player_render_bone_array.h"
 #include "game/player/player_render_bone_transform.h"
 
 namespace Vellgard {
 
 // Copies the simulated rig's pose at every fixed step and blends the render rig between the
 // last two poses in each rendered frame. Both rigs have the same shape; bones pair by index.
-class PlayerRenderInterpolation final : public engine::Behaviour {
+class PlayerRenderInterpolation final : public engine::Behaviour, public IBoneArray {
  public:
   engine::Ref<engine::Transform> simulationSourceHierarchy;
 
@@ -23,6 +24,12 @@ class PlayerRenderInterpolation final : public engine::Behaviour {
   // The fixed-step capture and the per-frame blend at t in [0, 1].
   void CapturePose();
   void BlendPose(float t);
+
+  // The simulated bones the render bones follow, by place.
+  std::vector<engine::Ref<engine::Transform>> Bones() const override { return simulationTransforms_; }
+  void SetBones(std::vector<engine::Ref<engine::Transform>> bones) override {
+    simulationTransforms_ = std::move(bones);
+  }
 
  protected:
   void Start() override;

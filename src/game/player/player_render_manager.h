@@ -12,6 +12,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "game/game_settings/item_type.h"
+#include "game/services/i_player_render_manager.h"
 
 namespace Vellgard {
 
@@ -19,7 +20,7 @@ class CompleteItem;
 
 // Puts the right sprite on each body and equipment layer of a player (or of the menus'
 // character preview) when its equipment changes.
-class PlayerRenderManager final : public engine::Behaviour {
+class PlayerRenderManager final : public engine::Behaviour, public IPlayerRenderManager {
  public:
   static constexpr std::array<std::int32_t, 4> FEMALE_HAIR_ITEMS = {8, 9, 10, 11};
   static constexpr std::int32_t YORRIN_ROBE = 13;
@@ -42,7 +43,7 @@ class PlayerRenderManager final : public engine::Behaviour {
   float weaponStartPoint = 0.0F;
   float weaponEndPoint = 0.0F;
 
-  bool IsFemale() const;
+  bool IsFemale() const override;
   engine::Ref<engine::SpriteRenderer> TorsoRenderer() const { return torsoRenderer; }
   engine::Ref<engine::SpriteRenderer> WeaponRenderer() const { return weaponRenderer; }
   engine::Ref<engine::SpriteRenderer> OffHandRenderer() const { return offHandWeaponRenderer; }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/circle_collider_2d.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -9,7 +12,9 @@
 #include "engine/physics_2d.h"
 #include "engine/sprite_renderer.h"
 #include "game/effects/corpse_manager.h"
+#include "game/game_settings/content_reader.h"
 #include "game/maps/jormungandr_island.h"
+#include "game/maps/map_registry.h"
 #include "game/maps/random_visual_objects.h"
 #include "support/log_lines.h"
 
@@ -125,6 +130,47 @@ TEST_F(FloodTest, WaterTestReadsTheCorpsesOwnPositionAndBloodRadius) {
     EXPECT_EQ(corpses->CheckIfInWater(corpse), !c.dry) << c.x;
     engine::DestroyImmediate(corpse);
   }
+}
+
+}  // namespace
+}  // namespace Vellgard::world_test
+
+namespace Vellgard::world_test {
+namespace {
+
+TEST(MapRegistry, TheThreeMapsLoadAndAFieldNobodyReadsStopsTheLoadNamingIt) {
+  auto maps = MapRegistry::Load(std::string(VELLGARD_SOURCE_DIR) + "/content");
+  const struct {
+    const char* name;
+    SCENE_IDS id;
+    bool drowns, serpent, ship;
+  } expected[] = {{"Valhalla", SCENE_IDS::Valhalla, false, false, false},
+                  {"Jormungandr", SCENE_IDS::Jormungandr, true, true, false},
+                  {"Naglfar", SCENE_IDS::Naglfar, true, false, true}};
+  for (const auto& e : expected) {
+    const MapSettings* map = maps->Find(e.name);
+    ASSERT_NE(map, nullptr) << e.name;
+    EXPECT_EQ(map->sceneID, e.id);
+    EXPECT_EQ(map->drowningEnabled, e.drowns);
+    EXPECT_EQ(map->serpent.has_value(), e.serpent);
+    EXPECT_EQ(map->ship.has_value(), e.ship);
+    EXPECT_FALSE(map->spawnPoints.empty());
+  }
+
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vellgard-maps-typo";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "maps.json")
+      << R"({"layers": {"obstacle": 8, "island": 9, "collectable": 10, "player": 11}, "maps": [)"
+      << R"({"name": "Valhalla", "sceneID": "Valhalla", "sea": {"sprite": "map_sea"},)"
+      << R"( "island": {"sprite": "map_ground_valhalla", "radius": 30, "flods": true}, "spawnPoints": [[0, 0]]}]})";
+  try {
+    MapRegistry::Load(folder);
+    ADD_FAILURE() << "a misspelt field loaded";
+  } catch (const ContentException& e) {
+    EXPECT_NE(e.Message().find("map Valhalla"), std::string::npos) << e.Message();
+    EXPECT_NE(e.Message().find("flods"), std::string::npos) << e.Message();
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace
