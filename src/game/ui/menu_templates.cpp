@@ -355,7 +355,7 @@ MenuTemplates MenuTemplates::Build() {
   BuildNamePopup(screensCanvas, built);
   BuildSettings(screensCanvas, built);
   BuildCheatSheet(screensCanvas, built);
-  built.menu->valhallaInstructions = [] -> ValhallaInstructions& { return BuildValhallaInstructions(); };
+  built.menu->valhallaInstructions = []() -> ValhallaInstructions& { return BuildValhallaInstructions(); };
   return built;
 }
 

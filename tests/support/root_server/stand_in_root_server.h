@@ -77,6 +77,10 @@ class StandInRootServer {
   void OnLogin(Tessel::Networking::IIncommingMessage& message);
   void OnGameServerRequest(Tessel::Networking::IIncommingMessage& message);
   void OnRoomAccessRequest(Tessel::Networking::IIncommingMessage& message);
+  // The menu's requests (equip, rename, upgrade, delete account); false for other op codes.
+  bool OnMenuRequest(Tessel::Networking::IIncommingMessage& message);
+  // The document of the player logged in on the message's connection, or none.
+  Vellgard::PlayerDbEntry* PlayerOf(const Tessel::Networking::IIncommingMessage& message);
 
   std::string aesKey_;
   Tessel::MasterServer::AesPayloadCipher cipher_;
@@ -91,6 +95,8 @@ class StandInRootServer {
   std::vector<int32_t> gameServerRequests_;
   std::vector<int32_t> roomAccessRequests_;
   Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;
+  // The player id each open connection logged in with.
+  Tessel::Utils::OrderedMap<Tessel::Networking::IPeer*, std::string> sessions_;
 };
 
 }  // namespace support

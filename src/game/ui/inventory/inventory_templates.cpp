@@ -198,6 +198,7 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
     *values[i] = RefTo(value);
   }
   built.stats = RefTo(stats);
+  inventory.playerStatUI = built.stats;
   inventory.shopButton = RefTo(Button("Shop", content, Placement::Centre({180, 130}, {320, 84}), "Shop", 32));
   auto& badge = Badge(inventory.shopButton->gameObject(), {-4, -4});
   inventory.notifyIcon = RefTo(badge);

@@ -115,6 +115,7 @@ void InventoryUI::RemapReferences(const engine::ObjectMap& map) {
   map.Remap(offhandWeaponSimulationTransform);
   map.Remap(subcategoryUI);
   map.Remap(notifyIcon);
+  map.Remap(playerStatUI);
   map.Remap(scrollRect);
 }
 
@@ -492,8 +493,7 @@ void InventoryUI::RefreshStats() {
     offHandDamage_ = ItemSettings::GetDMGForLevel(settings, LevelOf(ITEM_TYPE::OFF_HAND_WEAPON, (*off)->ID),
                                                   settings.AttackBlueprint()->damage);
   }
-  if (PlayerStatUI* stats = PlayerStatUI::Instance().Get())
-    stats->Set(playerStatBonuses_, mainDamage_, offHandDamage_);
+  if (PlayerStatUI* stats = playerStatUI.Get()) stats->Set(playerStatBonuses_, mainDamage_, offHandDamage_);
   OnInventoryEquipUpdated.Invoke();
 }
 

@@ -19,6 +19,7 @@
 #include "game/ui/inventory/inventory_subcategory_ui.h"
 #include "game/ui/inventory/notify_icon.h"
 #include "game/ui/inventory/player_stat_bonuses.h"
+#include "game/ui/inventory/player_stat_ui.h"
 #include "game/ui/panel_singleton.h"
 #include "tessel/utils/date_time.h"
 #include "tessel/utils/ordered_map.h"
@@ -57,6 +58,7 @@ class InventoryUI final : public PanelSingleton<InventoryUI> {
   // Where the preview stands while the screen is shown, in its parent's units.
   ui::Vector2 characterPreviewPlace;
   engine::Ref<NotifyIcon> notifyIcon;
+  engine::Ref<PlayerStatUI> playerStatUI;
   engine::Ref<ui::ScrollRect> scrollRect;
   // Raised after each showing.
   engine::Event<> OnEquipShown;

@@ -15,6 +15,7 @@ void NotifyIcon::RemapReferences(const engine::ObjectMap& map) {
 
 void NotifyIcon::SetNumber(std::int32_t number, const std::string& special) {
   currentNumber_ = number;
+  numberSet_ = true;
   gameObject().SetActive(number > 0);
   if (number <= 0) {
     if (auto* element = elementToScale.Get())

@@ -28,12 +28,16 @@ class NotifyIcon final : public engine::Behaviour {
   std::int32_t CurrentNumber() const { return currentNumber_; }
 
  protected:
-  void Awake() override { SetNumber(0); }
+  // A badge starts at 0 unless it was given a number before it first woke.
+  void Awake() override {
+    if (!numberSet_) SetNumber(0);
+  }
   void Update() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
   std::int32_t currentNumber_ = 0;
+  bool numberSet_ = false;
 };
 
 }  // namespace Vellgard

@@ -2,16 +2,16 @@
 
 #include <cstdint>
 
+#include "engine/behaviour.h"
 #include "engine/object_map.h"
 #include "engine/ref.h"
-#include "game/system/singleton.h"
 #include "game/ui/inventory/player_stat_bonuses.h"
 #include "ui/label.h"
 
 namespace Vellgard {
 
 // The character's totals on the equipment screen, each coloured by the sign of its bonus.
-class PlayerStatUI final : public Singleton<PlayerStatUI> {
+class PlayerStatUI final : public engine::Behaviour {
  public:
   static constexpr std::int32_t BASE_HP = 30;
   static constexpr std::int32_t BASE_SPEED = 100;
