@@ -7,6 +7,7 @@
 #include "game/audio/audio_manager.h"
 #include "game/client/analytics_manager.h"
 #include "game/client/client_scene.h"
+#include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/network/root_master_server/root_request.h"
@@ -146,6 +147,11 @@ void SettingsUI::DoDeleteAccount() {
             if (TextManager* toast = TextManager::Instance().Get())
               toast->Show("Account deleted!", 1, TEXT_COLOR::White);
             platform::StoredSettings::Default().DeleteAll();
+            // The restarted client logs in afresh only from a closed connection; closing it is
+            // a wanted drop, not one to reconnect from.
+            if (AuthenticationManager* auth = AuthenticationManager::Instance().Get())
+              auth->OnLoggedOut(MasterServerType::Root);
+            DynamicZull::Root().Connection->Disconnect();
             engine::SceneManager::LoadScene(ClientScene::kName);
           },
           [retry](Tessel::Networking::ResponseStatus, const std::string&) {

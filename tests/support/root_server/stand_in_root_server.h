@@ -71,6 +71,8 @@ class StandInRootServer {
   const std::vector<Tessel::Networking::StringDictionary>& Logins() const { return logins_; }
   int KeyExchanges() const { return keyExchanges_; }
   const Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() const { return players_; }
+  // The documents themselves, for a test that gives a player something.
+  Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() { return players_; }
 
  private:
   void OnMessage(const std::shared_ptr<Tessel::Networking::IIncommingMessage>& message);
