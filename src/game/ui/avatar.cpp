@@ -25,7 +25,8 @@ void ShowSprite(const engine::Ref<ui::Image>& image, const std::string& sprite) 
   ui::Image* i = image.Get();
   if (i == nullptr) return;
   i->sprite = sprite;
-  i->SetEnabled(true);
+  // An item without a rig picture (no beard) draws nothing rather than a blank square.
+  i->SetEnabled(!sprite.empty());
 }
 
 }  // namespace

@@ -64,20 +64,20 @@ ui::Image& Layer(const std::string& name, engine::GameObject& parent, ui::Vector
 CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   auto& root = build::Rect("CharacterPreview", canvas, Placement::Stretch());
   auto& preview = root.AddComponent<CharacterPreview>();
-  auto& body = build::Rect("Body", root, Placement::Centre({0, 60}, {380, 470}));
-  auto& shadow = build::Picture("Shadow", body, Placement::Centre({0, -215}, {260, 44}), "white",
+  auto& body = build::Rect("Body", root, Placement::Centre({0, 120}, {340, 440}));
+  auto& shadow = build::Picture("Shadow", body, Placement::Centre({0, -200}, {240, 40}), "white",
                                 ui::Color{0, 0, 0, 0.3f});
   shadow.raycastTarget = false;
-  preview.torsoImage = RefTo(Layer("Torso", body, {0, -95}, 230));
-  preview.shouldersImage = RefTo(Layer("Shoulders", body, {0, -40}, 240));
-  preview.headImage = RefTo(Layer("Head", body, {0, 110}, 230));
+  preview.torsoImage = RefTo(Layer("Torso", body, {0, -90}, 210));
+  preview.shouldersImage = RefTo(Layer("Shoulders", body, {0, -40}, 220));
+  preview.headImage = RefTo(Layer("Head", body, {0, 100}, 210));
   preview.headImage->sprite = preview.maleHeadSprite;
   preview.headImage->SetEnabled(true);
-  preview.beardImage = RefTo(Layer("Beard", body, {0, 110}, 230));
-  preview.hairImage = RefTo(Layer("Hair", body, {0, 110}, 230));
-  preview.helmetImage = RefTo(Layer("Helmet", body, {0, 110}, 230));
-  preview.mainWeaponImage = RefTo(Layer("MainWeapon", body, {150, -70}, 210));
-  preview.offHandWeaponImage = RefTo(Layer("OffHandWeapon", body, {-150, -70}, 210));
+  preview.beardImage = RefTo(Layer("Beard", body, {0, 100}, 210));
+  preview.hairImage = RefTo(Layer("Hair", body, {0, 100}, 210));
+  preview.helmetImage = RefTo(Layer("Helmet", body, {0, 100}, 210));
+  preview.mainWeaponImage = RefTo(Layer("MainWeapon", body, {135, -70}, 190));
+  preview.offHandWeaponImage = RefTo(Layer("OffHandWeapon", body, {-135, -70}, 190));
   preview.content = RefTo(body);
   return preview;
 }
@@ -102,18 +102,19 @@ Avatar& BuildAvatar(engine::GameObject& parent, const Placement& at) {
 struct Tile {
   SCENE_IDS scene;
   const char* name;
+  const char* picture;
 };
 
-constexpr Tile kTiles[] = {{SCENE_IDS::Valhalla, "Valhalla"},
-                           {SCENE_IDS::Jormungandr, "Jormungandr"},
-                           {SCENE_IDS::Naglfar, "Naglfar"}};
+constexpr Tile kTiles[] = {{SCENE_IDS::Valhalla, "Valhalla", "icon_helmet_5"},
+                           {SCENE_IDS::Jormungandr, "Jormungandr", "collectable_rune"},
+                           {SCENE_IDS::Naglfar, "Naglfar", "icon_main_weapon_9"}};
 
 void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   auto& root = PanelParts::InactiveRoot("CharacterUI", hubCanvas);
   auto& character = root.AddComponent<CharacterUI>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   build::Picture("Backdrop", content, Placement::Stretch(), "", ui::Color::FromBytes(30, 38, 54));
-  auto& glow = build::Picture("Glow", content, Placement::Centre({0, 60}, {640, 640}), "white",
+  auto& glow = build::Picture("Glow", content, Placement::Centre({0, 120}, {600, 600}), "white",
                               ui::Color::FromBytes(60, 74, 100, 120));
   glow.raycastTarget = false;
   character.content = RefTo(content);
@@ -132,7 +133,7 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   auto& playerPress = playerRoot.gameObject().AddComponent<ui::Button>();
   playerPress.targetGraphic = engine::Ref<ui::Graphic>(&playerRoot);
   player.button = RefTo(playerPress);
-  player.avatar = RefTo(BuildAvatar(playerRoot.gameObject(), Placement::At({0, 0.5f}, {54, 0}, {96, 96})));
+  player.avatar = RefTo(BuildAvatar(playerRoot.gameObject(), Placement::At({0, 0.5f}, {8, 0}, {96, 96})));
   auto& name = Caption("Name", playerRoot.gameObject(), Placement::At({0, 1}, {118, -10}, {310, 48}), "", 30,
                        ui::Color::White(), ui::TextAnchor::MiddleLeft);
   name.rectTransform().pivot = {0, 1};
@@ -171,49 +172,49 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
     tile.frameDefaultSprite = "button_grey";
     tile.frameActiveSprite = "button";
     auto& picture =
-        build::Picture("Picture", frame.gameObject(), Placement::At({0, 0.5f}, {40, 0}, {56, 56}), "");
+        build::Picture("Picture", frame.gameObject(), Placement::At({0, 0.5f}, {8, 0}, {48, 48}), "");
     picture.raycastTarget = false;
     tile.image = RefTo(picture);
-    tile.imageDefaultSprite = "icon_helmet_1";
-    tile.imageActiveSprite = "icon_helmet_5";
+    tile.imageDefaultSprite = kTiles[i].picture;
+    tile.imageActiveSprite = kTiles[i].picture;
+    picture.sprite = tile.imageDefaultSprite;
     auto& press = frame.gameObject().AddComponent<ui::Button>();
     press.targetGraphic = engine::Ref<ui::Graphic>(&frame);
     tile.button = RefTo(press);
-    auto& label = Caption("Name", frame.gameObject(), Placement::At({0, 0.5f}, {72, 0}, {144, 60}),
-                          kTiles[i].name, 22, ui::Color::White(), ui::TextAnchor::MiddleLeft);
+    auto& label = Caption("Name", frame.gameObject(), Placement::At({0, 0.5f}, {60, 0}, {156, 60}),
+                          kTiles[i].name, 20, ui::Color::White(), ui::TextAnchor::MiddleLeft);
     label.rectTransform().pivot = {0, 0.5f};
     label.bold = true;
     built.tiles.push_back(RefTo(tile));
   }
 
   // The invisible button over the preview.
-  auto& over = build::Picture("PreviewButton", menuRoot, Placement::Centre({0, 60}, {380, 470}), "",
+  auto& over = build::Picture("PreviewButton", menuRoot, Placement::Centre({0, 120}, {340, 440}), "",
                               ui::Color{0, 0, 0, 0});
   auto& overPress = over.gameObject().AddComponent<ui::Button>();
   overPress.targetGraphic = engine::Ref<ui::Graphic>(&over);
   menu.characterPreviewButton = RefTo(overPress);
 
   // Fight, and the row of screens under it, at thumb size.
-  auto& fight = Button("Fight", menuRoot, Placement::At({0.5f, 0}, {0, 300}, {440, 132}), "FIGHT", 60);
+  auto& fight = Button("Fight", menuRoot, Placement::At({0.5f, 0}, {0, 194}, {440, 132}), "FIGHT", 60);
   menu.fightButton = RefTo(fight);
   const char* row[] = {"Equipment", "Shop", "Challenges", "Ranking"};
   engine::Ref<ui::Button>* rowButtons[] = {&menu.equipmentButton, &menu.shopButton, &menu.challengesButton,
                                            &menu.rankingButton};
   for (int i = 0; i < 4; ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * 172;
-    *rowButtons[i] = RefTo(Button(row[i], menuRoot, Placement::At({0.5f, 0}, {x, 150}, {164, 118}), row[i],
-                                  25, i == 0 ? "button" : "button_grey"));
+    *rowButtons[i] = RefTo(Button(row[i], menuRoot, Placement::At({0.5f, 0}, {x, 56}, {164, 118}), row[i], 25,
+                                  i == 0 ? "button" : "button_grey"));
   }
   built.menu = RefTo(menu);
 
   // The tutorial's hint above the fight button, and its arrow over everything of the hub.
   auto& tutorialRoot = build::Rect("Tutorial", content, Placement::Stretch());
   auto& tutorial = tutorialRoot.AddComponent<TutorialManager>();
-  auto& hint = build::Picture("Hint", tutorialRoot, Placement::At({0.5f, 0}, {0, 452}, {660, 150}), "panel",
+  auto& hint = build::Picture("Hint", tutorialRoot, Placement::At({0.5f, 0}, {0, 346}, {680, 130}), "panel",
                               ui::Color::White(), ui::Image::Type::Sliced);
   hint.raycastTarget = false;
-  tutorial.hintText = RefTo(
-      Caption("Text", hint.gameObject(), Placement::Stretch(18), "", 26, ui::Color::FromBytes(40, 30, 18)));
+  tutorial.hintText = RefTo(Caption("Text", hint.gameObject(), Placement::Stretch(16), "", 26, kParchment));
   hint.gameObject().SetActive(false);
   tutorial.hintPanel = RefTo(hint.gameObject());
   tutorial.fightButton = Pointable(fight);

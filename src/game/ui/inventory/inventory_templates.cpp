@@ -175,7 +175,7 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
 
   // The preview stands on the left of the upper half; the totals on the right.
   inventory.characterPreview = preview;
-  inventory.characterPreviewPlace = {-170, 300};
+  inventory.characterPreviewPlace = {-150, 300};
   if (CharacterPreview* p = preview.Get()) {
     if (p->mainWeaponImage != nullptr)
       inventory.weaponSimulationTransform = RefTo(p->mainWeaponImage->transform());
@@ -287,7 +287,7 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   detail.typeTxt = RefTo(Caption("Type", box, Placement::At({0.5f, 1}, {0, -92}, {560, 40}), "", 26));
   detail.descriptionTxt =
       RefTo(Caption("Description", box, Placement::At({0.5f, 1}, {0, -160}, {600, 100}), "", 22, kParchment));
-  auto& cardHolder = build::Rect("Card", box, Placement::At({0, 1}, {110, -330}, {160, 214}));
+  auto& cardHolder = build::Rect("Card", box, Placement::At({0, 1}, {70, -272}, {160, 214}));
   auto& card = BuildCard(cardHolder);
   card.gameObject().SetActive(true);
   RectOf(card.gameObject()).anchorMin = {0, 0};
@@ -299,7 +299,7 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   engine::Ref<StatDetailEntry>* statLines[] = {&detail.hpStat, &detail.speedStat, &detail.dmgStat};
   for (int i = 0; i < 3; ++i) {
     auto& line = build::Rect(std::string("Stat") + statNames[i], box,
-                             Placement::At({0, 1}, {440, -260 - i * 56.0f}, {380, 50}));
+                             Placement::At({0, 1}, {260, -300 - i * 56.0f}, {380, 50}));
     Caption("Name", line, Placement::At({0, 0.5f}, {0, 0}, {150, 50}), statNames[i], 26, kParchment,
             ui::TextAnchor::MiddleLeft)
         .rectTransform()
@@ -337,13 +337,13 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   abilityUI.text = RefTo(Caption("Text", ability, Placement::Stretch(), "", 24));
   detail.specialAbilityUI = RefTo(abilityUI);
   auto& cost = build::Rect("Cost", box, Placement::At({0.5f, 0}, {0, 170}, {600, 56}));
-  Caption("Caption", cost, Placement::Centre({-90, 0}, {300, 56}), "Upgrade cost", 28, kParchment,
+  Caption("Caption", cost, Placement::Centre({-110, 0}, {300, 56}), "Upgrade cost", 28, kParchment,
           ui::TextAnchor::MiddleRight);
-  auto& coins = Caption("Coins", cost, Placement::Centre({110, 0}, {160, 56}), "0", 30, kGold,
+  auto& coins = Caption("Coins", cost, Placement::Centre({130, 0}, {160, 56}), "0", 30, kGold,
                         ui::TextAnchor::MiddleLeft);
   coins.bold = true;
   detail.runeNeededTxt = RefTo(coins);
-  build::Picture("Coin", cost, Placement::Centre({210, 0}, {44, 44}), "icon_coin").raycastTarget = false;
+  build::Picture("Coin", cost, Placement::Centre({250, 0}, {44, 44}), "icon_coin").raycastTarget = false;
   detail.equipButton =
       RefTo(Button("Equip", box, Placement::At({0.5f, 0}, {-205, 70}, {190, 92}), "Equip", 30));
   detail.unequipButton = RefTo(
