@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/menu_parts.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/portrait_fit.h"
 #include "game/ui/tutorial_element.h"
@@ -15,16 +16,8 @@ using ui::Placement;
 namespace build = ui::build;
 
 constexpr ui::Color kParchment = PanelParts::kParchment;
-constexpr ui::Color kGold = ui::Color::FromBytes(242, 194, 48);
-
-template <class T>
-engine::Ref<T> RefTo(T& object) {
-  return engine::Ref<T>(&object);
-}
-
-engine::Ref<engine::GameObject> RefTo(engine::GameObject& object) {
-  return engine::Ref<engine::GameObject>(&object);
-}
+constexpr ui::Color kGold = MenuParts::kGold;
+using Parts = MenuParts;
 
 engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
   auto& canvas = ui::CreateUiObject(name);
@@ -33,25 +26,14 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
   return canvas;
 }
 
-ui::Label& Caption(const std::string& name, engine::GameObject& parent, const Placement& at,
-                   const std::string& text, int size, ui::Color color = kParchment,
-                   ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-  return build::Text(name, parent, at, text, size, color, align);
-}
-
-ui::Button& Button(const std::string& name, engine::GameObject& parent, const Placement& at,
-                   const std::string& text, int size = 30, const std::string& sprite = "button") {
-  return build::TextButton(name, parent, at, text, sprite, size);
-}
-
 // Makes a button a tutorial target, with the arrow's spot left of it.
 engine::Ref<TutorialElement> Pointable(ui::Button& button) {
   auto& go = button.gameObject();
   auto& element = go.AddComponent<TutorialElement>();
   const float width = go.GetComponent<ui::RectTransform>()->sizeDelta.x;
   auto& spot = build::Rect("arrowSpot", go, Placement::At({0.5f, 0.5f}, {-width / 2 - 44, 0}, {10, 10}));
-  element.arrowSpot = RefTo(*spot.GetComponent<ui::RectTransform>());
-  return RefTo(element);
+  element.arrowSpot = Parts::RefTo(*spot.GetComponent<ui::RectTransform>());
+  return Parts::RefTo(element);
 }
 
 ui::Image& Layer(const std::string& name, engine::GameObject& parent, ui::Vector2 at, float size) {
@@ -68,17 +50,17 @@ CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   auto& shadow = build::Picture("Shadow", body, Placement::Centre({0, -200}, {240, 40}), "white",
                                 ui::Color{0, 0, 0, 0.3f});
   shadow.raycastTarget = false;
-  preview.torsoImage = RefTo(Layer("Torso", body, {0, -90}, 210));
-  preview.shouldersImage = RefTo(Layer("Shoulders", body, {0, -40}, 220));
-  preview.headImage = RefTo(Layer("Head", body, {0, 100}, 210));
+  preview.torsoImage = Parts::RefTo(Layer("Torso", body, {0, -90}, 210));
+  preview.shouldersImage = Parts::RefTo(Layer("Shoulders", body, {0, -40}, 220));
+  preview.headImage = Parts::RefTo(Layer("Head", body, {0, 100}, 210));
   preview.headImage->sprite = preview.maleHeadSprite;
   preview.headImage->SetEnabled(true);
-  preview.beardImage = RefTo(Layer("Beard", body, {0, 100}, 210));
-  preview.hairImage = RefTo(Layer("Hair", body, {0, 100}, 210));
-  preview.helmetImage = RefTo(Layer("Helmet", body, {0, 100}, 210));
-  preview.mainWeaponImage = RefTo(Layer("MainWeapon", body, {135, -70}, 190));
-  preview.offHandWeaponImage = RefTo(Layer("OffHandWeapon", body, {-135, -70}, 190));
-  preview.content = RefTo(body);
+  preview.beardImage = Parts::RefTo(Layer("Beard", body, {0, 100}, 210));
+  preview.hairImage = Parts::RefTo(Layer("Hair", body, {0, 100}, 210));
+  preview.helmetImage = Parts::RefTo(Layer("Helmet", body, {0, 100}, 210));
+  preview.mainWeaponImage = Parts::RefTo(Layer("MainWeapon", body, {135, -70}, 190));
+  preview.offHandWeaponImage = Parts::RefTo(Layer("OffHandWeapon", body, {-135, -70}, 190));
+  preview.content = Parts::RefTo(body);
   return preview;
 }
 
@@ -89,7 +71,7 @@ Avatar& BuildAvatar(engine::GameObject& parent, const Placement& at) {
   auto layer = [&](const char* name) {
     auto& image = build::Picture(name, frame.gameObject(), Placement::Centre({0, -14}, {120, 120}), "");
     image.raycastTarget = false;
-    return RefTo(image);
+    return Parts::RefTo(image);
   };
   avatar.headImage = layer("Head");
   avatar.headImage->sprite = avatar.maleHeadSprite;
@@ -117,7 +99,7 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   auto& glow = build::Picture("Glow", content, Placement::Centre({0, 120}, {600, 600}), "white",
                               ui::Color::FromBytes(60, 74, 100, 120));
   glow.raycastTarget = false;
-  character.content = RefTo(content);
+  character.content = Parts::RefTo(content);
   character.characterPreview = built.preview;
   character.SetIsClosable(false);
 
@@ -132,33 +114,34 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   auto& player = playerRoot.gameObject().AddComponent<PlayerButton>();
   auto& playerPress = playerRoot.gameObject().AddComponent<ui::Button>();
   playerPress.targetGraphic = engine::Ref<ui::Graphic>(&playerRoot);
-  player.button = RefTo(playerPress);
-  player.avatar = RefTo(BuildAvatar(playerRoot.gameObject(), Placement::At({0, 0.5f}, {8, 0}, {96, 96})));
-  auto& name = Caption("Name", playerRoot.gameObject(), Placement::At({0, 1}, {118, -10}, {310, 48}), "", 30,
-                       ui::Color::White(), ui::TextAnchor::MiddleLeft);
+  player.button = Parts::RefTo(playerPress);
+  player.avatar =
+      Parts::RefTo(BuildAvatar(playerRoot.gameObject(), Placement::At({0, 0.5f}, {8, 0}, {96, 96})));
+  auto& name = Parts::Caption("Name", playerRoot.gameObject(), Placement::At({0, 1}, {118, -10}, {310, 48}),
+                              "", 30, ui::Color::White(), ui::TextAnchor::MiddleLeft);
   name.rectTransform().pivot = {0, 1};
   name.bold = true;
   name.wrap = false;
-  player.nameText = RefTo(name);
-  Caption("KillsCaption", playerRoot.gameObject(), Placement::At({0, 0}, {118, 12}, {90, 40}), "Kills", 24,
-          kParchment, ui::TextAnchor::MiddleLeft)
+  player.nameText = Parts::RefTo(name);
+  Parts::Caption("KillsCaption", playerRoot.gameObject(), Placement::At({0, 0}, {118, 12}, {90, 40}), "Kills",
+                 24, kParchment, ui::TextAnchor::MiddleLeft)
       .rectTransform()
       .pivot = {0, 0};
-  auto& kills = Caption("Kills", playerRoot.gameObject(), Placement::At({0, 0}, {200, 12}, {200, 40}), "0",
-                        26, kGold, ui::TextAnchor::MiddleLeft);
+  auto& kills = Parts::Caption("Kills", playerRoot.gameObject(), Placement::At({0, 0}, {200, 12}, {200, 40}),
+                               "0", 26, kGold, ui::TextAnchor::MiddleLeft);
   kills.rectTransform().pivot = {0, 0};
   kills.bold = true;
-  player.killText = RefTo(kills);
-  built.playerButton = RefTo(player);
+  player.killText = Parts::RefTo(kills);
+  built.playerButton = Parts::RefTo(player);
 
   auto& menuRoot = build::Rect("MainMenu", content, Placement::Stretch());
   auto& menu = menuRoot.AddComponent<MainMenu>();
   menu.SetIsClosable(false);
   menu.settingsButton =
-      RefTo(Button("Settings", bar.gameObject(), Placement::At({1, 0.5f}, {-62, 0}, {100, 100}),
-                   "\xE2\x9A\x99", 54, "button_grey"));
-  menu.helpButton = RefTo(Button("Help", bar.gameObject(), Placement::At({1, 0.5f}, {-172, 0}, {100, 100}),
-                                 "?", 54, "button_grey"));
+      Parts::RefTo(Parts::Button("Settings", bar.gameObject(), Placement::At({1, 0.5f}, {-62, 0}, {100, 100}),
+                                 "\xE2\x9A\x99", 54, "button_grey"));
+  menu.helpButton = Parts::RefTo(Parts::Button(
+      "Help", bar.gameObject(), Placement::At({1, 0.5f}, {-172, 0}, {100, 100}), "?", 54, "button_grey"));
 
   // The map tiles under the bar.
   for (std::size_t i = 0; i < std::size(kTiles); ++i) {
@@ -168,24 +151,24 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
                                  ui::Color::White(), ui::Image::Type::Sliced);
     auto& tile = frame.gameObject().AddComponent<MapSelector>();
     tile.sceneID = kTiles[i].scene;
-    tile.frameImage = RefTo(frame);
+    tile.frameImage = Parts::RefTo(frame);
     tile.frameDefaultSprite = "button_grey";
     tile.frameActiveSprite = "button";
     auto& picture =
         build::Picture("Picture", frame.gameObject(), Placement::At({0, 0.5f}, {8, 0}, {48, 48}), "");
     picture.raycastTarget = false;
-    tile.image = RefTo(picture);
+    tile.image = Parts::RefTo(picture);
     tile.imageDefaultSprite = kTiles[i].picture;
     tile.imageActiveSprite = kTiles[i].picture;
     picture.sprite = tile.imageDefaultSprite;
     auto& press = frame.gameObject().AddComponent<ui::Button>();
     press.targetGraphic = engine::Ref<ui::Graphic>(&frame);
-    tile.button = RefTo(press);
-    auto& label = Caption("Name", frame.gameObject(), Placement::At({0, 0.5f}, {60, 0}, {156, 60}),
-                          kTiles[i].name, 20, ui::Color::White(), ui::TextAnchor::MiddleLeft);
+    tile.button = Parts::RefTo(press);
+    auto& label = Parts::Caption("Name", frame.gameObject(), Placement::At({0, 0.5f}, {60, 0}, {156, 60}),
+                                 kTiles[i].name, 20, ui::Color::White(), ui::TextAnchor::MiddleLeft);
     label.rectTransform().pivot = {0, 0.5f};
     label.bold = true;
-    built.tiles.push_back(RefTo(tile));
+    built.tiles.push_back(Parts::RefTo(tile));
   }
 
   // The invisible button over the preview.
@@ -193,20 +176,21 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
                               ui::Color{0, 0, 0, 0});
   auto& overPress = over.gameObject().AddComponent<ui::Button>();
   overPress.targetGraphic = engine::Ref<ui::Graphic>(&over);
-  menu.characterPreviewButton = RefTo(overPress);
+  menu.characterPreviewButton = Parts::RefTo(overPress);
 
   // Fight, and the row of screens under it, at thumb size.
-  auto& fight = Button("Fight", menuRoot, Placement::At({0.5f, 0}, {0, 194}, {440, 132}), "FIGHT", 60);
-  menu.fightButton = RefTo(fight);
+  auto& fight = Parts::Button("Fight", menuRoot, Placement::At({0.5f, 0}, {0, 194}, {440, 132}), "FIGHT", 60);
+  menu.fightButton = Parts::RefTo(fight);
   const char* row[] = {"Equipment", "Shop", "Challenges", "Ranking"};
   engine::Ref<ui::Button>* rowButtons[] = {&menu.equipmentButton, &menu.shopButton, &menu.challengesButton,
                                            &menu.rankingButton};
   for (int i = 0; i < 4; ++i) {
     const float x = (static_cast<float>(i) - 1.5f) * 172;
-    *rowButtons[i] = RefTo(Button(row[i], menuRoot, Placement::At({0.5f, 0}, {x, 56}, {164, 118}), row[i], 25,
-                                  i == 0 ? "button" : "button_grey"));
+    *rowButtons[i] =
+        Parts::RefTo(Parts::Button(row[i], menuRoot, Placement::At({0.5f, 0}, {x, 56}, {164, 118}), row[i],
+                                   25, i == 0 ? "button" : "button_grey"));
   }
-  built.menu = RefTo(menu);
+  built.menu = Parts::RefTo(menu);
 
   // The tutorial's hint above the fight button, and its arrow over everything of the hub.
   auto& tutorialRoot = build::Rect("Tutorial", content, Placement::Stretch());
@@ -214,27 +198,28 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   auto& hint = build::Picture("Hint", tutorialRoot, Placement::At({0.5f, 0}, {0, 346}, {680, 130}), "panel",
                               ui::Color::White(), ui::Image::Type::Sliced);
   hint.raycastTarget = false;
-  tutorial.hintText = RefTo(Caption("Text", hint.gameObject(), Placement::Stretch(16), "", 26, kParchment));
+  tutorial.hintText =
+      Parts::RefTo(Parts::Caption("Text", hint.gameObject(), Placement::Stretch(16), "", 26, kParchment));
   hint.gameObject().SetActive(false);
-  tutorial.hintPanel = RefTo(hint.gameObject());
+  tutorial.hintPanel = Parts::RefTo(hint.gameObject());
   tutorial.fightButton = Pointable(fight);
   tutorial.equipmentButton = Pointable(*menu.equipmentButton);
   tutorial.storeButton = Pointable(*menu.shopButton);
   tutorial.challengesButton = Pointable(*menu.challengesButton);
   tutorial.nameButton = Pointable(playerPress);
-  built.tutorial = RefTo(tutorial);
+  built.tutorial = Parts::RefTo(tutorial);
   auto& arrowRoot = build::Rect("TutorialArrow", content, Placement::Stretch());
   auto& arrow = arrowRoot.AddComponent<TutorialArrow>();
   auto& glyph =
-      Caption("Arrow", arrowRoot, Placement::At({0, 0}, {0, 0}, {80, 80}), "\xE2\x96\xB6", 64, kGold);
+      Parts::Caption("Arrow", arrowRoot, Placement::At({0, 0}, {0, 0}, {80, 80}), "\xE2\x96\xB6", 64, kGold);
   glyph.bold = true;
-  arrow.arrowT = RefTo(glyph.rectTransform());
-  arrow.arrowGO = RefTo(glyph.gameObject());
-  built.arrow = RefTo(arrow);
+  arrow.arrowT = Parts::RefTo(glyph.rectTransform());
+  arrow.arrowGO = Parts::RefTo(glyph.gameObject());
+  built.arrow = Parts::RefTo(arrow);
 
   character.ResetToDefaults();
   root.SetActive(true);
-  built.character = RefTo(character);
+  built.character = Parts::RefTo(character);
 }
 
 void BuildNamePopup(engine::GameObject& canvas, MenuTemplates& built) {
@@ -242,16 +227,18 @@ void BuildNamePopup(engine::GameObject& canvas, MenuTemplates& built) {
   auto& popup = root.AddComponent<NamePopupUI>();
   auto& content = build::Rect("Content", root, Placement::Stretch());
   auto& box = PanelParts::ModalBox(content, {620, 440});
-  popup.closeButton = RefTo(PanelParts::CloseCross(box));
-  Caption("Title", box, Placement::At({0.5f, 1}, {0, -70}, {520, 60}), "Choose your name", 36).bold = true;
+  popup.closeButton = Parts::RefTo(PanelParts::CloseCross(box));
+  Parts::Caption("Title", box, Placement::At({0.5f, 1}, {0, -70}, {520, 60}), "Choose your name", 36).bold =
+      true;
   auto& input = build::TextInput("Name", box, Placement::Centre({0, 10}, {500, 84}), "Your name", 32);
   input.characterLimit = 20;
-  popup.playerNameInput = RefTo(input);
-  popup.saveButton = RefTo(Button("Save", box, Placement::At({0.5f, 0}, {0, 80}, {280, 100}), "Save", 34));
+  popup.playerNameInput = Parts::RefTo(input);
+  popup.saveButton =
+      Parts::RefTo(Parts::Button("Save", box, Placement::At({0.5f, 0}, {0, 80}, {280, 100}), "Save", 34));
   content.SetActive(false);
   popup.ResetToDefaults();
   root.SetActive(true);
-  built.namePopup = RefTo(popup);
+  built.namePopup = Parts::RefTo(popup);
 }
 
 ui::Slider& Slider(engine::GameObject& parent, const Placement& at) {
@@ -261,11 +248,11 @@ ui::Slider& Slider(engine::GameObject& parent, const Placement& at) {
   auto& fill = build::Picture("Fill", track.gameObject(),
                               Placement{{0, 0}, {1, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, "white", kGold);
   fill.raycastTarget = false;
-  slider.fillRect = RefTo(fill.rectTransform());
+  slider.fillRect = Parts::RefTo(fill.rectTransform());
   auto& handle = build::Picture("Handle", track.gameObject(),
                                 Placement{{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {56, 56}}, "button");
   handle.raycastTarget = false;
-  slider.handleRect = RefTo(handle.rectTransform());
+  slider.handleRect = Parts::RefTo(handle.rectTransform());
   return slider;
 }
 
@@ -276,12 +263,12 @@ void BuildSettings(engine::GameObject& canvas, MenuTemplates& built) {
   auto& dim = build::Picture("Outside", content, Placement::Stretch(), "", PanelParts::kDim);
   auto& outside = dim.gameObject().AddComponent<ui::Button>();
   outside.targetGraphic = engine::Ref<ui::Graphic>(&dim);
-  settings.thirdCloseButton = RefTo(outside);
+  settings.thirdCloseButton = Parts::RefTo(outside);
   auto& box = build::Picture("Box", content, Placement::Centre({0, 0}, {640, 860}), "panel",
                              ui::Color::White(), ui::Image::Type::Sliced);
-  settings.closeButton = RefTo(PanelParts::CloseCross(box.gameObject()));
-  Caption("Title", box.gameObject(), Placement::At({0.5f, 1}, {0, -60}, {520, 64}), "Settings", 42).bold =
-      true;
+  settings.closeButton = Parts::RefTo(PanelParts::CloseCross(box.gameObject()));
+  Parts::Caption("Title", box.gameObject(), Placement::At({0.5f, 1}, {0, -60}, {520, 64}), "Settings", 42)
+      .bold = true;
   struct Volume {
     const char* name;
     float y;
@@ -291,27 +278,29 @@ void BuildSettings(engine::GameObject& canvas, MenuTemplates& built) {
   const Volume volumes[] = {{"Music", 230, &settings.musicSlider, &settings.currentMusicVolumeTxt},
                             {"Effects", 80, &settings.sfxSlider, &settings.currentSFXVolumeTxt}};
   for (const Volume& v : volumes) {
-    Caption(std::string(v.name) + "Caption", box.gameObject(), Placement::Centre({-120, v.y + 44}, {320, 48}),
-            v.name, 30, kParchment, ui::TextAnchor::MiddleLeft);
-    *v.slider = RefTo(Slider(box.gameObject(), Placement::Centre({-40, v.y - 14}, {440, 26})));
-    auto& value = Caption(std::string(v.name) + "Value", box.gameObject(),
-                          Placement::Centre({245, v.y - 14}, {90, 56}), "", 34, kGold);
+    Parts::Caption(std::string(v.name) + "Caption", box.gameObject(),
+                   Placement::Centre({-120, v.y + 44}, {320, 48}), v.name, 30, kParchment,
+                   ui::TextAnchor::MiddleLeft);
+    *v.slider = Parts::RefTo(Slider(box.gameObject(), Placement::Centre({-40, v.y - 14}, {440, 26})));
+    auto& value = Parts::Caption(std::string(v.name) + "Value", box.gameObject(),
+                                 Placement::Centre({245, v.y - 14}, {90, 56}), "", 34, kGold);
     value.bold = true;
-    *v.text = RefTo(value);
+    *v.text = Parts::RefTo(value);
   }
-  auto& id =
-      Caption("PlayerID", box.gameObject(), Placement::Centre({0, -80}, {580, 60}), "", 24, kParchment);
+  auto& id = Parts::Caption("PlayerID", box.gameObject(), Placement::Centre({0, -80}, {580, 60}), "", 24,
+                            kParchment);
   id.richText = false;
-  settings.playerIDText = RefTo(id);
-  settings.deleteButton = RefTo(Button("Delete", box.gameObject(), Placement::Centre({0, -200}, {380, 96}),
-                                       "Delete account", 30, "button_grey"));
+  settings.playerIDText = Parts::RefTo(id);
+  settings.deleteButton =
+      Parts::RefTo(Parts::Button("Delete", box.gameObject(), Placement::Centre({0, -200}, {380, 96}),
+                                 "Delete account", 30, "button_grey"));
   settings.deleteButton->GetComponent<ui::Image>()->color = ui::Color::FromBytes(230, 130, 120);
-  settings.secondaryCloseButton =
-      RefTo(Button("Close", box.gameObject(), Placement::At({0.5f, 0}, {0, 80}, {300, 100}), "Close", 34));
+  settings.secondaryCloseButton = Parts::RefTo(
+      Parts::Button("Close", box.gameObject(), Placement::At({0.5f, 0}, {0, 80}, {300, 100}), "Close", 34));
   content.SetActive(false);
   settings.ResetToDefaults();
   root.SetActive(true);
-  built.settings = RefTo(settings);
+  built.settings = Parts::RefTo(settings);
 }
 
 void BuildCheatSheet(engine::GameObject& canvas, MenuTemplates& built) {
@@ -322,25 +311,26 @@ void BuildCheatSheet(engine::GameObject& canvas, MenuTemplates& built) {
   auto& top = build::Picture("Top", content, Placement::At({0.5f, 1}, {0, -10}, {704, 330}), "panel",
                              ui::Color::White(), ui::Image::Type::Sliced);
   top.rectTransform().pivot = {0.5f, 1};
-  help.closeButton = RefTo(PanelParts::CloseCross(top.gameObject()));
-  Caption("Title", top.gameObject(), Placement::At({0.5f, 1}, {0, -50}, {560, 60}), "How to play", 40).bold =
-      true;
-  Caption("Text", top.gameObject(), Placement::Stretch(40),
-          "\n\nMove with the stick on the left.\nAttack with the big button, use your second weapon or block "
-          "with "
-          "the small one.\nPick up runes, food and mead; the last Viking standing wins.",
-          26);
+  help.closeButton = Parts::RefTo(PanelParts::CloseCross(top.gameObject()));
+  Parts::Caption("Title", top.gameObject(), Placement::At({0.5f, 1}, {0, -50}, {560, 60}), "How to play", 40)
+      .bold = true;
+  Parts::Caption(
+      "Text", top.gameObject(), Placement::Stretch(40),
+      "\n\nMove with the stick on the left.\nAttack with the big button, use your second weapon or block "
+      "with "
+      "the small one.\nPick up runes, food and mead; the last Viking standing wins.",
+      26);
   auto& bottom = build::Picture("Bottom", content, Placement::At({0.5f, 0}, {0, 20}, {704, 200}), "panel",
                                 ui::Color::White(), ui::Image::Type::Sliced);
   bottom.rectTransform().pivot = {0.5f, 0};
-  help.okButton =
-      RefTo(Button("OK", bottom.gameObject(), Placement::Centre({-120, 0}, {260, 110}), "Got it!", 34));
-  help.secondaryCloseButton = RefTo(Button(
+  help.okButton = Parts::RefTo(
+      Parts::Button("OK", bottom.gameObject(), Placement::Centre({-120, 0}, {260, 110}), "Got it!", 34));
+  help.secondaryCloseButton = Parts::RefTo(Parts::Button(
       "Close", bottom.gameObject(), Placement::Centre({160, 0}, {220, 110}), "Close", 30, "button_grey"));
   content.SetActive(false);
   help.ResetToDefaults();
   root.SetActive(true);
-  built.cheatSheet = RefTo(help);
+  built.cheatSheet = Parts::RefTo(help);
 }
 
 }  // namespace
@@ -350,7 +340,7 @@ MenuTemplates MenuTemplates::Build() {
   auto& hubCanvas = Canvas("Menu Canvas", kHubSortingOrder);
   auto& screensCanvas = Canvas("Screens Canvas", kScreensSortingOrder);
   auto& previewCanvas = Canvas("Preview Canvas", kPreviewSortingOrder);
-  built.preview = RefTo(BuildPreview(previewCanvas));
+  built.preview = Parts::RefTo(BuildPreview(previewCanvas));
   BuildHub(hubCanvas, built);
   built.equipment = InventoryTemplates::Build(screensCanvas, built.preview);
   BuildNamePopup(screensCanvas, built);
@@ -364,14 +354,16 @@ ValhallaInstructions& MenuTemplates::BuildValhallaInstructions() {
   auto& canvas = Canvas("Valhalla Instructions", kInstructionsSortingOrder);
   auto& instructions = canvas.AddComponent<ValhallaInstructions>();
   auto& box = PanelParts::ModalBox(canvas, {640, 760});
-  Caption("Title", box, Placement::At({0.5f, 1}, {0, -70}, {560, 64}), "Welcome to Valhalla", 40).bold = true;
-  Caption("Text", box, Placement::Centre({0, 40}, {560, 420}),
-          "Every Viking on this island fights alone.\n\nCollect runes to grow stronger, eat and drink to "
-          "heal, and "
-          "strike before you are struck.\n\nFall, and you return here with what you earned.",
-          28);
-  instructions.acceptButton =
-      RefTo(Button("Accept", box, Placement::At({0.5f, 0}, {0, 80}, {320, 110}), "To battle!", 36));
+  Parts::Caption("Title", box, Placement::At({0.5f, 1}, {0, -70}, {560, 64}), "Welcome to Valhalla", 40)
+      .bold = true;
+  Parts::Caption(
+      "Text", box, Placement::Centre({0, 40}, {560, 420}),
+      "Every Viking on this island fights alone.\n\nCollect runes to grow stronger, eat and drink to "
+      "heal, and "
+      "strike before you are struck.\n\nFall, and you return here with what you earned.",
+      28);
+  instructions.acceptButton = Parts::RefTo(
+      Parts::Button("Accept", box, Placement::At({0.5f, 0}, {0, 80}, {320, 110}), "To battle!", 36));
   return instructions;
 }
 

@@ -129,15 +129,18 @@ void NumberText::SetText(ui::Label& text, double number, int precision) {
 }
 void NumberText::SetText(ui::Label& text, float number, int precision, std::string_view prefix,
                          std::string_view postfix) {
-  AddStringToArray(postfix);
-  SetFloat(number, precision);
-  AddStringToArray(prefix);
-  HandOver(text);
+  SetRealText(text, number, precision, prefix, postfix);
 }
 void NumberText::SetText(ui::Label& text, double number, int precision, std::string_view prefix,
                          std::string_view postfix) {
+  SetRealText(text, number, precision, prefix, postfix);
+}
+
+template <class Real>
+void NumberText::SetRealText(ui::Label& text, Real number, int precision, std::string_view prefix,
+                             std::string_view postfix) {
   AddStringToArray(postfix);
-  SetFloat(number, precision);
+  WriteReal(number, precision);
   AddStringToArray(prefix);
   HandOver(text);
 }

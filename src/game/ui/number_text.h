@@ -51,6 +51,9 @@ class NumberText {
   static void Put(char c);
   template <class Real>
   static void WriteReal(Real number, int precision);
+  template <class Real>
+  static void SetRealText(ui::Label& text, Real number, int precision, std::string_view prefix,
+                          std::string_view postfix);
   static void HandOver(ui::Label& text);
 
   static inline char arr[kBufferSize] = {};

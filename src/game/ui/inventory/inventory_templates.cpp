@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ui/menu_parts.h"
 #include "game/ui/panel_parts.h"
 #include "ui/layout_group.h"
 #include "ui/rect_mask.h"
@@ -16,30 +17,11 @@ using ui::Placement;
 namespace build = ui::build;
 
 constexpr ui::Color kParchment = PanelParts::kParchment;
-constexpr ui::Color kGold = ui::Color::FromBytes(242, 194, 48);
+constexpr ui::Color kGold = MenuParts::kGold;
+using Parts = MenuParts;
 constexpr ui::Color kScreen = ui::Color::FromBytes(24, 29, 40);
 
-template <class T>
-engine::Ref<T> RefTo(T& object) {
-  return engine::Ref<T>(&object);
-}
-
-engine::Ref<engine::GameObject> RefTo(engine::GameObject& object) {
-  return engine::Ref<engine::GameObject>(&object);
-}
-
 ui::RectTransform& RectOf(engine::GameObject& object) { return *object.GetComponent<ui::RectTransform>(); }
-
-ui::Label& Caption(const std::string& name, engine::GameObject& parent, const Placement& at,
-                   const std::string& text, int size, ui::Color color = kParchment,
-                   ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-  return build::Text(name, parent, at, text, size, color, align);
-}
-
-ui::Button& Button(const std::string& name, engine::GameObject& parent, const Placement& at,
-                   const std::string& text, int size = 30, const std::string& sprite = "button") {
-  return build::TextButton(name, parent, at, text, sprite, size);
-}
 
 // A sliced panel picture to draw boxes with.
 ui::Image& Box(const std::string& name, engine::GameObject& parent, const Placement& at,
@@ -79,10 +61,10 @@ NotifyIcon& Badge(engine::GameObject& parent, ui::Vector2 at) {
                              ui::Color::FromBytes(210, 40, 36));
   dot.raycastTarget = false;
   auto& badge = dot.gameObject().AddComponent<NotifyIcon>();
-  auto& text = Caption("Count", dot.gameObject(), Placement::Stretch(), "", 24, ui::Color::White());
+  auto& text = Parts::Caption("Count", dot.gameObject(), Placement::Stretch(), "", 24, ui::Color::White());
   text.bold = true;
-  badge.text = RefTo(text);
-  badge.elementToScale = RefTo(dot.gameObject());
+  badge.text = Parts::RefTo(text);
+  badge.elementToScale = Parts::RefTo(dot.gameObject());
   return badge;
 }
 
@@ -94,16 +76,16 @@ ItemUpgradeBar& UpgradeBar(engine::GameObject& parent, const Placement& at) {
       build::Picture("Fill", root, Placement::Stretch(3), "white", ui::Color::FromBytes(90, 200, 90));
   fill.type = ui::Image::Type::Filled;
   fill.raycastTarget = false;
-  bar.targetImage = RefTo(fill);
-  auto& progress = Caption("Progress", root, Placement::Stretch(), "", 17, ui::Color::White());
+  bar.targetImage = Parts::RefTo(fill);
+  auto& progress = Parts::Caption("Progress", root, Placement::Stretch(), "", 17, ui::Color::White());
   progress.bold = true;
-  bar.progressText = RefTo(progress);
+  bar.progressText = Parts::RefTo(progress);
   auto& levelDot = build::Picture("Level", root, Placement::At({0, 0.5f}, {-4, 0}, {34, 34}), "white", kGold);
   levelDot.raycastTarget = false;
-  auto& level =
-      Caption("Text", levelDot.gameObject(), Placement::Stretch(), "1", 20, ui::Color::FromBytes(40, 30, 10));
+  auto& level = Parts::Caption("Text", levelDot.gameObject(), Placement::Stretch(), "1", 20,
+                               ui::Color::FromBytes(40, 30, 10));
   level.bold = true;
-  bar.levelText = RefTo(level);
+  bar.levelText = Parts::RefTo(level);
   return bar;
 }
 
@@ -116,41 +98,43 @@ InventoryItemUI& InventoryTemplates::BuildCard(engine::GameObject& parent) {
   auto& glow =
       build::Picture("Highlight", root, Placement::Stretch(-4), "panel", kGold, ui::Image::Type::Sliced);
   glow.raycastTarget = false;
-  card.highlightGO = RefTo(glow.gameObject());
+  card.highlightGO = Parts::RefTo(glow.gameObject());
   auto& frame =
       build::Picture("Slot", root, Placement::At({0.5f, 1}, {0, 0}, {156, 156}), "rarity_slot_common");
   frame.rectTransform().pivot = {0.5f, 1};
   auto& button = frame.gameObject().AddComponent<ui::Button>();
   button.targetGraphic = engine::Ref<ui::Graphic>(&frame);
-  card.button = RefTo(button);
-  card.slotImage = RefTo(frame);
+  card.button = Parts::RefTo(button);
+  card.slotImage = Parts::RefTo(frame);
   auto& picture = build::Picture("Picture", frame.gameObject(), Placement::Centre({0, 4}, {116, 116}), "");
   picture.raycastTarget = false;
   picture.preserveAspect = true;
-  card.itemImage = RefTo(picture);
+  card.itemImage = Parts::RefTo(picture);
   auto& ribbon =
       build::Picture("Ribbon", root, Placement::At({0.5f, 1}, {0, -150}, {164, 34}), "rarity_ribbon_common");
   ribbon.rectTransform().pivot = {0.5f, 1};
   ribbon.raycastTarget = false;
-  card.ribbonImage = RefTo(ribbon);
-  auto& title =
-      Caption("Title", ribbon.gameObject(), Placement::Stretch(2), "", 17, ui::Color::FromBytes(24, 20, 16));
+  card.ribbonImage = Parts::RefTo(ribbon);
+  auto& title = Parts::Caption("Title", ribbon.gameObject(), Placement::Stretch(2), "", 17,
+                               ui::Color::FromBytes(24, 20, 16));
   title.bold = true;
   title.wrap = false;
-  card.titleText = RefTo(title);
-  card.upgradeBar = RefTo(UpgradeBar(root, Placement::At({0.5f, 0}, {8, 4}, {132, 24})));
+  card.titleText = Parts::RefTo(title);
+  card.upgradeBar = Parts::RefTo(UpgradeBar(root, Placement::At({0.5f, 0}, {8, 4}, {132, 24})));
   card.upgradeBar->GetComponent<ui::RectTransform>()->pivot = {0.5f, 0};
   auto& equipped = build::Picture("Equipped", root, Placement::At({1, 1}, {-6, -6}, {44, 44}), "white",
                                   ui::Color::FromBytes(60, 170, 70));
   equipped.rectTransform().pivot = {1, 1};
   equipped.raycastTarget = false;
-  Caption("Check", equipped.gameObject(), Placement::Stretch(), "E", 28, ui::Color::White()).bold = true;
-  card.equippedGO = RefTo(equipped.gameObject());
+  Parts::Caption("Check", equipped.gameObject(), Placement::Stretch(), "E", 28, ui::Color::White()).bold =
+      true;
+  card.equippedGO = Parts::RefTo(equipped.gameObject());
   auto& locked = build::Picture("Locked", frame.gameObject(), Placement::Stretch(10), "white",
                                 ui::Color{0, 0, 0, 0.45f});
   locked.raycastTarget = false;
-  Caption("Mark", locked.gameObject(), Placement::Stretch(), "?", 64, ui::Color{1, 1, 1, 0.8f}).bold = true;
-  card.lockedGO = RefTo(locked.gameObject());
+  Parts::Caption("Mark", locked.gameObject(), Placement::Stretch(), "?", 64, ui::Color{1, 1, 1, 0.8f}).bold =
+      true;
+  card.lockedGO = Parts::RefTo(locked.gameObject());
   return card;
 }
 
@@ -166,21 +150,21 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   auto& header =
       Box("Header", content, Placement::At({0.5f, 1}, {0, -8}, {704, 96}), ui::Color::FromBytes(70, 60, 48));
   header.rectTransform().pivot = {0.5f, 1};
-  Caption("Title", header.gameObject(), Placement::Stretch(), "Equipment", 40, kParchment).bold = true;
-  inventory.closeButton = RefTo(PanelParts::CloseCross(header.gameObject()));
-  auto& back = Button("Back", header.gameObject(), Placement::At({0, 0.5f}, {14, 0}, {80, 72}), "<", 40,
-                      "button_grey");
+  Parts::Caption("Title", header.gameObject(), Placement::Stretch(), "Equipment", 40, kParchment).bold = true;
+  inventory.closeButton = Parts::RefTo(PanelParts::CloseCross(header.gameObject()));
+  auto& back = Parts::Button("Back", header.gameObject(), Placement::At({0, 0.5f}, {14, 0}, {80, 72}), "<",
+                             40, "button_grey");
   back.GetComponent<ui::RectTransform>()->pivot = {0, 0.5f};
-  inventory.secondaryCloseButton = RefTo(back);
+  inventory.secondaryCloseButton = Parts::RefTo(back);
 
   // The preview stands on the left of the upper half; the totals on the right.
   inventory.characterPreview = preview;
   inventory.characterPreviewPlace = {-150, 300};
   if (CharacterPreview* p = preview.Get()) {
     if (p->mainWeaponImage != nullptr)
-      inventory.weaponSimulationTransform = RefTo(p->mainWeaponImage->transform());
+      inventory.weaponSimulationTransform = Parts::RefTo(p->mainWeaponImage->transform());
     if (p->offHandWeaponImage != nullptr)
-      inventory.offhandWeaponSimulationTransform = RefTo(p->offHandWeaponImage->transform());
+      inventory.offhandWeaponSimulationTransform = Parts::RefTo(p->offHandWeaponImage->transform());
   }
   auto& statsBox =
       Box("Totals", content, Placement::Centre({180, 330}, {320, 300}), ui::Color::FromBytes(52, 46, 40));
@@ -189,19 +173,21 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   engine::Ref<ui::Label>* values[] = {&stats.hpText, &stats.speedText, &stats.dmgMainText, &stats.dmgOffText};
   for (int i = 0; i < 4; ++i) {
     const float y = 105 - i * 66.0f;
-    Caption(std::string("Name") + names[i], statsBox.gameObject(), Placement::Centre({-50, y}, {180, 56}),
-            names[i], 28, kParchment, ui::TextAnchor::MiddleLeft);
-    auto& value =
-        Caption(std::string("Value") + names[i], statsBox.gameObject(), Placement::Centre({95, y}, {110, 56}),
-                "0", 32, ui::Color::White(), ui::TextAnchor::MiddleRight);
+    Parts::Caption(std::string("Name") + names[i], statsBox.gameObject(),
+                   Placement::Centre({-50, y}, {180, 56}), names[i], 28, kParchment,
+                   ui::TextAnchor::MiddleLeft);
+    auto& value = Parts::Caption(std::string("Value") + names[i], statsBox.gameObject(),
+                                 Placement::Centre({95, y}, {110, 56}), "0", 32, ui::Color::White(),
+                                 ui::TextAnchor::MiddleRight);
     value.bold = true;
-    *values[i] = RefTo(value);
+    *values[i] = Parts::RefTo(value);
   }
-  built.stats = RefTo(stats);
+  built.stats = Parts::RefTo(stats);
   inventory.playerStatUI = built.stats;
-  inventory.shopButton = RefTo(Button("Shop", content, Placement::Centre({180, 130}, {320, 84}), "Shop", 32));
+  inventory.shopButton =
+      Parts::RefTo(Parts::Button("Shop", content, Placement::Centre({180, 130}, {320, 84}), "Shop", 32));
   auto& badge = Badge(inventory.shopButton->gameObject(), {-4, -4});
-  inventory.notifyIcon = RefTo(badge);
+  inventory.notifyIcon = Parts::RefTo(badge);
 
   // The slot buttons.
   const float slotStep = 96;
@@ -220,36 +206,36 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
     slot.slotID = kSlots[i].slot;
     auto& button = picture.gameObject().AddComponent<ui::Button>();
     button.targetGraphic = engine::Ref<ui::Graphic>(&picture);
-    slot.button = RefTo(button);
-    slot.selectedGO = RefTo(selected.gameObject());
-    slot.notifyIcon = RefTo(Badge(picture.gameObject(), {6, 6}));
-    inventory.equipmentSlots.push_back(RefTo(slot));
+    slot.button = Parts::RefTo(button);
+    slot.selectedGO = Parts::RefTo(selected.gameObject());
+    slot.notifyIcon = Parts::RefTo(Badge(picture.gameObject(), {6, 6}));
+    inventory.equipmentSlots.push_back(Parts::RefTo(slot));
   }
 
   // The heading and the weapon-kind tabs.
   auto& heading = build::Rect("Subcategory", content, Placement::Centre({0, -110}, {704, 150}));
   auto& subcategory = heading.AddComponent<InventorySubcategoryUI>();
-  auto& title = Caption("Title", heading, Placement::At({0.5f, 1}, {0, -4}, {680, 46}), "", 34, kGold);
+  auto& title = Parts::Caption("Title", heading, Placement::At({0.5f, 1}, {0, -4}, {680, 46}), "", 34, kGold);
   title.bold = true;
-  subcategory.title = RefTo(title);
-  subcategory.subHeading = RefTo(
-      Caption("Description", heading, Placement::At({0.5f, 1}, {0, -64}, {680, 80}), "", 21, kParchment));
+  subcategory.title = Parts::RefTo(title);
+  subcategory.subHeading = Parts::RefTo(Parts::Caption(
+      "Description", heading, Placement::At({0.5f, 1}, {0, -64}, {680, 80}), "", 21, kParchment));
   auto& strip = build::Rect("Tabs", content, Placement::Centre({0, -218}, {700, 60}));
-  subcategory.tabline = RefTo(strip);
+  subcategory.tabline = Parts::RefTo(strip);
   const float tabStep = 99;
   for (std::size_t i = 0; i < std::size(kTabs); ++i) {
     const float x = (static_cast<float>(i) - (std::size(kTabs) - 1) / 2.0f) * tabStep;
-    auto& tabButton = Button(kTabs[i].caption, strip, Placement::Centre({x, 0}, {94, 56}), kTabs[i].caption,
-                             21, "button_grey");
+    auto& tabButton = Parts::Button(kTabs[i].caption, strip, Placement::Centre({x, 0}, {94, 56}),
+                                    kTabs[i].caption, 21, "button_grey");
     auto& tab = tabButton.gameObject().AddComponent<WeaponTypeSlotUI>();
     tab.weaponType = kTabs[i].kind;
-    tab.button = RefTo(tabButton);
-    subcategory.weaponTypeSlots.push_back(RefTo(tab));
+    tab.button = Parts::RefTo(tabButton);
+    subcategory.weaponTypeSlots.push_back(Parts::RefTo(tab));
   }
   auto& marker = build::Picture("Focus", content, Placement::Centre({0, -252}, {80, 8}), "white", kGold);
   marker.raycastTarget = false;
-  subcategory.focusTab = RefTo(marker.rectTransform());
-  inventory.subcategoryUI = RefTo(subcategory);
+  subcategory.focusTab = Parts::RefTo(marker.rectTransform());
+  inventory.subcategoryUI = Parts::RefTo(subcategory);
 
   // The card grid.
   auto& viewport = build::Picture("Viewport", content, Placement::At({0.5f, 0}, {0, 12}, {704, 360}), "",
@@ -265,28 +251,29 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   grid.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = 4;
   auto& scroll = viewport.gameObject().AddComponent<ui::ScrollRect>();
-  scroll.content = RefTo(RectOf(items));
+  scroll.content = Parts::RefTo(RectOf(items));
   scroll.horizontal = false;
-  inventory.scrollRect = RefTo(scroll);
-  inventory.itemsTransform = RefTo(RectOf(items));
+  inventory.scrollRect = Parts::RefTo(scroll);
+  inventory.itemsTransform = Parts::RefTo(RectOf(items));
   inventory.itemTemplate = [](engine::GameObject& parent) -> InventoryItemUI& { return BuildCard(parent); };
   content.SetActive(false);
   inventory.ResetToDefaults();
   root.SetActive(true);
-  built.inventory = RefTo(inventory);
+  built.inventory = Parts::RefTo(inventory);
 
   // The item detail.
   auto& detailRoot = PanelParts::InactiveRoot("ItemDetail", canvas);
   auto& detail = detailRoot.AddComponent<ItemDetail>();
   auto& detailContent = build::Rect("Content", detailRoot, Placement::Stretch());
   auto& box = PanelParts::ModalBox(detailContent, {680, 1060});
-  detail.closeButton = RefTo(PanelParts::CloseCross(box));
-  auto& detailTitle = Caption("Title", box, Placement::At({0.5f, 1}, {0, -40}, {560, 56}), "", 38);
+  detail.closeButton = Parts::RefTo(PanelParts::CloseCross(box));
+  auto& detailTitle = Parts::Caption("Title", box, Placement::At({0.5f, 1}, {0, -40}, {560, 56}), "", 38);
   detailTitle.bold = true;
-  detail.titleTxt = RefTo(detailTitle);
-  detail.typeTxt = RefTo(Caption("Type", box, Placement::At({0.5f, 1}, {0, -92}, {560, 40}), "", 26));
-  detail.descriptionTxt =
-      RefTo(Caption("Description", box, Placement::At({0.5f, 1}, {0, -160}, {600, 100}), "", 22, kParchment));
+  detail.titleTxt = Parts::RefTo(detailTitle);
+  detail.typeTxt =
+      Parts::RefTo(Parts::Caption("Type", box, Placement::At({0.5f, 1}, {0, -92}, {560, 40}), "", 26));
+  detail.descriptionTxt = Parts::RefTo(Parts::Caption(
+      "Description", box, Placement::At({0.5f, 1}, {0, -160}, {600, 100}), "", 22, kParchment));
   auto& cardHolder = build::Rect("Card", box, Placement::At({0, 1}, {70, -272}, {160, 214}));
   auto& card = BuildCard(cardHolder);
   card.gameObject().SetActive(true);
@@ -294,23 +281,23 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   RectOf(card.gameObject()).anchorMax = {1, 1};
   RectOf(card.gameObject()).sizeDelta = {0, 0};
   RectOf(card.gameObject()).anchoredPosition = {0, 0};
-  detail.inventoryItem = RefTo(card);
+  detail.inventoryItem = Parts::RefTo(card);
   const char* statNames[] = {"Health", "Speed", "Damage"};
   engine::Ref<StatDetailEntry>* statLines[] = {&detail.hpStat, &detail.speedStat, &detail.dmgStat};
   for (int i = 0; i < 3; ++i) {
     auto& line = build::Rect(std::string("Stat") + statNames[i], box,
                              Placement::At({0, 1}, {260, -300 - i * 56.0f}, {380, 50}));
-    Caption("Name", line, Placement::At({0, 0.5f}, {0, 0}, {150, 50}), statNames[i], 26, kParchment,
-            ui::TextAnchor::MiddleLeft)
+    Parts::Caption("Name", line, Placement::At({0, 0.5f}, {0, 0}, {150, 50}), statNames[i], 26, kParchment,
+                   ui::TextAnchor::MiddleLeft)
         .rectTransform()
         .pivot = {0, 0.5f};
     auto& entry = line.AddComponent<StatDetailEntry>();
-    auto& value = Caption("Value", line, Placement::At({0, 0.5f}, {150, 0}, {220, 50}), "", 28,
-                          ui::Color::White(), ui::TextAnchor::MiddleLeft);
+    auto& value = Parts::Caption("Value", line, Placement::At({0, 0.5f}, {150, 0}, {220, 50}), "", 28,
+                                 ui::Color::White(), ui::TextAnchor::MiddleLeft);
     value.rectTransform().pivot = {0, 0.5f};
     value.bold = true;
-    entry.text = RefTo(value);
-    *statLines[i] = RefTo(entry);
+    entry.text = Parts::RefTo(value);
+    *statLines[i] = Parts::RefTo(entry);
   }
   auto& attacks = build::Rect("Attacks", box, Placement::At({0.5f, 1}, {0, -530}, {600, 150}));
   auto& attacksUI = attacks.AddComponent<AttacksUI>();
@@ -318,58 +305,59 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   for (int g = 0; g < 2; ++g) {
     auto& group = build::Rect(groups[g], attacks, Placement::Centre({0, 40 - g * 72.0f}, {600, 64}));
     Box("Back", group, Placement::Stretch(), ui::Color::FromBytes(60, 52, 44));
-    Caption("Name", group, Placement::At({0, 0.5f}, {80, 0}, {150, 60}), groups[g], 26);
-    Caption("StaminaCaption", group, Placement::Centre({-20, 0}, {120, 60}), "Stamina", 22,
-            ui::Color::FromBytes(240, 220, 90));
-    auto& stamina = Caption("Stamina", group, Placement::Centre({85, 0}, {110, 60}), "", 26,
-                            ui::Color::White(), ui::TextAnchor::MiddleLeft);
-    Caption("DamageCaption", group, Placement::Centre({175, 0}, {70, 60}), "DMG", 22,
-            ui::Color::FromBytes(240, 110, 90));
-    auto& damage = Caption("Damage", group, Placement::Centre({255, 0}, {100, 60}), "", 26,
-                           ui::Color::White(), ui::TextAnchor::MiddleLeft);
-    (g == 0 ? attacksUI.attack1GO : attacksUI.attack2GO) = RefTo(group);
-    (g == 0 ? attacksUI.attack1Stamina : attacksUI.attack2Stamina) = RefTo(stamina);
-    (g == 0 ? attacksUI.attack1DMG : attacksUI.attack2DMG) = RefTo(damage);
+    Parts::Caption("Name", group, Placement::At({0, 0.5f}, {80, 0}, {150, 60}), groups[g], 26);
+    Parts::Caption("StaminaCaption", group, Placement::Centre({-20, 0}, {120, 60}), "Stamina", 22,
+                   ui::Color::FromBytes(240, 220, 90));
+    auto& stamina = Parts::Caption("Stamina", group, Placement::Centre({85, 0}, {110, 60}), "", 26,
+                                   ui::Color::White(), ui::TextAnchor::MiddleLeft);
+    Parts::Caption("DamageCaption", group, Placement::Centre({175, 0}, {70, 60}), "DMG", 22,
+                   ui::Color::FromBytes(240, 110, 90));
+    auto& damage = Parts::Caption("Damage", group, Placement::Centre({255, 0}, {100, 60}), "", 26,
+                                  ui::Color::White(), ui::TextAnchor::MiddleLeft);
+    (g == 0 ? attacksUI.attack1GO : attacksUI.attack2GO) = Parts::RefTo(group);
+    (g == 0 ? attacksUI.attack1Stamina : attacksUI.attack2Stamina) = Parts::RefTo(stamina);
+    (g == 0 ? attacksUI.attack1DMG : attacksUI.attack2DMG) = Parts::RefTo(damage);
   }
-  detail.attacksUI = RefTo(attacksUI);
+  detail.attacksUI = Parts::RefTo(attacksUI);
   auto& ability = build::Rect("Ability", box, Placement::At({0.5f, 1}, {0, -680}, {600, 110}));
   auto& abilityUI = ability.AddComponent<SpecialAbilityUI>();
-  abilityUI.text = RefTo(Caption("Text", ability, Placement::Stretch(), "", 24));
-  detail.specialAbilityUI = RefTo(abilityUI);
+  abilityUI.text = Parts::RefTo(Parts::Caption("Text", ability, Placement::Stretch(), "", 24));
+  detail.specialAbilityUI = Parts::RefTo(abilityUI);
   auto& cost = build::Rect("Cost", box, Placement::At({0.5f, 0}, {0, 170}, {600, 56}));
-  Caption("Caption", cost, Placement::Centre({-110, 0}, {300, 56}), "Upgrade cost", 28, kParchment,
-          ui::TextAnchor::MiddleRight);
-  auto& coins = Caption("Coins", cost, Placement::Centre({130, 0}, {160, 56}), "0", 30, kGold,
-                        ui::TextAnchor::MiddleLeft);
+  Parts::Caption("Caption", cost, Placement::Centre({-110, 0}, {300, 56}), "Upgrade cost", 28, kParchment,
+                 ui::TextAnchor::MiddleRight);
+  auto& coins = Parts::Caption("Coins", cost, Placement::Centre({130, 0}, {160, 56}), "0", 30, kGold,
+                               ui::TextAnchor::MiddleLeft);
   coins.bold = true;
-  detail.runeNeededTxt = RefTo(coins);
+  detail.runeNeededTxt = Parts::RefTo(coins);
   build::Picture("Coin", cost, Placement::Centre({250, 0}, {44, 44}), "icon_coin").raycastTarget = false;
   detail.equipButton =
-      RefTo(Button("Equip", box, Placement::At({0.5f, 0}, {-205, 70}, {190, 92}), "Equip", 30));
-  detail.unequipButton = RefTo(
-      Button("Unequip", box, Placement::At({0.5f, 0}, {0, 70}, {190, 92}), "Unequip", 28, "button_grey"));
-  detail.upgradeButton =
-      RefTo(Button("Upgrade", box, Placement::At({0.5f, 0}, {205, 70}, {190, 92}), "Upgrade", 28));
+      Parts::RefTo(Parts::Button("Equip", box, Placement::At({0.5f, 0}, {-205, 70}, {190, 92}), "Equip", 30));
+  detail.unequipButton = Parts::RefTo(Parts::Button(
+      "Unequip", box, Placement::At({0.5f, 0}, {0, 70}, {190, 92}), "Unequip", 28, "button_grey"));
+  detail.upgradeButton = Parts::RefTo(
+      Parts::Button("Upgrade", box, Placement::At({0.5f, 0}, {205, 70}, {190, 92}), "Upgrade", 28));
   detailContent.SetActive(false);
   detail.ResetToDefaults();
   detailRoot.SetActive(true);
-  built.itemDetail = RefTo(detail);
+  built.itemDetail = Parts::RefTo(detail);
 
   // The equip choice.
   auto& choiceRoot = PanelParts::InactiveRoot("EquipPopUpMessage", canvas);
   auto& choice = choiceRoot.AddComponent<EquipPopUpMessage>();
   auto& choiceContent = build::Rect("Content", choiceRoot, Placement::Stretch());
   auto& choiceBox = PanelParts::ModalBox(choiceContent, {600, 380});
-  choice.closeButton = RefTo(PanelParts::CloseCross(choiceBox));
-  Caption("Question", choiceBox, Placement::At({0.5f, 1}, {0, -90}, {520, 80}), "Which hand holds it?", 34);
-  choice.mainWeaponButton =
-      RefTo(Button("Main", choiceBox, Placement::At({0.5f, 0}, {-135, 80}, {240, 100}), "Main hand", 30));
-  choice.offWeaponButton =
-      RefTo(Button("Off", choiceBox, Placement::At({0.5f, 0}, {135, 80}, {240, 100}), "Off hand", 30));
+  choice.closeButton = Parts::RefTo(PanelParts::CloseCross(choiceBox));
+  Parts::Caption("Question", choiceBox, Placement::At({0.5f, 1}, {0, -90}, {520, 80}), "Which hand holds it?",
+                 34);
+  choice.mainWeaponButton = Parts::RefTo(
+      Parts::Button("Main", choiceBox, Placement::At({0.5f, 0}, {-135, 80}, {240, 100}), "Main hand", 30));
+  choice.offWeaponButton = Parts::RefTo(
+      Parts::Button("Off", choiceBox, Placement::At({0.5f, 0}, {135, 80}, {240, 100}), "Off hand", 30));
   choiceContent.SetActive(false);
   choice.ResetToDefaults();
   choiceRoot.SetActive(true);
-  built.equipChoice = RefTo(choice);
+  built.equipChoice = Parts::RefTo(choice);
   return built;
 }
 

@@ -17,6 +17,7 @@
 #include "game/game_settings/item_registry.h"
 #include "game/get_external_ip_address.h"
 #include "game/mobile/game_services_manager.h"
+#include "game/network/client/client_requests_master_server.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
@@ -64,6 +65,7 @@ class MenusOverSockets : public testing::Test {
     server = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt());
     GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
     GetExternalIPAddress::IP.clear();
+    ClientRequestsMasterServer::EnterGame();  // a match an earlier test left is not this start's
     ClientSceneOptions options;
     options.rootAddressLookupUrl = server->LookupUrl();
     options.rootPort = server->Port();
