@@ -17,6 +17,7 @@
 #include "engine/engine.h"
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/networking/iincomming_message.h"
+#include "allocation_counter.h"
 #include "tessel/networking/message.h"
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/serialization_extensions.h"
@@ -37,6 +38,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+std::size_t bench::AllocationCount() { return allocations.load(); }
 
 namespace Tessel::Networking {
 namespace {

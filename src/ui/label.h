@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class Label : public Graphic {
 
   const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
+  // Copies the characters into the text's own storage, which allocates only to grow, so a
+  // number rewritten every frame costs no allocation.
+  void SetCharArray(const char* chars, std::size_t count) { text_.assign(chars, count); }
   // Shows a text a player supplied: literally, whatever markup it contains.
   void SetPlainText(std::string text);
   // What a reader sees: the text without its markup.

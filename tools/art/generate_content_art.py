@@ -436,6 +436,18 @@ def world_pictures():
     return art
 
 
+def menu_pictures():
+    """The menus' own pictures: the heads the hair, beard and helmet layers sit on."""
+    s, c = 64, 32
+    ear = rgb("e2b48a")
+    male = [(circle(s * 0.2, s * 0.44, 5), ear), (circle(s * 0.8, s * 0.44, 5), ear),
+            (box(c, s * 0.44, s * 0.27, s * 0.3, 0, 12), SKIN), (circle(s * 0.4, s * 0.42, 2.2), (0.15, 0.12, 0.1)),
+            (circle(s * 0.6, s * 0.42, 2.2), (0.15, 0.12, 0.1))]
+    female = [(circle(c, s * 0.44, s * 0.25), SKIN), (circle(s * 0.41, s * 0.42, 2.2), (0.15, 0.12, 0.1)),
+              (circle(s * 0.59, s * 0.42, 2.2), (0.15, 0.12, 0.1)), (box(c, s * 0.56, 4, 1.2), rgb("b0504a"))]
+    return {"head_male": picture(s, male), "head_female": picture(s, female)}
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     content = {}
@@ -446,6 +458,7 @@ def main():
     art.update(other_pictures(content))
     art.update(match_pictures())
     art.update(world_pictures())
+    art.update(menu_pictures())
     out = os.path.join(folder, "art")
     os.makedirs(out, exist_ok=True)
     for name, (w, h, shade) in sorted(art.items()):

@@ -10,7 +10,6 @@
 #include "game/audio/recording_sound_output.h"
 #include "game/audio/sdl_sound_output.h"
 #include "game/client/analytics_manager.h"
-#include "game/client/character_placeholder.h"
 #include "game/client/client_persistent_object_initializer.h"
 #include "game/client/client_starter.h"
 #include "game/client/current_client_version.h"
@@ -36,6 +35,8 @@
 #include "game/network/player_account.h"
 #include "game/system/persistent_objects.h"
 #include "game/ui/loading_overlay_service.h"
+#include "game/ui/menu_services.h"
+#include "game/ui/menu_templates.h"
 #include "game/ui/shared_panels.h"
 #include "platform/analytics_service_desktop.h"
 #include "platform/config.h"
@@ -113,14 +114,9 @@ void ClientScene::Register(ClientSceneOptions options) {
 }
 
 void ClientScene::Build(const ClientSceneOptions& options) {
-  auto& menu = ui::CreateUiObject("Character Placeholder");
-  menu.AddComponent<ui::Canvas>().sortingOrder = 0;
-  ui::build::Picture("Backdrop", menu, ui::Placement::Stretch(), "", ui::Color::FromBytes(28, 34, 46));
-  auto& label =
-      ui::build::Text("Who", menu, ui::Placement::Centre({0, 0}, {500, 200}), "", 34, ui::Color::White());
-  const engine::Ref<ui::Label> who(&label);
-  CharacterScreen::Set(options.characterScreen ? options.characterScreen(who)
-                                               : std::make_shared<CharacterPlaceholder>(who));
+  const MenuTemplates menu = MenuTemplates::Build();
+  MenuServices::Register();
+  if (options.characterScreen) CharacterScreen::Set(options.characterScreen(menu.playerButton->nameText));
 
   // The package's dialog window, through which a failed room access is shown; it belongs to
   // the scene because the package's event channel drops its listeners when a scene unloads.

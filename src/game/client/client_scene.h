@@ -16,7 +16,8 @@ namespace Vellgard {
 
 // What may differ between the client program and a test that runs the same scene.
 struct ClientSceneOptions {
-  // Makes the character screen from the label the scene shows it in; the placeholder when empty.
+  // Replaces the character screen; it gets the label of the player's name. The menu's own
+  // character screen when empty.
   std::function<std::shared_ptr<ICharacterScreen>(engine::Ref<ui::Label>)> characterScreen;
   // Endpoints that replace the configured ones (a test points them at its stand-in server).
   std::optional<std::string> rootAddressLookupUrl;

@@ -71,12 +71,18 @@ class StandInRootServer {
   const std::vector<Tessel::Networking::StringDictionary>& Logins() const { return logins_; }
   int KeyExchanges() const { return keyExchanges_; }
   const Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() const { return players_; }
+  // The documents themselves, for a test that gives a player something.
+  Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() { return players_; }
 
  private:
   void OnMessage(const std::shared_ptr<Tessel::Networking::IIncommingMessage>& message);
   void OnLogin(Tessel::Networking::IIncommingMessage& message);
   void OnGameServerRequest(Tessel::Networking::IIncommingMessage& message);
   void OnRoomAccessRequest(Tessel::Networking::IIncommingMessage& message);
+  // The menu's requests (equip, rename, upgrade, delete account); false for other op codes.
+  bool OnMenuRequest(Tessel::Networking::IIncommingMessage& message);
+  // The document of the player logged in on the message's connection, or none.
+  Vellgard::PlayerDbEntry* PlayerOf(const Tessel::Networking::IIncommingMessage& message);
 
   std::string aesKey_;
   Tessel::MasterServer::AesPayloadCipher cipher_;
@@ -91,6 +97,8 @@ class StandInRootServer {
   std::vector<int32_t> gameServerRequests_;
   std::vector<int32_t> roomAccessRequests_;
   Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;
+  // The player id each open connection logged in with.
+  Tessel::Utils::OrderedMap<Tessel::Networking::IPeer*, std::string> sessions_;
 };
 
 }  // namespace support

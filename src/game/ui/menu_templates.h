@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ref.h"
+#include "game/ui/character_preview.h"
+#include "game/ui/character_ui.h"
+#include "game/ui/cheat_sheet.h"
+#include "game/ui/inventory/inventory_templates.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/map_selector.h"
+#include "game/ui/name_pop_up_ui.h"
+#include "game/ui/player_button.h"
+#include "game/ui/settings_ui.h"
+#include "game/ui/tutorial_arrow.h"
+#include "game/ui/tutorial_manager.h"
+#include "ui/canvas.h"
+
+namespace Vellgard {
+
+// The menu scene's screens built in code for a portrait phone: the character hub with the
+// main menu, map tiles, tutorial hint and arrow; the preview; the name popup, settings,
+// controls help and the equipment screens. Canvases, lowest first: the hub, the screens,
+// the preview (above the equipment screen, which shows it aside), the first-fight
+// instructions; the shared panels lie above them all.
+struct MenuTemplates {
+  static constexpr int kHubSortingOrder = 0;
+  static constexpr int kScreensSortingOrder = 10;
+  static constexpr int kPreviewSortingOrder = 20;
+  static constexpr int kInstructionsSortingOrder = 40;
+
+  engine::Ref<CharacterUI> character;
+  engine::Ref<MainMenu> menu;
+  engine::Ref<PlayerButton> playerButton;
+  engine::Ref<CharacterPreview> preview;
+  engine::Ref<TutorialManager> tutorial;
+  engine::Ref<TutorialArrow> arrow;
+  std::vector<engine::Ref<MapSelector>> tiles;
+  engine::Ref<NamePopupUI> namePopup;
+  engine::Ref<SettingsUI> settings;
+  engine::Ref<CheatSheet> cheatSheet;
+  InventoryTemplates equipment;
+
+  static MenuTemplates Build();
+  // One first-fight instructions panel on a canvas of its own.
+  static ValhallaInstructions& BuildValhallaInstructions();
+};
+
+}  // namespace Vellgard
