@@ -12,7 +12,9 @@
 #include "game/game_settings/sprite_registry.h"
 #include "game/network/player_account.h"
 #include "game/player/game_actions/game_action_list_registry.h"
+#include "game/services/i_loading_overlay.h"
 #include "game/ui/back_key_stack.h"
+#include "game/ui/loading_overlay_service.h"
 #include "game/ui/shared_panels.h"
 #include "platform/stored_settings.h"
 #include "support/log_lines.h"
@@ -38,6 +40,7 @@ class MenuWorld {
     ItemRegistry::Unload();
     panels = SharedPanels::Build();
     panels.loading->Hide();
+    LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
     auto& screens = ui::CreateUiObject("Screens");
     screens.AddComponent<ui::Canvas>();
     canvas = &screens;
@@ -85,6 +88,7 @@ class MenuWorld {
     Step();
   }
   ~MenuWorld() {
+    LoadingOverlay::Reset();
     BackKeyStack::Entries().clear();
     ui::EventSystem::Reset();
     GameActionListRegistry::Unload();
