@@ -84,7 +84,10 @@ StandInRootServer::StandInRootServer(std::string aesSalt, int32_t port, std::str
     peers_.push_back(&peer);
     peer.MessageReceived().AddPermanent(
         [this](const std::shared_ptr<IIncommingMessage>& m) { OnMessage(m); });
-    peer.Disconnected().AddPermanent([this](IPeer& gone) { std::erase(peers_, &gone); });
+    peer.Disconnected().AddPermanent([this](IPeer& gone) {
+      std::erase(peers_, &gone);
+      loggedIn_.Remove(&gone);
+    });
   });
   server_->Listen(port);
 }
@@ -111,6 +114,7 @@ void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& mess
   if (message->OpCode() ==
       static_cast<int16_t>(Vellgard::ServerProtocolCodes::ROOT_CLIENT_REQUESTS_GAME_SERVER))
     return OnGameServerRequest(*message);
+  if (OnShopOp(*message)) return;
   message->Respond("Not handled by the stand-in root server", ResponseStatus::NotHandled);
 }
 
@@ -131,6 +135,7 @@ void StandInRootServer::OnLogin(IIncommingMessage& message) {
     player = players_.Find(id);
   }
   ++player->LoginCount;
+  loggedIn_.Set(message.Peer().get(), player->_id.ToString());
   message.Respond(cipher_.Encrypt(player->ToBytes(), aesKey_), ResponseStatus::Success);
 }
 

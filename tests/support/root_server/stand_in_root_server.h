@@ -71,12 +71,16 @@ class StandInRootServer {
   const std::vector<Tessel::Networking::StringDictionary>& Logins() const { return logins_; }
   int KeyExchanges() const { return keyExchanges_; }
   const Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& Players() const { return players_; }
+  Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry>& MutablePlayers() { return players_; }
 
  private:
   void OnMessage(const std::shared_ptr<Tessel::Networking::IIncommingMessage>& message);
   void OnLogin(Tessel::Networking::IIncommingMessage& message);
   void OnGameServerRequest(Tessel::Networking::IIncommingMessage& message);
   void OnRoomAccessRequest(Tessel::Networking::IIncommingMessage& message);
+  // The shop, challenge, ranking and daily-reward ops (stand_in_root_shop_ops.cpp); false
+  // for any other op.
+  bool OnShopOp(Tessel::Networking::IIncommingMessage& message);
 
   std::string aesKey_;
   Tessel::MasterServer::AesPayloadCipher cipher_;
@@ -91,6 +95,8 @@ class StandInRootServer {
   std::vector<int32_t> gameServerRequests_;
   std::vector<int32_t> roomAccessRequests_;
   Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;
+  // The player each connection logged in as.
+  Tessel::Utils::OrderedMap<Tessel::Networking::IPeer*, std::string> loggedIn_;
 };
 
 }  // namespace support
