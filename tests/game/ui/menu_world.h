@@ -51,6 +51,8 @@ class MenuWorld {
       item->id = id;
       item->rarity = rarity;
       item->itemName = std::move(name);
+      item->uiSprite = "icon_" + std::string(category == ITEM_TYPE::AMULET ? "amulet_" : "main_weapon_") +
+                       std::to_string(id);
       item->statModifiers = {{STAT::DMG, 5}};
       return item;
     };
@@ -64,6 +66,7 @@ class MenuWorld {
     braids->id = 16;
     braids->rarity = 1;
     braids->itemName = "Braids";
+    braids->uiSprite = "icon_hair_16";
     hair->Items = {braids};
     auto all = std::make_shared<AllItemSettings>();
     all->Items = {weapons, amulets, hair};

@@ -58,18 +58,18 @@ ActiveChallengeUI& BuildActive(engine::GameObject& area) {
   auto& root = build::Rect("Active", area, Placement::Stretch());
   root.SetActive(false);
   auto& active = root.AddComponent<ActiveChallengeUI>();
-  auto& card = BuildCard(root, Placement::At({0, 0.5f}, {130, 0}, {200, 300}), false);
-  auto& description = build::Text("Description", root, Placement::At({1, 1}, {-240, -70}, {460, 120}), "", 22,
+  auto& card = BuildCard(root, Placement::At({0, 0.5f}, {20, 0}, {190, 280}), false);
+  auto& description = build::Text("Description", root, Placement::At({1, 1}, {-16, -20}, {450, 110}), "", 22,
                                   PanelParts::kParchment, ui::TextAnchor::UpperLeft);
-  auto& progress = CardParts::Bar("Progress", root, Placement::At({1, 1}, {-240, -160}, {440, 30}),
+  auto& progress = CardParts::Bar("Progress", root, Placement::At({1, 1}, {-16, -140}, {450, 30}),
                                   ui::Color::FromBytes(90, 180, 80));
   auto& progressText = build::Text("ProgressText", progress.gameObject(), Placement::Stretch(), "", 20);
   auto& timer =
-      build::Text("Timer", root, Placement::At({1, 1}, {-240, -205}, {440, 40}), "", 30, ui::Color::White());
+      build::Text("Timer", root, Placement::At({1, 1}, {-16, -180}, {450, 44}), "", 30, ui::Color::White());
   timer.bold = true;
-  auto& needed = build::Text("ActionsNeeded", root, Placement::At({1, 1}, {-240, -245}, {460, 40}), "", 20,
+  auto& needed = build::Text("ActionsNeeded", root, Placement::At({1, 1}, {-16, -230}, {450, 36}), "", 20,
                              ui::Color::FromBytes(240, 120, 90));
-  auto& buttons = build::Rect("Buttons", root, Placement::At({1, 0}, {-240, 45}, {440, 80}));
+  auto& buttons = build::Rect("Buttons", root, Placement::At({1, 0}, {-16, 16}, {450, 80}));
   auto& cancel = build::TextButton("Cancel", buttons, Placement::Stretch(), "Cancel", "button_grey", 32);
   auto& complete =
       build::TextButton("Complete", buttons, Placement::Stretch(), "Collect reward", "button", 32);
@@ -108,6 +108,8 @@ engine::Ref<ChallengesUI> ChallengesTemplates::BuildScreen(engine::GameObject& c
   grid.spacing = {16, ChallengesUI::kRowHeight - kCardSize.y};
   grid.constraint = ui::GridLayoutGroup::Constraint::FixedColumnCount;
   grid.constraintCount = static_cast<int>(ChallengesUI::kColumns);
+  grid.childAlignment = ui::TextAnchor::UpperCenter;
+  grid.padding.top = 20;
   auto& badge = build::Picture("Badge", content, Placement::At({1, 1}, {-130, -30}, {56, 56}), "",
                                ui::Color::FromBytes(200, 40, 30));
   badge.raycastTarget = false;

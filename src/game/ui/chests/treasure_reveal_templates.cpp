@@ -73,8 +73,8 @@ TreasureChestCard& BuildCard(engine::Transform& slot) {
   auto& face = build::Rect("Face", root, Placement::Stretch());
   auto& front = build::Rect("Content", face, Placement::Stretch());
   CardParts::Face(card, front);
-  auto& amount =
-      build::Text("Amount", front, Placement::At({0.5f, 0.5f}, {0, -50}, {140, 36}), "", 26, kGold);
+  auto& amount = build::Text("Amount", front, Placement::At({1, 1}, {-10, -44}, {100, 34}), "", 26, kGold,
+                             ui::TextAnchor::MiddleRight);
   amount.bold = true;
   card.amountText = engine::Ref<ui::Label>(&amount);
   card.coinSprite = "icon_coin";
@@ -97,7 +97,8 @@ SummaryCard& BuildSummaryCard(engine::Transform& panel) {
   auto& root = build::Rect("SummaryCard", panel.gameObject(), Placement::Centre({0, 0}, {120, 168}));
   auto& card = root.AddComponent<SummaryCard>();
   CardParts::Face(card, root);
-  auto& amount = build::Text("Amount", root, Placement::At({0.5f, 0.5f}, {0, -40}, {110, 30}), "", 22, kGold);
+  auto& amount = build::Text("Amount", root, Placement::At({1, 1}, {-8, -36}, {90, 28}), "", 22, kGold,
+                             ui::TextAnchor::MiddleRight);
   amount.bold = true;
   card.amountText = engine::Ref<ui::Label>(&amount);
   card.coinSprite = "icon_coin";
@@ -108,7 +109,7 @@ SummaryCards& BuildSummary(engine::GameObject& table) {
   auto& holder = build::Rect("Summary", table, Placement::Stretch());
   auto& summary = holder.AddComponent<SummaryCards>();
   auto& content = build::Rect("Content", holder, Placement::Stretch());
-  build::Picture("Dim", content, Placement::Stretch(), "", PanelParts::kDim);
+  build::Picture("Dim", content, Placement::Stretch(), "", ui::Color::FromBytes(14, 12, 20, 235));
   auto& title = build::Text("Title", content, Placement::At({0.5f, 1}, {0, -170}, {640, 70}), "Your rewards",
                             46, kGold);
   title.bold = true;
@@ -116,6 +117,7 @@ SummaryCards& BuildSummary(engine::GameObject& table) {
   auto& grid = panel.AddComponent<ui::GridLayoutGroup>();
   grid.cellSize = {120, 168};
   grid.spacing = {12, 16};
+  grid.childAlignment = ui::TextAnchor::MiddleCenter;
   auto& next = build::TextButton("Continue", content, Placement::At({0.5f, 0}, {0, 150}, {320, 96}),
                                  "Continue", "button", 36);
   summary.content = engine::Ref<engine::GameObject>(&content);
@@ -133,7 +135,7 @@ engine::Ref<TreasureChestCards> BuildTable(engine::Transform& area) {
   auto& content = build::Rect("CardContent", root, Placement::Stretch());
   // Four columns of three rows; the first slot is the holder of the others.
   constexpr float kColumns[] = {-255, -85, 85, 255};
-  constexpr float kRows[] = {330, 80, -170};
+  constexpr float kRows[] = {120, -130, -380};
   auto& first = build::Rect("Slots", content, Placement::Centre({kColumns[0], kRows[0]}, {0, 0}));
   for (int i = 1; i < TreasureRevealTemplates::kSlots; ++i) {
     const float x = kColumns[i % 4] - kColumns[0];
@@ -155,12 +157,12 @@ engine::GameObject& BuildChest(const std::string& picture, engine::Transform& ar
   root.SetActive(false);
   auto& chest = root.AddComponent<TreasureChest>();
   chest.continueButton = engine::Ref<ui::Button>(&TapArea(root));
-  auto& glow = build::Picture("Explosion", root, Placement::Centre({0, 80}, {420, 420}), "effect_fire",
+  auto& glow = build::Picture("Explosion", root, Placement::Centre({0, 380}, {380, 380}), "effect_fire",
                               ui::Color{1, 0.8f, 0.4f, 0.8f});
   glow.raycastTarget = false;
-  auto& closed = build::Picture("Closed", root, Placement::Centre({0, 60}, {300, 300}), picture);
+  auto& closed = build::Picture("Closed", root, Placement::Centre({0, 370}, {280, 280}), picture);
   closed.raycastTarget = false;
-  auto& open = build::Picture("Open", root, Placement::Centre({0, 60}, {300, 300}), picture + "_open");
+  auto& open = build::Picture("Open", root, Placement::Centre({0, 370}, {280, 280}), picture + "_open");
   open.raycastTarget = false;
   chest.explosionGO = engine::Ref<engine::GameObject>(&glow.gameObject());
   chest.closedChestGO = engine::Ref<engine::GameObject>(&closed.gameObject());

@@ -39,14 +39,15 @@ RankingPlayerEntry& BuildRow(engine::GameObject& parent, const Placement& at, ui
   row.hairImage = part("Hair");
   row.beardImage = part("Beard");
   row.helmetImage = part("Helmet");
-  auto& name = build::Text("Name", go, {{0, 0.45f}, {1, 1}, {0, 0.5f}, {220, 0}, {-380, 0}}, "", 30,
+  auto& name = build::Text("Name", go, {{0, 0.45f}, {1, 1}, {0, 0.5f}, {215, 0}, {-375, 0}}, "", 30,
                            ui::Color::White(), ui::TextAnchor::MiddleLeft);
   name.bold = true;
   name.wrap = false;
-  auto& rank = build::Text("Rank", go, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {220, 0}, {-380, 0}}, "", 24,
+  auto& rank = build::Text("Rank", go, {{0, 0}, {1, 0.5f}, {0, 0.5f}, {215, 0}, {-375, 0}}, "", 24,
                            ui::Color::FromBytes(240, 200, 90), ui::TextAnchor::MiddleLeft);
+  rank.wrap = false;
   auto& kills =
-      build::Text("Kills", go, Placement::At({1, 0.5f}, {-80, 0}, {140, 60}), "", 34, ui::Color::White());
+      build::Text("Kills", go, Placement::At({1, 0.5f}, {-16, 0}, {140, 60}), "", 34, ui::Color::White());
   kills.bold = true;
   row.orderText = engine::Ref<ui::Label>(&order);
   row.orderImage = engine::Ref<ui::Image>(&medal);
@@ -78,7 +79,7 @@ engine::Ref<Ranking> RankingTemplates::Build(engine::GameObject& canvas,
   layout.childAlignment = ui::TextAnchor::UpperCenter;
   auto& foot = build::Picture("You", content, {{0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {-20, kFootHeight - 20}},
                               "panel", ui::Color::FromBytes(70, 52, 36), ui::Image::Type::Sliced);
-  auto& own = BuildRow(foot.gameObject(), Placement::At({0.5f, 1}, {0, -62}, {680, kRowHeight}),
+  auto& own = BuildRow(foot.gameObject(), Placement::At({0.5f, 1}, {0, -14}, {660, kRowHeight}),
                        ui::Color::FromBytes(95, 75, 50));
   auto& bar = CardParts::Bar("Progress", foot.gameObject(), Placement::At({0.5f, 0}, {0, 50}, {640, 36}),
                              ui::Color::FromBytes(200, 60, 50));

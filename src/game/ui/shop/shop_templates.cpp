@@ -40,13 +40,12 @@ engine::GameObject& Tile(engine::GameObject& list, const std::string& name, ui::
 
 template <class Entry>
 Entry& PriceRow(engine::GameObject& tile, Entry& entry, const std::string& currency, ui::Vector2 size) {
-  auto& button = build::TextButton("Buy", tile, Placement::At({0.5f, 0}, {0, 14 + 36}, {size.x - 24, 72}), "",
-                                   "button", 30);
-  button.GetComponent<ui::RectTransform>()->pivot = {0.5f, 0.5f};
+  auto& button =
+      build::TextButton("Buy", tile, Placement::At({0.5f, 0}, {0, 8}, {size.x - 16, 72}), "", "button", 30);
   auto* caption = button.GetComponentInChildren<ui::Label>(true);
-  caption->rectTransform().anchorMin = {0.3f, 0};
+  caption->rectTransform().anchorMin = {0.4f, 0};
   auto& icon =
-      build::Picture("Currency", button.gameObject(), Placement::At({0, 0.5f}, {40, 0}, {44, 44}), currency);
+      build::Picture("Currency", button.gameObject(), Placement::At({0, 0.5f}, {10, 0}, {44, 44}), currency);
   icon.raycastTarget = false;
   entry.button = engine::Ref<ui::Button>(&button);
   entry.priceTxt = engine::Ref<ui::Label>(caption);
@@ -61,10 +60,10 @@ void GoldEntries(engine::GameObject& list, float top) {
     tile.SetActive(false);
     auto& entry = tile.AddComponent<GoldBuyEntry>();
     entry.goldPackage = ids[i];
-    build::Picture("Coins", tile, Placement::At({0.5f, 1}, {0, -80}, {100 + 20.0f * i, 100 + 20.0f * i}),
+    build::Picture("Coins", tile, Placement::At({0.5f, 1}, {0, -20}, {90 + 20.0f * i, 90 + 20.0f * i}),
                    "icon_coin")
         .raycastTarget = false;
-    auto& name = build::Text("Name", tile, Placement::At({0.5f, 0}, {0, 115}, {200, 44}), "", 32, kGold);
+    auto& name = build::Text("Name", tile, Placement::At({0.5f, 0}, {0, 104}, {200, 44}), "", 32, kGold);
     name.bold = true;
     entry.nameTxt = engine::Ref<ui::Label>(&name);
     PriceRow(tile, entry, "icon_gem", size);
@@ -75,42 +74,44 @@ void GoldEntries(engine::GameObject& list, float top) {
 void GemEntries(engine::GameObject& list, float top, std::vector<engine::Ref<ClientBuyEntry>>& entries) {
   constexpr ui::Vector2 size{210, 280};
   for (int i = 0; i < 6; ++i) {
-    auto& tile =
-        Tile(list, "Gems" + std::to_string(i + 1), {(i % 3 - 1) * 225.0f, top + (i / 3) * 295.0f}, size);
+    auto& tile = Tile(list, "Gems" + std::to_string(i + 1),
+                      {(i % 3 - 1) * 225.0f, top + static_cast<float>(i / 3) * 295.0f}, size);
     auto& entry = tile.AddComponent<ClientBuyEntry>();
     entry.productID = static_cast<PRODUCT_ID>(i + 1);
-    build::Picture("Gem", tile, Placement::At({0.5f, 1}, {0, -80}, {90 + 8.0f * i, 90 + 8.0f * i}),
+    build::Picture("Gem", tile, Placement::At({0.5f, 1}, {0, -20}, {90 + 8.0f * i, 90 + 8.0f * i}),
                    "icon_gem")
         .raycastTarget = false;
-    auto& name = build::Text("Name", tile, Placement::At({0.5f, 0}, {0, 115}, {200, 44}), "", 32,
+    auto& name = build::Text("Name", tile, Placement::At({0.5f, 0}, {0, 104}, {200, 44}), "", 32,
                              ui::Color::FromBytes(140, 220, 255));
     name.bold = true;
     auto& button =
-        build::TextButton("Buy", tile, Placement::At({0.5f, 0}, {0, 50}, {186, 72}), "", "button", 28);
+        build::TextButton("Buy", tile, Placement::At({0.5f, 0}, {0, 8}, {194, 72}), "", "button", 28);
     entry.button = engine::Ref<ui::Button>(&button);
-    entry.realMoneyPrice = engine::Ref<ui::Label>(button.GetComponentInChildren<ui::Label>());
+    entry.realMoneyPrice = engine::Ref<ui::Label>(button.GetComponentInChildren<ui::Label>(true));
     entry.productName = engine::Ref<ui::Label>(&name);
     entries.emplace_back(&entry);
   }
 }
 
 void OfferEntries(engine::GameObject& list, float top, std::vector<engine::Ref<OfferBuyEntry>>& entries) {
-  constexpr ui::Vector2 size{320, 330};
+  constexpr ui::Vector2 size{165, 300};
   constexpr OFFER_TYPE types[] = {OFFER_TYPE::RewardedAd, OFFER_TYPE::CommonCards, OFFER_TYPE::RareCards,
                                   OFFER_TYPE::LegendaryCards};
   for (int i = 0; i < 4; ++i) {
-    auto& tile = Tile(list, "Offer" + std::to_string(i + 1),
-                      {(i % 2 == 0 ? -170.0f : 170.0f), top + (i / 2) * 345.0f}, size);
+    auto& tile = Tile(list, "Offer" + std::to_string(i + 1), {(i - 1.5f) * 175.0f, top}, size);
     tile.SetActive(false);
     auto& entry = tile.AddComponent<OfferBuyEntry>();
     entry.offerType = types[i];
-    auto& cardRoot = build::Rect("Card", tile, Placement::At({0.5f, 1}, {0, -112}, {150, 200}));
+    auto& cardRoot = build::Rect("Card", tile, Placement::At({0.5f, 1}, {0, -44}, {124, 166}));
     auto& card = cardRoot.AddComponent<ItemCard>();
     CardParts::Face(card, cardRoot);
-    auto& count = build::Text("HowMany", tile, Placement::At({1, 1}, {-50, -40}, {90, 44}), "", 32, kGold);
+    auto& count = build::Text("HowMany", tile, Placement::At({1, 1}, {-8, -6}, {80, 38}), "", 28, kGold,
+                              ui::TextAnchor::MiddleRight);
     count.bold = true;
-    auto& attention =
-        build::Text("Watch", tile, Placement::At({0, 1}, {60, -40}, {110, 36}), "Watch!", 24, kGold);
+    count.rectTransform().pivot = {1, 1};
+    auto& attention = build::Text("Watch", tile, Placement::At({0, 1}, {10, -6}, {90, 38}), "Watch!", 22,
+                                  kGold, ui::TextAnchor::MiddleLeft);
+    attention.rectTransform().pivot = {0, 1};
     entry.card = engine::Ref<ItemCard>(&card);
     entry.howManyGO = engine::Ref<engine::GameObject>(&count.gameObject());
     entry.nameTxt = engine::Ref<ui::Label>(&count);
@@ -124,12 +125,13 @@ void OfferEntries(engine::GameObject& list, float top, std::vector<engine::Ref<O
 }
 
 void TreasureEntry(TreasureBuyEntry& entry, engine::GameObject& tile, ui::Vector2 size, bool withPrice) {
-  auto& slot = build::Picture("Slot", tile, Placement::At({0.5f, 1}, {0, -105}, {170, 170}), "");
+  auto& slot = build::Picture("Slot", tile, Placement::At({0.5f, 1}, {0, -64}, {150, 150}), "");
   slot.raycastTarget = false;
-  auto& item = build::Rect("Item", tile, Placement::At({0.5f, 1}, {0, -105}, {150, 150}));
-  auto& ribbon = build::Picture("Ribbon", tile, Placement::At({0.5f, 1}, {0, -22}, {size.x - 10, 40}), "");
+  auto& item = build::Rect("Item", tile, Placement::At({0.5f, 1}, {0, -74}, {130, 130}));
+  auto& ribbon = build::Picture("Ribbon", tile, Placement::At({0.5f, 1}, {0, -14}, {size.x - 10, 44}), "");
   ribbon.raycastTarget = false;
-  auto& name = build::Text("Name", tile, Placement::At({0.5f, 1}, {0, -22}, {size.x - 20, 40}), "", 26);
+  auto& name = build::Text("Name", tile, Placement::At({0.5f, 1}, {0, -14}, {size.x - 30, 44}), "", 22);
+  name.wrap = false;
   name.bold = true;
   entry.slotImage = engine::Ref<ui::Image>(&slot);
   entry.ribbonImage = engine::Ref<ui::Image>(&ribbon);
@@ -162,16 +164,17 @@ engine::Ref<ShopUI> ShopTemplates::BuildShop(engine::GameObject& canvas,
   shop.closeButton = engine::Ref<ui::Button>(&ScreenParts::Header(content, "Shop"));
   auto& scroll = ScreenParts::List(content, kListHeight, 100, 120);
   auto& list = scroll.content->gameObject();
-  Section(list, 50, "Offers");
-  auto& countdown = build::Text("Countdown", list, Placement::At({0.5f, 1}, {0, -100}, {600, 40}), "", 28,
+  // Laid out so that the section positions of the shop land on their sections.
+  Section(list, 20, "Offers");
+  auto& countdown = build::Text("Countdown", list, Placement::At({0.5f, 1}, {0, -80}, {600, 40}), "", 28,
                                 PanelParts::kParchment);
-  OfferEntries(list, 300, shop.offerEntries);
-  Section(list, 860, "Treasure chests");
-  TreasureEntries(list, 1050);
-  Section(list, 1250, "Gems");
-  GemEntries(list, 1430, shop.entries);
-  Section(list, 1930, "Gold");
-  GoldEntries(list, 2120);
+  OfferEntries(list, 125, shop.offerEntries);
+  Section(list, 450, "Treasure chests");
+  TreasureEntries(list, 520);
+  Section(list, 850, "Gems");
+  GemEntries(list, 920, shop.entries);
+  Section(list, 1525, "Gold");
+  GoldEntries(list, 1595);
   auto& inventory = build::TextButton("Inventory", content, Placement::At({0.5f, 0}, {0, 60}, {360, 92}),
                                       "Equipment", "button_grey", 34);
   auto& badge = build::Picture("Badge", content, Placement::At({1, 1}, {-130, -30}, {56, 56}), "",
@@ -220,7 +223,7 @@ engine::Ref<TreasureChestDetail> ShopTemplates::BuildChestDetail(engine::GameObj
   detail.titleTxt = engine::Ref<ui::Label>(&title);
   detail.treasureEntry = engine::Ref<TreasureBuyEntry>(&entry);
   detail.buyButton = engine::Ref<ui::Button>(&buy);
-  detail.buyButtonPriceText = engine::Ref<ui::Label>(buy.GetComponentInChildren<ui::Label>());
+  detail.buyButtonPriceText = engine::Ref<ui::Label>(buy.GetComponentInChildren<ui::Label>(true));
   detail.closeButton = engine::Ref<ui::Button>(&PanelParts::CloseCross(box));
   content.SetActive(false);
   detail.ResetToDefaults();

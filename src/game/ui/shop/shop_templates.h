@@ -14,7 +14,7 @@ namespace Vellgard {
 // The shop, its chest detail popup and the funds bar, built in code. The shop's list, top
 // to bottom: the offers, the chests, the gem packs and the coin packages.
 struct ShopTemplates {
-  static constexpr float kListHeight = 2300;
+  static constexpr float kListHeight = 1900;
 
   static engine::Ref<ShopUI> BuildShop(engine::GameObject& canvas,
                                        std::shared_ptr<IRootConnection> connection);

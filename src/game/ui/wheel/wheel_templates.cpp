@@ -64,7 +64,7 @@ engine::Ref<DailyRewards> WheelTemplates::BuildWheel(engine::GameObject& canvas,
   auto& stop = build::TextButton("Stop", content, Placement::At({0.5f, 0}, {0, 170}, {340, 110}), "STOP!",
                                  "button", 48);
   auto& glow =
-      build::Text("Tap", content, Placement::At({0.5f, 0}, {0, 255}, {340, 40}), "Tap to stop", 26, kGold);
+      build::Text("Tap", content, Placement::At({0.5f, 0}, {0, 300}, {340, 40}), "Tap to stop", 26, kGold);
   wheel.objectToRotate = engine::Ref<engine::Transform>(&disc.transform());
   wheel.stopButton = engine::Ref<ui::Button>(&stop);
   wheel.stopButtonAttention = engine::Ref<engine::GameObject>(&glow.gameObject());
