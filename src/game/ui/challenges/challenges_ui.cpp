@@ -17,6 +17,7 @@
 #include "game/ui/chests/treasure_chest_manager.h"
 #include "game/ui/on_click.h"
 #include "game/ui/pop_up_message.h"
+#include "game/ui/screen_requests.h"
 #include "game/ui/shop/player_funds_ui.h"
 #include "game/ui/text_manager.h"
 #include "ui/rect_transform.h"
@@ -27,10 +28,7 @@ using Tessel::Networking::ResponseStatus;
 
 namespace {
 
-PlayerDbEntry* Player() {
-  const auto account = PlayerAccount::Instance();
-  return account != nullptr ? account->PlayerData().get() : nullptr;
-}
+PlayerDbEntry* Player() { return ScreenRequests::Player(); }
 
 // The definitions the registry holds, in its list order.
 std::vector<std::shared_ptr<const ChallengeSettings>> Definitions() {
@@ -134,12 +132,6 @@ void ChallengesUI::Updated() {
   RefreshEntries();
 }
 
-void ChallengesUI::ShowFailure(const char* what, const std::string& text) {
-  Log::Error(what, LogCategory::NETWORK_DATA);
-  Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
-  if (const auto popUp = PopUpMessage::Instance()) popUp->SetNShow(text);
-}
-
 void ChallengesUI::StartChallenge(std::int32_t challengeID) {
   const PlayerDbEntry* player = Player();
   if (player != nullptr && player->ActiveQuest && player->ActiveQuest->QuestID > 0) {
@@ -166,8 +158,8 @@ void ChallengesUI::StartChallenge(std::int32_t challengeID) {
             if (screen != nullptr && screen->scrollRect != nullptr)
               screen->scrollRect->SetVerticalNormalizedPosition(1);
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ChallengesUI* screen = self.Get()) screen->ShowFailure("Unable to start quest", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to start quest", text);
           });
 }
 
@@ -188,8 +180,8 @@ void ChallengesUI::CancelChallenge(std::int32_t challengeID) {
             if (screen != nullptr && screen->scrollRect != nullptr)
               screen->scrollRect->SetVerticalNormalizedPosition(1);
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ChallengesUI* screen = self.Get()) screen->ShowFailure("Unable to cancel quest", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to cancel quest", text);
           });
 }
 
@@ -213,30 +205,28 @@ void ChallengesUI::CompleteChallenge(std::int32_t challengeID) {
             if (screen != nullptr && screen->scrollRect != nullptr)
               screen->scrollRect->SetVerticalNormalizedPosition(1);
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ChallengesUI* screen = self.Get()) screen->ShowFailure("Unable to complete challenge", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to complete challenge", text);
           });
 }
 
 void ChallengesUI::ProcessChallengeResult(const TreasureLootResultPacket& loot) {
-  auto apply = [loot](std::shared_ptr<const TreasureSettings> chest) {
-    return [loot, chest] {
-      if (const auto account = PlayerAccount::Instance()) account->ProcessTreasureContent(loot, chest.get());
+  // The reveal, with or without the chest, then the loot into the document.
+  auto reveal = [held = std::make_shared<const TreasureLootResultPacket>(loot)](
+                    std::shared_ptr<const TreasureSettings> chest) {
+    auto apply = [held, chest] {
+      if (const auto account = PlayerAccount::Instance()) account->ProcessTreasureContent(*held, chest.get());
     };
+    if (const auto manager = TreasureChestManager::Instance())
+      return manager->OpenTreasureChest(chest, *held, apply);
+    apply();
   };
-  const auto reveal = TreasureChestManager::Instance();
-  const bool items = loot.Items && !loot.Items->Items.empty();
   if (loot.TreasureID > 0) {
     const auto registry = TreasureRegistry::Instance();
     // A chest the registry lacks still hands out its loot, without the chest.
-    const auto chest = registry != nullptr ? registry->GetTreasure(loot.TreasureID) : nullptr;
-    if (reveal != nullptr) return reveal->OpenTreasureChest(chest, loot, apply(chest));
-    return apply(chest)();
+    return reveal(registry != nullptr ? registry->GetTreasure(loot.TreasureID) : nullptr);
   }
-  if (items) {
-    if (reveal != nullptr) return reveal->OpenTreasureChest(nullptr, loot, apply(nullptr));
-    return apply(nullptr)();
-  }
+  if (loot.Items && !loot.Items->Items.empty()) return reveal(nullptr);
   if (loot.Coins <= 0) return;
   auto credit = [coins = loot.Coins] {
     if (PlayerDbEntry* p = Player(); p != nullptr && p->Funds) p->Funds->Coins += coins;

@@ -77,7 +77,6 @@ class ChallengesUI final : public PanelSingleton<ChallengesUI> {
 
  private:
   void Updated();
-  void ShowFailure(const char* what, const std::string& text);
 
   std::int32_t activeChallengeID = 0;
   std::shared_ptr<IRootConnection> connection_;

@@ -10,6 +10,7 @@
 #include "game/ui/on_click.h"
 #include "game/ui/pop_up_message.h"
 #include "game/ui/ranking/ranking_player_entry.h"
+#include "game/ui/screen_requests.h"
 
 namespace Vellgard {
 
@@ -92,9 +93,7 @@ void Ranking::LoadNShowRanking() {
             screen->Show(true);
           },
           [](ResponseStatus, const std::string& text) {
-            Log::Error("Unable to load top players", LogCategory::NETWORK_DATA);
-            Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
-            if (const auto popUp = PopUpMessage::Instance()) popUp->SetNShow(text);
+            ScreenRequests::ShowFailure("Unable to load top players", text);
           });
 }
 

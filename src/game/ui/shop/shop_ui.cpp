@@ -22,6 +22,7 @@
 #include "game/ui/exit_manager.h"
 #include "game/ui/on_click.h"
 #include "game/ui/pop_up_message.h"
+#include "game/ui/screen_requests.h"
 #include "game/ui/shop/client_buy_entry.h"
 #include "game/ui/shop/offer_buy_entry.h"
 #include "game/ui/shop/player_funds_ui.h"
@@ -33,10 +34,7 @@ using Tessel::Networking::ResponseStatus;
 
 namespace {
 
-PlayerDbEntry* Player() {
-  const auto account = PlayerAccount::Instance();
-  return account != nullptr ? account->PlayerData().get() : nullptr;
-}
+PlayerDbEntry* Player() { return ScreenRequests::Player(); }
 
 FundsDbEntry& Funds(PlayerDbEntry& player) {
   if (!player.Funds) player.Funds.emplace();
@@ -169,12 +167,6 @@ void ShopUI::OnClickInventory() {
   Show(false);
 }
 
-void ShopUI::ShowFailure(const char* what, const std::string& text) {
-  Log::Error(what, LogCategory::NETWORK_DATA);
-  Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
-  if (const auto popUp = PopUpMessage::Instance()) popUp->SetNShow(text);
-}
-
 void ShopUI::LoadNewOffers() {
   engine::Ref<ShopUI> self(this);
   RootRequest(connection_)
@@ -188,8 +180,8 @@ void ShopUI::LoadNewOffers() {
             if (ShopUI* shop = self.Get()) shop->LoadOfferUI();
             OnNewOffersLoaded.Invoke();
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ShopUI* shop = self.Get()) shop->ShowFailure("Unable to load offers", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to load offers", text);
           });
 }
 
@@ -222,8 +214,8 @@ void ShopUI::BuyTreasure(std::shared_ptr<const TreasureSettings> treasure) {
               finish();
             }
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ShopUI* shop = self.Get()) shop->ShowFailure("Unable to buy", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to buy", text);
           });
 }
 
@@ -257,8 +249,8 @@ void ShopUI::BuyGold(const GoldPackage& package, engine::Vector2 source) {
               credit();
             }
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ShopUI* shop = self.Get()) shop->ShowFailure("Unable to buy", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to buy", text);
           });
 }
 
@@ -268,8 +260,8 @@ void ShopUI::BuyOffer(const OfferDbEntry& offer) {
   const FundsDbEntry funds = player->Funds.value_or(FundsDbEntry{});
   const auto confirm = ConfirmationPopUp::Instance();
   engine::Ref<ShopUI> self(this);
-  auto buy = [self, offer] {
-    if (ShopUI* shop = self.Get()) shop->DoBuyOffer(offer);
+  auto buy = [self, held = std::make_shared<const OfferDbEntry>(offer)] {
+    if (ShopUI* shop = self.Get()) shop->DoBuyOffer(*held);
   };
   if (funds.Gems < offer.GemCost) {
     if (confirm != nullptr) confirm->ShowInsufficientGems();
@@ -325,8 +317,8 @@ void ShopUI::DoBuyOffer(const OfferDbEntry& offer) {
               finish();
             }
           },
-          [self](ResponseStatus, const std::string& text) {
-            if (ShopUI* shop = self.Get()) shop->ShowFailure("Unable to buy offer", text);
+          [](ResponseStatus, const std::string& text) {
+            ScreenRequests::ShowFailure("Unable to buy offer", text);
           });
 }
 

@@ -80,8 +80,6 @@ class ShopUI final : public PanelSingleton<ShopUI> {
   void FixedUpdate() override;
 
  private:
-  void ShowFailure(const char* what, const std::string& text);
-
   std::shared_ptr<IRootConnection> connection_;
   bool initialized = false;
   bool offerTimerON = false;

@@ -19,6 +19,7 @@
 #include "game/ui/chests/treasure_chest_manager.h"
 #include "game/ui/on_click.h"
 #include "game/ui/pop_up_message.h"
+#include "game/ui/screen_requests.h"
 #include "game/ui/shop/player_funds_ui.h"
 #include "game/ui/wheel/daily_reward_button.h"
 
@@ -28,10 +29,7 @@ using Tessel::Networking::ResponseStatus;
 
 namespace {
 
-PlayerDbEntry* Player() {
-  const auto account = PlayerAccount::Instance();
-  return account != nullptr ? account->PlayerData().get() : nullptr;
-}
+PlayerDbEntry* Player() { return ScreenRequests::Player(); }
 
 void Audio(void (AudioManager::*play)()) {
   if (const auto audio = AudioManager::Instance()) (audio.Get()->*play)();
@@ -86,9 +84,7 @@ void DailyRewards::CollectReward() {
           },
           [replied](ResponseStatus, const std::string& text) {
             replied();
-            Log::Error("Unable to collect reward", LogCategory::NETWORK_DATA);
-            Log::Error("Error: '" + text + "'", LogCategory::NETWORK_DATA);
-            if (const auto popUp = PopUpMessage::Instance()) popUp->SetNShow(text);
+            ScreenRequests::ShowFailure("Unable to collect reward", text);
           });
 }
 
