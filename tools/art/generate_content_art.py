@@ -448,6 +448,25 @@ def menu_pictures():
     return {"head_male": picture(s, male), "head_female": picture(s, female)}
 
 
+def shop_pictures():
+    """The daily wheel, its pointer, and the small icons of the shop and challenge cards."""
+    art = {}
+    s, c, r = 256, 128, 124
+    colors = [rgb("b33a2c"), rgb("e8d6a8"), rgb("2e5fa8"), rgb("e8d6a8")]
+    layers = [(circle(c, c, r), rgb("5a3a22"))]
+    for i in range(8):
+        # Slot 1 at the top, the others clockwise, 45 degrees each.
+        a0, a1 = math.radians(i * 45 - 22.5), math.radians(i * 45 + 22.5)
+        arc = [(c + (r - 8) * math.sin(a0 + (a1 - a0) * k / 6), c - (r - 8) * math.cos(a0 + (a1 - a0) * k / 6)) for k in range(7)]
+        layers.append((polygon([(c, c)] + arc), colors[i % 4]))
+    layers += [(circle(c, c, 22), GOLD), (circle(c, c, 10), rgb("5a3a22"))]
+    art["wheel"] = picture(s, layers)
+    art["wheel_pointer"] = picture(64, [(polygon([(8, 4), (56, 4), (32, 60)]), GOLD)])
+    art["icon_ad"] = picture(64, [(box(32, 32, 28, 22, 0, 6), rgb("2c3447")), (polygon([(24, 18), (46, 32), (24, 46)]), (1, 1, 1))])
+    art["icon_card"] = picture(64, [(box(32, 32, 20, 27, 0.2, 4), rgb("f4f1ea")), (box(32, 32, 13, 19, 0.2, 3), RARITY[2])])
+    return art
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "content")
     content = {}
@@ -459,6 +478,7 @@ def main():
     art.update(match_pictures())
     art.update(world_pictures())
     art.update(menu_pictures())
+    art.update(shop_pictures())
     out = os.path.join(folder, "art")
     os.makedirs(out, exist_ok=True)
     for name, (w, h, shade) in sorted(art.items()):

@@ -37,6 +37,14 @@ void MenuServices::RefreshKills() {
   if (CharacterUI* character = CharacterUI::Instance().Get()) character->RefreshKills();
 }
 
+void MenuServices::ShowCharacterPreview(bool show) {
+  if (CharacterUI* character = CharacterUI::Instance().Get()) character->ShowPreview(show);
+}
+
+void MenuServices::ShowInventory() {
+  if (InventoryUI* inventory = InventoryUI::Instance().Get()) inventory->Show(true);
+}
+
 void MenuServices::RefreshInventoryNotifications() {
   if (InventoryUI* inventory = InventoryUI::Instance().Get()) inventory->RefreshNotifications();
 }

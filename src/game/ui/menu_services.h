@@ -14,6 +14,8 @@ class MenuServices final : public ICharacterScreen, public IMenuScreens {
 
   void Show(bool show) override;
   void RefreshKills() override;
+  void ShowCharacterPreview(bool show) override;
+  void ShowInventory() override;
   void RefreshInventoryNotifications() override;
   void RefreshInventory() override;
   void RefreshFunds() override;

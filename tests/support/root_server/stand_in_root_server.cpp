@@ -115,6 +115,7 @@ void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& mess
       static_cast<int16_t>(Vellgard::ServerProtocolCodes::ROOT_CLIENT_REQUESTS_GAME_SERVER))
     return OnGameServerRequest(*message);
   if (OnMenuRequest(*message)) return;
+  if (OnShopOp(*message)) return;
   message->Respond("Not handled by the stand-in root server", ResponseStatus::NotHandled);
 }
 

@@ -83,6 +83,9 @@ class StandInRootServer {
   bool OnMenuRequest(Tessel::Networking::IIncommingMessage& message);
   // The document of the player logged in on the message's connection, or none.
   Vellgard::PlayerDbEntry* PlayerOf(const Tessel::Networking::IIncommingMessage& message);
+  // The shop, challenge, ranking and daily-reward ops (stand_in_root_shop_ops.cpp); false
+  // for any other op.
+  bool OnShopOp(Tessel::Networking::IIncommingMessage& message);
 
   std::string aesKey_;
   Tessel::MasterServer::AesPayloadCipher cipher_;
