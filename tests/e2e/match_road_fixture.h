@@ -187,8 +187,9 @@ class MatchRoad : public testing::Test {
     ASSERT_TRUE(Pump([] {
       auto* account = PlayerAccount::Instance().Get();
       return account && account->PlayerData() && DynamicZull::Root().Client->Auth->IsLoggedIn();
-    })) << "no login; key exchanges " << root->KeyExchanges() << ", logins " << root->Logins().size()
-        << ", connected " << DynamicZull::Root().Connection->IsConnected();
+    })) << "no login; key exchanges "
+        << root->KeyExchanges() << ", logins " << root->Logins().size() << ", connected "
+        << DynamicZull::Root().Connection->IsConnected();
   }
 
   // What the fight button does, then waits for control of the own player.

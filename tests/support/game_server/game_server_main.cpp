@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     long n = 0;
     if (arg == "--port" && Number(value, 0, 65535, n)) {
       options.Port = static_cast<std::uint16_t>(n);
-    } else if (arg == "--bots" && Number(value, 0, 200, n)) {
+    } else if (arg == "--bots" &&
+               Number(value, 0, static_cast<long>(testsupport::StandInGameServer::kMaxPlayers) - 1, n)) {
       options.Bots = static_cast<int>(n);
     } else if (arg == "--seed" && Number(value, 0, 0xFFFFFFFFL, n)) {
       options.Seed = static_cast<std::uint32_t>(n);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <random>
@@ -163,7 +164,7 @@ class MatchRules {
   Vellgard::SCENE_IDS map_;
   std::mt19937 random_;
   std::vector<Fighter> fighters_;
-  std::vector<Sector> sectors_;
+  std::deque<Sector> sectors_;  // a deque, so that references to a sector outlive new ones
   std::vector<Event> events_;
   int nextId_ = 1;
   float islandRadius_ = kIslandRadius;

@@ -122,7 +122,8 @@ StandInGameServer::StandInGameServer(Options options)
     hazard_ =
         &server_.Instantiate(ReplicationEntityIds::NaglfarEntity, Vellgard::NaglfarState_Meta::Instance());
   const std::vector<std::int32_t> weapons = AttackingWeapons();
-  for (int i = 0; i < options_.Bots; ++i) {
+  const int bots = std::min(options_.Bots, static_cast<int>(kMaxPlayers) - 1);
+  for (int i = 0; i < bots; ++i) {
     Vellgard::InventoryDbEntry outfit = DefaultOutfit();
     outfit.MainWeapon = weapons[static_cast<size_t>(i) % weapons.size()];
     std::string name = kBotNames[static_cast<size_t>(i) % kBotNames.size()];
@@ -136,6 +137,7 @@ StandInGameServer::~StandInGameServer() { server_.Shutdown(); }
 std::optional<std::string> StandInGameServer::CheckToken(const replication::ProtocolToken* token) {
   const auto* player = dynamic_cast<const Vellgard::PlayerDataToken*>(token);
   if (player == nullptr || player->UserID.empty()) return std::string("Invalid token");
+  if (rules_.Fighters().size() >= kMaxPlayers) return std::string("Match is full");
   if (!options_.Tickets) return std::nullopt;
   if (!options_.Tickets->Verify(player->OneTimeToken) || spentTickets_.contains(player->OneTimeToken))
     return std::string("Invalid token");
@@ -365,7 +367,7 @@ void StandInGameServer::SendLog(const std::string& first, const std::string& sec
 
 void StandInGameServer::WriteBoard() {
   auto& board = board_->GetStateAs<Vellgard::LeaderboardState>();
-  board.SetPlayerCount(static_cast<std::int32_t>(rules_.Fighters().size()));
+  board.SetPlayerCount(static_cast<std::int32_t>(rules_.Fighters().size()));  // at most kMaxPlayers
   const auto top = rules_.TopFive();
   auto rank = [&](size_t i) -> std::pair<std::string, std::int32_t> {
     if (i >= top.size()) return {"", 0};

@@ -23,10 +23,13 @@ namespace testsupport {
 // second.
 class StandInGameServer {
  public:
+  // The top-five board counts at most this many players.
+  static constexpr size_t kMaxPlayers = 30;
+
   struct Options {
     std::uint16_t Port = 0;
     Vellgard::SCENE_IDS Map = Vellgard::SCENE_IDS::Valhalla;
-    int Bots = 4;
+    int Bots = 4;  // at most kMaxPlayers - 1
     std::uint32_t Seed = 1;
     // Nothing: any one-time token is accepted (tests that make their own tokens).
     std::optional<support::RoomTicket> Tickets;

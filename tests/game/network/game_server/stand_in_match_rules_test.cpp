@@ -27,7 +27,7 @@ Vellgard::InventoryDbEntry Sword() {
 }
 
 // Two fighters placed by hand, past their start-up protection, the attacker facing +x.
-class Rules : public testing::Test {
+class StandInRules : public testing::Test {
  protected:
   void SetUp() override {
     attacker = rules.Join("Ragnar", Sword(), false, 0).Id;
@@ -65,7 +65,7 @@ TEST(StandInSectors, CellOfACoordinate) {
   for (auto [p, cell] : cases) EXPECT_EQ(MatchRules::Cell(p), cell) << p;
 }
 
-TEST_F(Rules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
+TEST_F(StandInRules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
   struct Case {
     const char* Name;
     engine::Vector2 Victim;
@@ -80,14 +80,15 @@ TEST_F(Rules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
     rules.Find(attacker)->Stamina = 100;
     Place(victim, c.Victim);
     Swing();
-    EXPECT_EQ(rules.Find(attacker)->Stamina, 100 - Vellgard::GameActionListRegistry::NORMAL_ATTACK_STAMINA_COST);
+    EXPECT_EQ(rules.Find(attacker)->Stamina,
+              100 - Vellgard::GameActionListRegistry::NORMAL_ATTACK_STAMINA_COST);
     Run(40);
     EXPECT_EQ(rules.Find(victim)->HP, c.Hurt ? 100 - sword->Damage() : 100) << "hurt once a swing";
     rules.TakeEvents();
   }
 }
 
-TEST_F(Rules, NoSwingWithoutStaminaAndNoneWhileOneRuns) {
+TEST_F(StandInRules, NoSwingWithoutStaminaAndNoneWhileOneRuns) {
   rules.Find(attacker)->Stamina = 10;
   Swing();
   EXPECT_FALSE(rules.Find(attacker)->Running);
@@ -100,7 +101,7 @@ TEST_F(Rules, NoSwingWithoutStaminaAndNoneWhileOneRuns) {
   EXPECT_EQ(rules.Find(attacker)->Stamina, 70);
 }
 
-TEST_F(Rules, TheKillStartsTheDeathBlueprintAndCreditsTheKiller) {
+TEST_F(StandInRules, TheKillStartsTheDeathBlueprintAndCreditsTheKiller) {
   rules.Find(victim)->HP = 5;
   rules.Find(attacker)->HP = 50;
   rules.TakeEvents();
@@ -131,14 +132,14 @@ TEST_F(Rules, TheKillStartsTheDeathBlueprintAndCreditsTheKiller) {
   EXPECT_EQ(rules.Find(victim)->Position.x, at.x);
 }
 
-TEST_F(Rules, StartUpProtectsANewcomerAndABotComesBackAfterDying) {
+TEST_F(StandInRules, StartUpProtectsANewcomerAndABotComesBackAfterDying) {
   const int bot = rules.Join("Bjorn", Sword(), true, frame).Id;
   Place(bot, {0.8F, 0});
   Place(victim, {20, 20});
   Swing();
   Run(10);
-  EXPECT_EQ(rules.Find(bot)->HP, 100) << "protected for its first frames";
-  frame += MatchRules::kStartupFrames;
+  EXPECT_EQ(rules.Find(bot)->HP, rules.Find(bot)->MaxHP) << "protected for its first frames";
+  Run(MatchRules::kStartupFrames);
   rules.Find(bot)->HP = 1;
   Place(bot, {0.8F, 0});
   rules.Find(attacker)->Stamina = 100;
@@ -153,7 +154,7 @@ TEST_F(Rules, StartUpProtectsANewcomerAndABotComesBackAfterDying) {
   EXPECT_TRUE(rules.Find(bot)->Has(Effect(STATUS_EFFECT_ID::Startup), frame));
 }
 
-TEST_F(Rules, EachCollectableGivesItsOwnReward) {
+TEST_F(StandInRules, EachCollectableGivesItsOwnReward) {
   using C = Vellgard::CollectableCollisionResult;
   struct Case {
     C Kind;
@@ -166,6 +167,8 @@ TEST_F(Rules, EachCollectableGivesItsOwnReward) {
       {C::Mushrooms, [&](auto& f) { return f.Has(Effect(STATUS_EFFECT_ID::MushroomHigh), frame); }},
       {C::Coin, [](auto& f) { return f.Coins == 1; }},
   };
+  // Nobody else stands in the sector.
+  Place(attacker, {-20, 20});
   Place(victim, {-20, -20});
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Kind));
@@ -188,7 +191,7 @@ TEST_F(Rules, EachCollectableGivesItsOwnReward) {
   }
 }
 
-TEST_F(Rules, BotsWalkUpToAPlayerAndKillIt) {
+TEST_F(StandInRules, BotsWalkUpToAPlayerAndKillIt) {
   MatchRules match(SCENE_IDS::Valhalla, 3);
   const int player = match.Join("Ragnar", Sword(), false, 0).Id;
   match.Find(player)->Position = {0, 0};
