@@ -55,6 +55,7 @@ Component& GameObject::Attach(std::unique_ptr<Component> component, Component::C
   c.gameObject_ = this;
   c.clone_ = clone;
   components_.push_back(std::move(component));
+  ++structureVersion_;
   if (auto* b = dynamic_cast<Behaviour*>(&c)) {
     detail::Lifecycle::Register(*b);
     detail::Lifecycle::Refresh(*b);
@@ -69,10 +70,12 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   list.erase(it);
   parent_ = nullptr;
   scene_ = nullptr;
+  ++structureVersion_;
   return owned;
 }
 
 void GameObject::Place(std::unique_ptr<GameObject> object, Transform* parent, Scene& scene) {
+  ++structureVersion_;
   if (parent != nullptr) {
     object->parent_ = &parent->gameObject();
     parent->gameObject().children_.push_back(std::move(object));

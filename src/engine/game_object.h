@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -52,6 +53,10 @@ class GameObject final : public Object {
   std::size_t componentCount() const { return components_.size(); }
   Component& GetComponentAt(std::size_t index) const { return *components_[index]; }
 
+  // Changes whenever a component is added to or removed from any object, or an object joins
+  // or leaves a parent or a scene: a cache of a tree's components is valid while it stays.
+  static std::uint64_t StructureVersion() { return structureVersion_; }
+
  private:
   friend class Transform;
   friend class Scene;
@@ -74,6 +79,7 @@ class GameObject final : public Object {
   Transform* transform_ = nullptr;
   bool activeSelf_ = true;
   int layer_ = 0;
+  static inline std::uint64_t structureVersion_ = 0;
 };
 
 namespace detail {

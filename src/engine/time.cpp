@@ -41,7 +41,7 @@ float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(State().unscaledDeltaTime); }
 float Time::fixedTime() { return static_cast<float>(State().fixedTime); }
 float Time::fixedDeltaTime() { return static_cast<float>(State().fixedDeltaTime); }
-void Time::SetFixedDeltaTime(float seconds) {
+void Time::SetFixedDeltaTime(double seconds) {
   if (seconds > 0) State().fixedDeltaTime = seconds;
 }
 float Time::maximumDeltaTime() { return static_cast<float>(State().maximumDeltaTime); }

@@ -18,7 +18,7 @@ class Time {
   static float unscaledDeltaTime();
   static float fixedTime();
   static float fixedDeltaTime();
-  static void SetFixedDeltaTime(float seconds);
+  static void SetFixedDeltaTime(double seconds);
   static float maximumDeltaTime();
   static void SetMaximumDeltaTime(float seconds);
   // Real seconds from the engine's start to the start of this frame.

@@ -1,20 +1,27 @@
 #include "platform/worker_threads.h"
 
+#include <thread>
+
 namespace platform {
 
 WorkerThreads::~WorkerThreads() {
-  for (Job& job : jobs_) job.thread.request_stop();
-  jobs_.clear();
+  state_->stop.request_stop();
+  std::unique_lock lock(state_->lock);
+  state_->idle.wait(lock, [this] { return state_->running == 0; });
 }
 
 void WorkerThreads::Start(std::function<void(std::stop_token)> job) {
-  // Finished jobs are only joined here, so the list stays as long as the jobs in flight.
-  jobs_.remove_if([](const Job& j) { return j.done->load(std::memory_order_acquire); });
-  auto done = std::make_shared<std::atomic<bool>>(false);
-  jobs_.push_back(Job{done, std::jthread([done, job = std::move(job)](std::stop_token stop) {
-                        job(stop);
-                        done->store(true, std::memory_order_release);
-                      })});
+  {
+    std::lock_guard lock(state_->lock);
+    ++state_->running;
+  }
+  // The thread holds the state, so the last unlock and notify never touch freed memory.
+  std::thread([state = state_, job = std::move(job)] {
+    job(state->stop.get_token());
+    std::lock_guard lock(state->lock);
+    --state->running;
+    state->idle.notify_all();
+  }).detach();
 }
 
 }  // namespace platform

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <atomic>
+#include <condition_variable>
 #include <functional>
-#include <list>
 #include <memory>
+#include <mutex>
 #include <stop_token>
-#include <thread>
 
 namespace platform {
 
 // The threads a service runs its blocking jobs on, one per job. Owned and driven by the main
-// thread; the destructor asks every running job to stop and waits for it.
+// thread; the destructor asks every running job to stop and waits for it. The threads are
+// detached, so a finished job leaves nothing to join even when its owner lives until exit.
 class WorkerThreads {
  public:
   WorkerThreads() = default;
@@ -21,11 +21,13 @@ class WorkerThreads {
   void Start(std::function<void(std::stop_token)> job);
 
  private:
-  struct Job {
-    std::shared_ptr<std::atomic<bool>> done;
-    std::jthread thread;
+  struct State {
+    std::mutex lock;
+    std::condition_variable idle;
+    int running = 0;
+    std::stop_source stop;
   };
-  std::list<Job> jobs_;
+  std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/game_object.h"
@@ -14,12 +15,15 @@ class EngineEntityObject : public EntityObject {
  public:
   explicit EngineEntityObject(engine::Ref<engine::GameObject> object) : object_(object) {}
 
-  std::vector<EntityBehaviour*> Behaviours() override;
+  BehaviourList Behaviours() override;
   // Null once the engine destroyed the object (with its scene).
   engine::GameObject* GameObject() const { return object_.Get(); }
 
  private:
   engine::Ref<engine::GameObject> object_;
+  BehaviourList cached_;
+  std::uint64_t cachedVersion_ = 0;
+  const engine::GameObject* cachedFor_ = nullptr;
 };
 
 }  // namespace replication

@@ -65,6 +65,15 @@ const FixedCase kFixedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, FixedSteps, testing::ValuesIn(kFixedCases),
                          [](const testing::TestParamInfo<FixedCase>& info) { return info.param.name; });
 
+// A step set in code must meet frame sums exactly: ten frames a second are three steps each.
+TEST(Time, SetFixedStepMeetsFrameSumsExactly) {
+  engine::Engine engine;
+  engine::Time::SetFixedDeltaTime(1.0 / 30);
+  auto& counter = engine::GameObject::Create("c").AddComponent<FixedCounter>();
+  for (int i = 0; i < 30; ++i) engine.Step(0.1);
+  EXPECT_EQ(counter.stepsPerFrame, std::vector<int>(30, 3));
+}
+
 TEST(Time, FrameClocksFollowSteppedDurations) {
   engine::Engine engine;
   EXPECT_EQ(engine::Time::FrameCount(), 0);

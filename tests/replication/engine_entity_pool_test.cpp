@@ -4,7 +4,9 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/objects.h"
 #include "engine/transform.h"
+#include "replication/engine_entity_object.h"
 #include "replication/networked_behaviour.h"
 
 namespace replication {
@@ -44,6 +46,32 @@ TEST_F(EnginePrefabPoolTest, MakesPlacedCopiesWhoseBehavioursReceiveTheEntity) {
   engine_.Step(1.0 / 30.0);
   EXPECT_EQ(ref.Get(), nullptr);
   EXPECT_THROW(pool.Instantiate(4, {}, {}), engine::KeyNotFoundException);
+}
+
+// The behaviours are looked up once and looked up again only after the tree changed.
+TEST_F(EnginePrefabPoolTest, BehavioursFollowChangesOfTheTree) {
+  auto& root = engine::GameObject::Create("Player");
+  root.AddComponent<Marker>().Tag = 1;
+  EngineEntityObject object{engine::Ref<engine::GameObject>(&root)};
+  const BehaviourList before = object.Behaviours();
+  ASSERT_EQ(before.size(), 1U);
+
+  auto& child = engine::GameObject::Create("Weapon", &root.transform());
+  child.AddComponent<Marker>().Tag = 2;
+  const BehaviourList added = object.Behaviours();
+  ASSERT_EQ(added.size(), 2U) << "a behaviour on a new child";
+  EXPECT_EQ(static_cast<Marker*>(added[1])->Tag, 2);
+  EXPECT_EQ(before.size(), 1U) << "a list held by a caller does not change under it";
+
+  engine::Destroy(child);
+  engine_.Step(1.0 / 30.0);
+  const BehaviourList removed = object.Behaviours();
+  ASSERT_EQ(removed.size(), 1U) << "a destroyed child's behaviour is gone";
+  EXPECT_EQ(static_cast<Marker*>(removed[0])->Tag, 1);
+
+  engine::Destroy(*root.GetComponent<Marker>());
+  engine_.Step(1.0 / 30.0);
+  EXPECT_TRUE(object.Behaviours().empty()) << "a destroyed component is gone";
 }
 
 }  // namespace

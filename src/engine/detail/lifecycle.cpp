@@ -179,7 +179,10 @@ void Lifecycle::DestroyNow(Object& object) {
     c->destroyed_ = true;
     auto& list = c->gameObject_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
-    if (it != list.end()) list.erase(it);
+    if (it != list.end()) {
+      list.erase(it);
+      ++GameObject::structureVersion_;
+    }
   }
 }
 

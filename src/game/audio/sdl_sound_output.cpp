@@ -2,8 +2,8 @@
 
 namespace Vellgard {
 
-int SdlSoundOutput::Start(const std::string& clip, float volume, float /*pitch*/, bool loop) {
-  return audio_.Play(clip, volume, 0.0f, loop);
+int SdlSoundOutput::Start(const std::string& clip, float volume, float pitch, bool loop) {
+  return audio_.Play(clip, volume, 0.0f, pitch, loop);
 }
 
 }  // namespace Vellgard

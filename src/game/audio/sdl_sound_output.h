@@ -7,7 +7,7 @@
 
 namespace Vellgard {
 
-// The SDL2_mixer sound device. The mixer has no pitch control, so pitch is not applied.
+// The SDL2_mixer sound device; pitch is applied by resampling the sound when it starts.
 class SdlSoundOutput final : public ISoundOutput {
  public:
   explicit SdlSoundOutput(std::string soundFolder = "content/sounds") : audio_(std::move(soundFolder)) {}

@@ -274,7 +274,7 @@ WebSocket::WebSocket(const std::string& url) : url_(url) {
   } else {
     connection_ = std::make_shared<ConnectionImpl<false>>();
   }
-  ping_ = std::make_unique<platform::Ping>([](std::function<void()> f) { BTimer::ExecuteOnMainThread(std::move(f)); });
+  ping_ = std::make_unique<platform::Ping>(BTimer::MainThreadPost());
 }
 
 WebSocket::~WebSocket() { connection_->Close(); }
