@@ -35,7 +35,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   };
   ASSERT_TRUE(Pump([&] { return players() == 5; })) << players();
 
-  // Right arrow held for a second: the server moves the player about 3 units along +x.
+  // Right arrow held for a second: the server moves the player about 5 units along +x.
   const int id = me->Id;
   auto fighter = [&] { return game->Rules().Find(id); };
   const engine::Vector2 start = fighter()->Position;
@@ -44,7 +44,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   engine::Input::QueueKey(engine::KeyCode::RightArrow, false);
   Frames(5);
   const engine::Vector2 moved = fighter()->Position - start;
-  EXPECT_NEAR(moved.x, 3.0F, 0.6F);
+  EXPECT_NEAR(moved.x, 5.0F, 0.6F);
   EXPECT_NEAR(moved.y, 0.0F, 0.05F);
   EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
   // The correction brings the client's object to the server's place.

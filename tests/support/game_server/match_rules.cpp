@@ -100,6 +100,7 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
     for (const auto& m : item->statModifiers) {
       if (m.Stat == Vellgard::STAT::DMG) f.DamageBonus += m.Modifier;
       if (m.Stat == Vellgard::STAT::HP) f.MaxHP += m.Modifier;
+      if (m.Stat == Vellgard::STAT::Speed) f.SpeedBonus += m.Modifier;
     }
   }
   f.MaxHP = std::clamp(f.MaxHP, 1, 1000);
@@ -130,34 +131,40 @@ std::int32_t MatchRules::Cell(float p) {
 void MatchRules::Command(int id, const Input& input, std::int32_t frame) {
   Fighter* f = Find(id);
   if (f == nullptr || !f->Alive) return;
+  // The client's own step: speed from the items' Speed bonus and the running Movement
+  // actions (a speed of 0 or less holds the player still), the direction as given but never
+  // longer than a full stick, whatever a client sends.
   engine::Vector2 dir = input.Direction;
   const float length = dir.magnitude();
   if (length > 1.0F) dir = dir / length;
-  f->Moving = length > 0.01F;
-  float speed = kSpeed / std::sqrt(f->Scale());
-  if (f->Has(Id(STATUS_EFFECT_ID::MushroomHigh), frame)) speed *= 1.3F;
-  if (f->Has(Id(STATUS_EFFECT_ID::Drunk), frame)) dir = -dir;
+  float modifier = 1.0F;
+  bool blocked = false;
   if (f->Running) {
     const std::int32_t at = frame - f->Running->StartFrame;
     for (const auto& action : f->Running->Blueprint->GameActions) {
       if (action.ActionType() != Key(GAME_ACTION_TYPE::Movement) || at < action.StartFrame() ||
           at > action.EndFrame())
         continue;
-      const auto& floats = action.FloatParams();
-      auto it = floats.find(Key(Vellgard::MOVEMENT_FLOATPARAM_TYPES::SPEED));
-      if (it != floats.end()) speed *= it->second;
+      auto it = action.FloatParams().find(Key(Vellgard::MOVEMENT_FLOATPARAM_TYPES::SPEED));
+      if (it == action.FloatParams().end()) continue;
+      if (it->second > 0)
+        modifier += it->second - 1.0F;
+      else
+        blocked = true;
     }
   }
-  if (f->Moving) {
-    f->Position = f->Position + dir * (speed / 30.0F);
+  f->Moving = input.Moving && !blocked;
+  const float speed =
+      std::max(kMinSpeed, kSpeed * (1.0F + 0.01F * static_cast<float>(f->SpeedBonus)) * modifier);
+  if (f->Moving) f->Position = f->Position + dir * (speed / 30.0F);
+  if (f->Moving && dir.sqrMagnitude() > 0) {
     float heading = std::atan2(dir.y, dir.x) * 180.0F / std::numbers::pi_v<float>;
     if (heading < 0) heading += 360.0F;
     f->Heading = heading >= 360.0F ? 0.0F : heading;
   }
-  // Nobody walks past the sea's outer edge; the flooded rim is water, not wall.
-  const float limit = kIslandRadius + 4.0F;
-  const float from = f->Position.magnitude();
-  if (from > limit) f->Position = f->Position * (limit / from);
+  // The map's square edge, as the client clamps it; the flooded rim is water, not wall.
+  const float edge = kMapSize - f->Radius();
+  f->Position = {std::clamp(f->Position.x, -edge, edge), std::clamp(f->Position.y, -edge, edge)};
   if (f->Running || f->Has(Id(STATUS_EFFECT_ID::Dead), frame)) return;
   const std::int32_t blueprint = input.Attack ? f->AttackBlueprint : input.Special ? f->SpecialBlueprint : 0;
   if (blueprint != 0) StartBlueprint(*f, blueprint, frame);
@@ -390,6 +397,7 @@ MatchRules::Input MatchRules::BotInput(const Fighter& bot) {
   if (goal.magnitude() > islandRadius_ - 1.0F) goal = goal * ((islandRadius_ - 1.0F) / goal.magnitude());
   const engine::Vector2 to = goal - bot.Position;
   if (to.magnitude() > 0.05F) input.Direction = to / to.magnitude();
+  input.Moving = to.magnitude() > 0.05F;
   if (target != nullptr) {
     const float reach = bot.Radius() * 2.0F + target->Radius();
     if (best <= reach * reach) {

@@ -22,7 +22,9 @@ namespace testsupport {
 // beside this file. Frames are the replication layer's 30 a second.
 class MatchRules {
  public:
-  static constexpr float kSpeed = 3.0F;       // units a second at size 0
+  static constexpr float kSpeed = 5.0F;  // units a second, as the client's step
+  static constexpr float kMinSpeed = 0.1F;
+  static constexpr float kMapSize = 28.0F;    // half the side of the walkable square
   static constexpr float kBodyRadius = 0.5F;  // at scale 1
   static constexpr float kIslandRadius = 24.0F;
   static constexpr float kCollectableRadius = 0.29F;
@@ -39,6 +41,7 @@ class MatchRules {
 
   struct Input {
     engine::Vector2 Direction;
+    bool Moving = false;
     bool Attack = false;
     bool Special = false;
   };
@@ -79,6 +82,7 @@ class MatchRules {
     std::int32_t AttackBlueprint = 0;
     std::int32_t SpecialBlueprint = 0;
     std::int32_t DamageBonus = 0;
+    std::int32_t SpeedBonus = 0;
     std::optional<Attack> Running;
     std::vector<Effect> Effects;
     std::int32_t JoinFrame = 0;

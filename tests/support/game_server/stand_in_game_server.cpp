@@ -213,7 +213,7 @@ void StandInGameServer::RunCommand(replication::Entity& entity, replication::Com
   MatchRules::Input input;
   const replication::Vector3 direction = cmd.Input().MouseDirection();
   input.Direction = {direction.x, direction.y};
-  if (!cmd.Input().IsMoving()) input.Direction = {};
+  input.Moving = cmd.Input().IsMoving();
   input.Attack = cmd.Input().LeftButton();
   input.Special = cmd.Input().RightButton();
   rules_.Command(seat->Fighter, input, server_.ServerFrame());

@@ -125,6 +125,7 @@ TEST_F(StandInRules, TheKillStartsTheDeathBlueprintAndCreditsTheKiller) {
   // A dead player stays dead and does not move.
   MatchRules::Input walk;
   walk.Direction = {1, 0};
+  walk.Moving = true;
   const auto at = dead.Position;
   rules.Command(victim, walk, ++frame);
   Run(MatchRules::kBotRespawnFrames + 5);
