@@ -24,7 +24,6 @@
 #include "game/mobile/game_services_manager.h"
 #include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/connection_to_game_server.h"
-#include "game/network/client/player_data_token.h"
 #include "game/network/game_server/death_summary_packet.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
@@ -38,7 +37,6 @@
 #include "replication/networked_behaviour.h"
 #include "schema/controller_command.h"
 #include "schema/replication_entity_ids.h"
-#include "schema/replication_scenes.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
@@ -215,32 +213,6 @@ class MatchRoad : public testing::Test {
     const size_t before = match->deaths.size();
     ASSERT_TRUE(Pump([&] { return match->deaths.size() > before && OwnPlayer() == nullptr; }, 20))
         << "not killed";
-  }
-
-  // The refusal a second peer with this one-time token gets, or "admitted".
-  std::string RefusalOf(const std::string& ticket) {
-    struct Watch : replication::GlobalListener {
-      void Connected(replication::Connection&) override { outcome = "admitted"; }
-      void ConnectRefused(const replication::Endpoint&, const replication::ProtocolToken*,
-                          const std::string& why) override {
-        outcome = why;
-      }
-      std::string outcome;
-    };
-    auto watch = std::make_shared<Watch>();
-    replication::Client peer;
-    peer.SetSceneTable(ReplicationScenes::Table());
-    peer.RegisterTokenClass<PlayerDataToken>(PlayerDataToken::kClassName);
-    peer.AddListener(watch);
-    peer.Start();
-    peer.Connect({"127.0.0.1", game->Port()},
-                 std::make_unique<PlayerDataToken>("Loki", "aaaaaaaaaaaaaaaaaaaaaaaa", ticket));
-    Pump([&] {
-      peer.Step();
-      return !watch->outcome.empty();
-    });
-    peer.Shutdown();
-    return watch->outcome;
   }
 
   // What the death screen's button does.
