@@ -32,9 +32,10 @@ std::string RandomHex(size_t bytes) {
 
 }  // namespace
 
-std::string RoomTicket::KeyFromEnvironment() {
+std::optional<std::string> RoomTicket::KeyFromEnvironment() {
   const char* key = std::getenv(kKeyVariable);
-  return key != nullptr && *key != '\0' ? std::string(key) : RandomHex(32);
+  if (key == nullptr || *key == '\0') return std::nullopt;
+  return std::string(key);
 }
 
 std::string RoomTicket::Mac(const std::string& nonce) const {

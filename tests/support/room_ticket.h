@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace support {
@@ -14,8 +15,8 @@ class RoomTicket {
 
   explicit RoomTicket(std::string key) : key_(std::move(key)) {}
 
-  // The key of kKeyVariable, or a fresh random one when it is not set.
-  static std::string KeyFromEnvironment();
+  // The key of kKeyVariable; nothing when it is not set or empty.
+  static std::optional<std::string> KeyFromEnvironment();
 
   std::string Issue() const;
   bool Verify(const std::string& ticket) const;

@@ -62,11 +62,11 @@ int main(int argc, char** argv) {
       return Usage("bad option " + arg + " " + value);
     }
   }
-  const char* key = std::getenv(support::RoomTicket::kKeyVariable);
-  if (measure == 0 && (key == nullptr || *key == '\0'))
+  const auto key = support::RoomTicket::KeyFromEnvironment();
+  if (measure == 0 && !key)
     return Usage(std::string(support::RoomTicket::kKeyVariable) +
                  " is not set: no room ticket could be checked");
-  options.Tickets.emplace(key != nullptr ? key : "");
+  options.Tickets.emplace(key.value_or(""));
   testsupport::StandInGameServer server(options);
 
   if (measure > 0) {

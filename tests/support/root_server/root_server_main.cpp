@@ -43,11 +43,12 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--game-port" && i + 1 < argc) {
       const int port = std::atoi(argv[++i]);
-      if (port <= 0 || port > 65535) {
-        std::cerr << "--game-port needs a port number" << std::endl;
+      const auto key = support::RoomTicket::KeyFromEnvironment();
+      if (port <= 0 || port > 65535 || !key) {
+        std::cerr << "--game-port needs a port number and " << support::RoomTicket::kKeyVariable << std::endl;
         return 2;
       }
-      server.ServeGameServer(port, support::RoomTicket(support::RoomTicket::KeyFromEnvironment()));
+      server.ServeGameServer(port, support::RoomTicket(*key));
     } else {
       configPath = arg;
     }
