@@ -46,7 +46,11 @@ TEST_F(MatchRoad, HundredMatchesInARow) {
       threads = Entries("/proc/self/task");
     }
   }
+#if !defined(__SANITIZE_ADDRESS__)
+  // Under AddressSanitizer freed memory waits in its quarantine, so resident memory says
+  // nothing there; its leak check does that work instead.
   EXPECT_LE(ResidentKiB(), rss + rss / 20) << "resident memory grew more than 5 %";
+#endif
   EXPECT_LE(Entries("/proc/self/fd"), files) << "open descriptors grew";
   EXPECT_LE(Entries("/proc/self/task"), threads) << "threads grew";
   RecordProperty("rss_kib_after_10", std::to_string(rss));
