@@ -10,6 +10,8 @@ class IMapLevel {
   virtual ~IMapLevel() = default;
   // Logs the match on the current map as abandoned (true) or died (false).
   virtual void OnGameEnded(bool abandoned) = 0;
+  // Half the side of the square field; -1 while no map is loaded.
+  virtual float MapSize() const { return -1; }
 };
 
 class NullMapLevel final : public IMapLevel {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Vellgard {
+
+// The player's animator wrapper, as the step and the animation actions use it.
+class IAnimationController {
+ public:
+  virtual ~IAnimationController() = default;
+  // Advances the animator by one network frame time.
+  virtual void Update() = 0;
+  virtual void StopAttack() = 0;
+  virtual void SetMovement(bool isMoving) = 0;
+  virtual void StartAnimation(std::int32_t animationID, bool mirrored) = 0;
+};
+
+}  // namespace Vellgard

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/engine.h"
+#include "game/player/player_controller_client.h"
+#include "game/services/i_local_player_screens.h"
+#include "replication/client.h"
+#include "replication/engine_entity_pool.h"
+#include "schema/replication_entity_ids.h"
+#include "schema/replication_environment.h"
+#include "schema/replication_scenes.h"
+#include "support/fake_player_parts.h"
+#include "support/game_server/test_game_server.h"
+#include "support/log_lines.h"
+
+namespace Vellgard {
+namespace {
+
+using vellgard_test::MakeBlueprint;
+
+struct Call {
+  std::uint32_t sequence;
+  bool reset;
+  bool first;
+  replication::Vector3 position;  // the result after the call
+};
+
+// The local player with every ExecuteCommand call written down.
+class RecordedClient : public PlayerControllerClient {
+ public:
+  std::shared_ptr<std::vector<Call>> calls = std::make_shared<std::vector<Call>>();
+  void ExecuteCommand(replication::Command& command, bool resetState) override {
+    PlayerControllerClient::ExecuteCommand(command, resetState);
+    auto& cmd = static_cast<ControllerCommand&>(command);
+    calls->push_back({command.Sequence(), resetState, command.IsFirstExecution(), cmd.Result().MainPosition()});
+  }
+};
+
+struct Joystick final : ILocalPlayerScreens {
+  engine::Vector2 direction;
+  engine::Vector2 CurrentDirection() const override { return direction; }
+  void OnMoved() override {}
+  void WaitForStaminaRegen() override {}
+  void ShowDeath(Stats&) override {}
+  void ChangeOrthographicSize(float) override {}
+  void ShowNetworkError() override {}
+  void HideNetworkError() override {}
+};
+
+float Distance(replication::Vector3 a, replication::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+// The client's player predicts with the command step; the test game server runs the same step
+// for it on a player object of its own, and can push that player once.
+class PredictionTest : public ::testing::Test {
+ protected:
+  PredictionTest() {
+    LocalPlayerScreens::Set(joystick);
+    auto attack = MakeBlueprint(1, {{1, GAME_ACTION_TYPE::Animation, 0, 0, 12, {{0, 1}}},
+                                    {1, GAME_ACTION_TYPE::Movement, 0, 0, 12, {}, {{0, 0.0F}}},
+                                    {1, GAME_ACTION_TYPE::Resource, 0, 0, 1, {{0, 30}}}});
+    serverPlayer.inventory.Bind(INPUT_ACTION::Attack, attack);
+    prefab.inventory.Bind(INPUT_ACTION::Attack, attack);
+    serverPlayer.root.transform().SetPosition({1, 2, 0});
+
+    server.SetCommandHandler([this](replication::Entity&, ControllerCommand& command) {
+      if (command.Sequence() == pushAt) {
+        engine::Vector3 p = serverPlayer.root.transform().position();
+        serverPlayer.root.transform().SetPosition({p.x, p.y + 2, 0});
+      }
+      serverPlayer.controller.ExecuteCommand(command, false);
+    });
+    server.Start();
+
+    ReplicationEnvironment::Install();
+    client.SetSceneTable(ReplicationScenes::Table());
+    client.SetSceneLoader([this](const std::string&) { client.SceneLoadDone(); });
+    client.RegisterTokenClass<PlayerDataToken>(PlayerDataToken::kClassName);
+    pool->RegisterPrefab(ReplicationEntityIds::PlayerControllerServerEntity, engine::Ref<engine::GameObject>(&prefab.root));
+    client.SetEntityPool(pool);
+    client.Start();
+    client.Connect(server.Endpoint(), std::make_unique<PlayerDataToken>("Viking", "5f1b2c3d4e5f60718293a4b5", "x"));
+  }
+  ~PredictionTest() override {
+    client.Disconnect();
+    LocalPlayerScreens::Reset();
+  }
+
+  void Frame() {
+    world.Step(1.0 / 30);
+    client.Step();
+    server.Step();
+    std::this_thread::sleep_for(std::chrono::microseconds(300));
+  }
+  RecordedClient* Local() {
+    for (auto* entity : client.Entities()) {
+      auto* object = dynamic_cast<replication::EngineEntityObject*>(&entity->Object());
+      if (object != nullptr && object->GameObject() != nullptr) {
+        if (auto* c = object->GameObject()->GetComponent<RecordedClient>()) return c;
+      }
+    }
+    return nullptr;
+  }
+
+  RecordedClient& Join() {
+    RecordedClient* local = nullptr;
+    for (int i = 0; i < 300 && local == nullptr; ++i) {
+      Frame();
+      local = Local();
+    }
+    EXPECT_NE(local, nullptr);
+    EXPECT_TRUE(local != nullptr && local->IsEnabled());
+    return *local;
+  }
+
+  struct Outcome {
+    int corrections = 0;
+    // Corrections whose server result stood more than kVisible from the latest prediction of
+    // that command. The direction travels to the server in steps of 0.001, so results differ
+    // from the prediction by hundredths of a millimetre; those go unseen.
+    int divergent = 0;
+  };
+  static constexpr float kVisible = 0.01F;
+  // Every correction of command k is followed by one replay, in order, of each later command
+  // not yet confirmed; first executions come one per frame in sequence.
+  static Outcome Check(const std::vector<Call>& calls) {
+    Outcome outcome;
+    std::uint32_t lastFirst = 0;
+    std::vector<replication::Vector3> predicted(4096);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const Call& c = calls[i];
+      EXPECT_LT(c.sequence, predicted.size());
+      if (c.sequence >= predicted.size()) break;
+      if (c.reset) {
+        ++outcome.corrections;
+        if (Distance(c.position, predicted[c.sequence]) > kVisible) ++outcome.divergent;
+        std::uint32_t expected = c.sequence + 1;
+        for (std::size_t j = i + 1; j < calls.size() && !calls[j].reset && !calls[j].first; ++j, ++expected) {
+          EXPECT_EQ(calls[j].sequence, expected) << "replay order after the correction of " << c.sequence;
+        }
+        EXPECT_EQ(expected, lastFirst + 1) << "every later command replays after the correction of " << c.sequence;
+        continue;
+      }
+      if (c.first) {
+        if (lastFirst != 0) {
+          EXPECT_EQ(c.sequence, lastFirst + 1);
+        }
+        lastFirst = c.sequence;
+      }
+      predicted[c.sequence] = c.position;
+    }
+    return outcome;
+  }
+  void ExpectSamePlace(RecordedClient& local) {
+    engine::Vector3 mine = local.transform().position();
+    engine::Vector3 theirs = serverPlayer.root.transform().position();
+    EXPECT_NEAR(mine.x, theirs.x, kVisible);
+    EXPECT_NEAR(mine.y, theirs.y, kVisible);
+    EXPECT_EQ(local.ActiveStats()->Stamina().LocalValue(), serverPlayer.stats.stamina.value);
+  }
+
+  engine::Engine world{nullptr, std::make_shared<engine::ManualClock>()};
+  vellgard_test::LogLines log;
+  std::shared_ptr<Joystick> joystick = std::make_shared<Joystick>();
+  vellgard_test::PlayerRig<PlayerController> serverPlayer;
+  vellgard_test::PlayerRig<RecordedClient> prefab;
+  std::uint32_t pushAt = 0;
+  testsupport::TestGameServer server;
+  std::shared_ptr<replication::EnginePrefabPool> pool = std::make_shared<replication::EnginePrefabPool>();
+  replication::Client client;
+};
+
+TEST_F(PredictionTest, ReplaysAfterAPushConvergeOnTheServersResult) {
+  pushAt = 40;
+  RecordedClient& local = Join();
+  joystick->direction = {1, 0};
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame == 20) local.OnLeftButtonClicked();
+    if (frame == 60) joystick->direction = {0, -1};
+    Frame();
+  }
+  joystick->direction = {};
+  for (int frame = 0; frame < 30; ++frame) Frame();
+
+  Outcome outcome = Check(*local.calls);
+  EXPECT_GT(outcome.corrections, 60);
+  EXPECT_EQ(outcome.divergent, 1) << "only the pushed command's result differed from the prediction";
+  ExpectSamePlace(local);
+  EXPECT_LT(serverPlayer.root.transform().position().x, 1 + 90 * 5.0F / 30) << "the attack held the player still";
+  EXPECT_EQ(serverPlayer.stats.stamina.charges, std::vector<std::int32_t>{30});
+}
+
+// 900 frames of walking in circles with an attack every 40 frames: the prediction never
+// differs from the server's result.
+TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
+  RecordedClient& local = Join();
+  for (int frame = 0; frame < 900; ++frame) {
+    float angle = static_cast<float>(frame) * 0.02F;
+    joystick->direction = {std::cos(angle), std::sin(angle)};
+    if (frame % 40 == 0) local.OnLeftButtonClicked();
+    Frame();
+  }
+  joystick->direction = {};
+  for (int frame = 0; frame < 30; ++frame) Frame();
+
+  Outcome outcome = Check(*local.calls);
+  EXPECT_GT(outcome.corrections, 850);
+  EXPECT_EQ(outcome.divergent, 0);
+  ExpectSamePlace(local);
+  EXPECT_GT(serverPlayer.stats.stamina.charges.size(), 5U);
+}
+
+}  // namespace
+}  // namespace Vellgard
