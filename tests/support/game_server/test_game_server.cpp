@@ -4,8 +4,8 @@
 
 #include "replication/connect_request.h"
 #include "replication/global_listener.h"
-#include "schema/game_server_command_event.h"
 #include "schema/entity_event.h"
+#include "schema/game_server_command_event.h"
 #include "schema/replication_entity_ids.h"
 #include "schema/replication_environment.h"
 #include "schema/replication_scenes.h"
@@ -116,7 +116,8 @@ void TestGameServer::TakeControl(replication::Connection& connection) {
   }
 }
 
-void TestGameServer::SendCommandEvent(replication::Connection* connection, int code, std::vector<uint8_t> payload) {
+void TestGameServer::SendCommandEvent(replication::Connection* connection, int code,
+                                      std::vector<uint8_t> payload) {
   replication::Runtime::CurrentScope scope(server_);
   auto* event = connection != nullptr ? Vellgard::GameServerCommandEvent::Create(*connection)
                                       : Vellgard::GameServerCommandEvent::Create();

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "test_player_token.h"
 #include "replication/server.h"
 #include "schema/controller_command.h"
 #include "schema/replication_state.h"
+#include "test_player_token.h"
 
 namespace testsupport {
 
@@ -21,7 +21,8 @@ class TestGameServer {
  public:
   // Returns the refusal reason, or nothing to accept.
   using TokenCheck = std::function<std::optional<std::string>(const TestPlayerToken* token)>;
-  using CommandHandler = std::function<void(replication::Entity& player, Vellgard::ControllerCommand& command)>;
+  using CommandHandler =
+      std::function<void(replication::Entity& player, Vellgard::ControllerCommand& command)>;
 
   explicit TestGameServer(replication::RuntimeSettings settings = {});
   ~TestGameServer();

@@ -1,6 +1,8 @@
 // The stand-in root server as a program, for running the client locally. With a path it
-// also writes a copy of the client's configuration pointed at itself there. Prints its
-// addresses, then serves until it gets SIGINT or SIGTERM.
+// also writes a copy of the client's configuration pointed at itself there; with
+// --game-port N it hands out rooms of the stand-in game server on that port, with tickets
+// under the key in VELLGARD_ROOM_KEY. Prints its addresses, then serves until it gets SIGINT
+// or SIGTERM.
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -36,8 +38,23 @@ int main(int argc, char** argv) {
   engine::Engine engine;
   engine::Application::SetTargetFrameRate(60);
   support::StandInRootServer server(platform::Config::Default().AesSalt());
-  if (argc > 1 && !WriteConfig(argv[1], server)) {
-    std::cerr << "cannot write " << argv[1] << std::endl;
+  std::string configPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--game-port" && i + 1 < argc) {
+      const int port = std::atoi(argv[++i]);
+      const auto key = support::RoomTicket::KeyFromEnvironment();
+      if (port <= 0 || port > 65535 || !key) {
+        std::cerr << "--game-port needs a port number and " << support::RoomTicket::kKeyVariable << std::endl;
+        return 2;
+      }
+      server.ServeGameServer(port, support::RoomTicket(*key));
+    } else {
+      configPath = arg;
+    }
+  }
+  if (!configPath.empty() && !WriteConfig(configPath, server)) {
+    std::cerr << "cannot write " << configPath << std::endl;
     return 1;
   }
   std::cout << "lookup " << server.LookupUrl() << "\nport " << server.Port() << "\nready" << std::endl;

@@ -140,8 +140,25 @@ void StandInRootServer::OnLogin(IIncommingMessage& message) {
   message.Respond(cipher_.Encrypt(player->ToBytes(), aesKey_), ResponseStatus::Success);
 }
 
+void StandInRootServer::ServeGameServer(int32_t port, RoomTicket tickets) {
+  constexpr int32_t kRoom = 1;
+  tickets_ = std::move(tickets);
+  gameServerReply_ = GameServerReply{};
+  gameServerReply_.Key.RoomID = kRoom;
+  gameServerReply_.Key.SecretKey = "";
+  roomAccessReply_ = RoomAccessReply{};
+  roomAccessReply_.Access.RoomIp = "127.0.0.1";
+  roomAccessReply_.Access.RoomPort = port;
+  roomAccessReply_.Access.RoomId = kRoom;
+}
+
 void StandInRootServer::OnGameServerRequest(IIncommingMessage& message) {
   gameServerRequests_.push_back(message.AsInt());
+  if (tickets_) {
+    gameServerReply_.Key.SceneID = message.AsInt();
+    gameServerReply_.Key.Token = tickets_->Issue();
+    roomAccessReply_.Access.SceneID = message.AsInt();
+  }
   const GameServerReply& reply = gameServerReply_;
   if (reply.Silent) return;
   if (reply.Status != ResponseStatus::Success) return message.Respond(reply.FailureText, reply.Status);

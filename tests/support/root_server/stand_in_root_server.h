@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../loopback_http_server.h"
+#include "../room_ticket.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/root_master_server/room_key_packet.h"
 #include "tessel/networking/iincomming_message.h"
@@ -62,6 +64,9 @@ class StandInRootServer {
   void RefuseKeyExchanges() { refuseKeyExchanges_ = true; }
   void SetGameServerReply(GameServerReply reply) { gameServerReply_ = std::move(reply); }
   void SetRoomAccessReply(RoomAccessReply reply) { roomAccessReply_ = std::move(reply); }
+  // From now on game-server requests are answered with a room of this game server: the map
+  // asked for, and a fresh one-time token of the tickets that the game server checks.
+  void ServeGameServer(int32_t port, RoomTicket tickets);
   // The maps asked for, in order.
   const std::vector<int32_t>& GameServerRequests() const { return gameServerRequests_; }
   // The room ids access was asked for, in order.
@@ -97,6 +102,7 @@ class StandInRootServer {
   bool refuseKeyExchanges_ = false;
   GameServerReply gameServerReply_;
   RoomAccessReply roomAccessReply_;
+  std::optional<RoomTicket> tickets_;
   std::vector<int32_t> gameServerRequests_;
   std::vector<int32_t> roomAccessRequests_;
   Tessel::Utils::OrderedMap<std::string, Vellgard::PlayerDbEntry> players_;

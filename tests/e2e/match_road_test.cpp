@@ -1,0 +1,85 @@
+#include <algorithm>
+#include <cmath>
+
+#include "match_road_fixture.h"
+#include "replication/engine_entity_object.h"
+
+namespace Vellgard::e2e {
+namespace {
+
+TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  const std::string name = PlayerAccount::Instance()->PlayerData()->Name.value_or("");
+  Screenshot("e2e_menu.png");
+
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "Valhalla");
+  EXPECT_EQ(root->GameServerRequests(), std::vector<std::int32_t>{1});
+  auto* me = OwnFighter();
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(me->Name, name);
+  EXPECT_TRUE(support::RoomTicket(kRoomKey).Verify(
+      ClientRequestsGameServer::Instance()->RoomKeyData().Token.value_or("")))
+      << "the root server's ticket got the player in";
+  // The four bots are replicated to the client beside its own player.
+  auto client = ConnectionToGameServer::Runtime();
+  auto players = [&] {
+    const auto entities = client->Entities();
+    return std::count_if(entities.begin(), entities.end(), [](auto* e) {
+      return e->TemplateId() == ReplicationEntityIds::PlayerControllerServerEntity;
+    });
+  };
+  ASSERT_TRUE(Pump([&] { return players() == 5; })) << players();
+
+  // Right arrow held for a second: the server moves the player about 5 units along +x.
+  const int id = me->Id;
+  auto fighter = [&] { return game->Rules().Find(id); };
+  const engine::Vector2 start = fighter()->Position;
+  engine::Input::QueueKey(engine::KeyCode::RightArrow, true);
+  Frames(30);
+  engine::Input::QueueKey(engine::KeyCode::RightArrow, false);
+  Frames(5);
+  const engine::Vector2 moved = fighter()->Position - start;
+  EXPECT_NEAR(moved.x, 5.0F, 0.6F);
+  EXPECT_NEAR(moved.y, 0.0F, 0.05F);
+  EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
+  // The correction brings the client's object to the server's place.
+  ASSERT_TRUE(Pump([&] {
+    auto* own = OwnPlayer();
+    if (own == nullptr) return false;
+    auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
+    const auto p = object.GameObject()->transform().position();
+    return std::fabs(p.x - fighter()->Position.x) < 0.01F;
+  }));
+
+  // Space: the sword swing runs on the server and costs its stamina.
+  fighter()->Stamina = 100;
+  engine::Input::QueueKey(engine::KeyCode::Space, true);
+  ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); }));
+  engine::Input::QueueKey(engine::KeyCode::Space, false);
+  EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);
+  EXPECT_LT(fighter()->Stamina, 100);
+  Screenshot("e2e_match.png");
+
+  ASSERT_NO_FATAL_FAILURE(DieToABot());
+  ASSERT_EQ(match->deaths.size(), 1u);
+  const DeathSummaryPacket& death = match->deaths.back();
+  EXPECT_EQ(death.KillingBlueprint > 0, true);
+  EXPECT_FALSE(death.AttackerName.empty());
+  EXPECT_EQ(death.AttackerTotalKills, 1);
+  ASSERT_FALSE(match->kills.empty());
+  EXPECT_EQ(match->kills.back(), death.AttackerName + " killed " + name);
+
+  ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+  EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());
+  EXPECT_TRUE(DynamicZull::Root().Connection->IsConnected());
+  Screenshot("e2e_back_in_menu.png");
+
+  // A second match on the same login gets a fresh ticket.
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  EXPECT_EQ(root->GameServerRequests().size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+}
+
+}  // namespace
+}  // namespace Vellgard::e2e
