@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,74 +22,35 @@
 #include "game/client/client_scene.h"
 #include "game/client/privacy_policy.h"
 #include "game/get_external_ip_address.h"
+#include "game/maps/map_scenes.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/connection_to_game_server.h"
-#include "game/network/game_server/death_summary_packet.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/services/i_match_interface.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/match/dying_manager.h"
+#include "game/ui/match/match_interface_service.h"
+#include "game/ui/valhalla_instructions.h"
 #include "platform/config.h"
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
 #include "replication/client.h"
-#include "replication/networked_behaviour.h"
-#include "schema/controller_command.h"
 #include "schema/replication_entity_ids.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "ui/rect_transform.h"
 
 namespace Vellgard::e2e {
 
-// The local player's controller until the match core lands: each simulation frame one
-// command from the arrow keys and Space of the engine's input, as a player's keys make it;
-// corrections place the object where the server put the player.
-class KeyPilot : public replication::NetworkedBehaviour {
- public:
-  void SimulateController() override {
-    using engine::Input;
-    using engine::KeyCode;
-    auto command = ControllerCommand::Create();
-    const float x = (Input::GetKey(KeyCode::RightArrow) ? 1.0F : 0.0F) -
-                    (Input::GetKey(KeyCode::LeftArrow) ? 1.0F : 0.0F);
-    const float y =
-        (Input::GetKey(KeyCode::UpArrow) ? 1.0F : 0.0F) - (Input::GetKey(KeyCode::DownArrow) ? 1.0F : 0.0F);
-    command->Input().SetMouseDirection({x, y, 0.0F});
-    command->Input().SetIsMoving(x != 0.0F || y != 0.0F);
-    command->Input().SetLeftButton(Input::GetKey(KeyCode::Space));
-    GetEntity().QueueInput(std::move(command));
-  }
-  void ExecuteCommand(replication::Command& command, bool resetState) override {
-    if (!resetState) return;
-    const auto p = static_cast<ControllerCommand&>(command).Result().MainPosition();
-    gameObject().transform().SetPosition({p.x, p.y, 0.0F});
-  }
-};
-
-// The death summaries and kill lines that reach the match's interface.
-class MatchInterfaceProbe final : public IMatchInterface {
- public:
-  void ResetLeaderBoard() override {}
-  void ResetLogUI() override {}
-  void ResetQuestHelper() override {}
-  void ClearStatusText() override {}
-  void HideDeathScreen() override {}
-  void SetDeathSummary(const DeathSummaryPacket& summary) override { deaths.push_back(summary); }
-  void AddLog(const std::string& pl1, const std::string& pl2, GameLogType type) override {
-    if (type == GameLogType::Death) kills.push_back(pl1 + " killed " + pl2);
-  }
-  std::vector<DeathSummaryPacket> deaths;
-  std::vector<std::string> kills;
-};
-
 // The client program's own scenes and services against the stand-in root server and the
 // stand-in game server with bots, all on loopback in this process, drawn under SDL's dummy
-// driver. The menu's fight button, the touch controls and the death screen's button are
-// driven through the calls they make until those screens land.
+// driver. The player's taps, clicks and keys go through the engine's input queue.
 class MatchRoad : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
@@ -105,7 +67,6 @@ class MatchRoad : public testing::Test {
       tier->ResetConnection();
     GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
     GetExternalIPAddress::IP.clear();
-    MatchInterface::Set(match);
     ConnectionToGameServer::RegisterListeners();
 
     testsupport::StandInGameServer::Options options;
@@ -115,14 +76,7 @@ class MatchRoad : public testing::Test {
     root = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt());
     root->ServeGameServer(game->Port(), support::RoomTicket(kRoomKey));
 
-    auto& prefab = engine::GameObject::Create("ClientPlayer");
-    prefab.AddComponent<KeyPilot>().SetEnabled(false);
-    prefab.SetActive(false);
-    engine::KeepAcrossScenes(prefab);
-    pilot_ = engine::Ref<engine::GameObject>(&prefab);
-
-    // The map itself comes with the match world; until then the match plays in an empty scene.
-    if (!engine::SceneManager::IsRegistered("Valhalla")) engine::SceneManager::Register("Valhalla", [] {});
+    MapScenes::Register(std::filesystem::path(VELLGARD_SOURCE_DIR) / "content");
     ClientSceneOptions scene;
     scene.rootAddressLookupUrl = root->LookupUrl();
     scene.rootPort = root->Port();
@@ -141,7 +95,7 @@ class MatchRoad : public testing::Test {
     game.reset();
     CharacterScreen::Reset();
     LoadingOverlay::Reset();
-    MatchInterface::Reset();
+    MatchInterfaceService::Unregister();
     GameServicesManager::SetService(nullptr);
   }
 
@@ -190,13 +144,32 @@ class MatchRoad : public testing::Test {
         << DynamicZull::Root().Connection->IsConnected();
   }
 
-  // What the fight button does, then waits for control of the own player.
+  // A press and release of the mouse at the middle of a widget.
+  void Tap(const engine::GameObject& widget) {
+    const auto* rect = widget.GetComponent<ui::RectTransform>();
+    ASSERT_NE(rect, nullptr) << widget.name();
+    engine::Input::QueueMouseMove(rect->WorldRect().center());
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(1);
+  }
+
+  // The main menu's fight button, then waits for control of the own player.
   void Fight() {
-    auto connection = ConnectionToGameServer::Instance();
-    ASSERT_NE(connection.Get(), nullptr);
-    connection->prefabs = {{ReplicationEntityIds::PlayerControllerClientEntity, pilot_}};
-    ClientRequestsGameServer::Instance()->RequestRooms();
-    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; })) << "no controlled player";
+    ASSERT_TRUE(Pump([] {
+      auto* menu = MainMenu::Instance().Get();
+      return menu != nullptr && menu->fightButton && menu->fightButton->gameObject().activeInHierarchy();
+    })) << "no fight button";
+    ASSERT_NO_FATAL_FAILURE(Tap(MainMenu::Instance()->fightButton->gameObject()));
+    // The first fight of a player opens the rules of the match first.
+    Frames(2);
+    if (auto* rules = engine::FindObjectOfType<ValhallaInstructions>()) {
+      ASSERT_NO_FATAL_FAILURE(Tap(rules->acceptButton->gameObject()));
+    }
+    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; }))
+        << "no controlled player; room requests " << root->GameServerRequests().size() << ", scene "
+        << engine::SceneManager::ActiveSceneName();
   }
 
   // The bots finish the player once it is weak: the nearest is put beside it.
@@ -210,14 +183,19 @@ class MatchRoad : public testing::Test {
         break;
       }
     }
-    const size_t before = match->deaths.size();
-    ASSERT_TRUE(Pump([&] { return match->deaths.size() > before && OwnPlayer() == nullptr; }, 20))
+    ASSERT_TRUE(Pump([&] { return OwnPlayer() == nullptr && ClientScreens::Get().DeathScreenVisible(); }, 20))
         << "not killed";
   }
 
-  // What the death screen's button does.
+  // The death screen's button, once it shows.
   void BackToTheMenu() {
-    PlayerAccount::Instance()->RestartGame();
+    auto button = [] {
+      auto* screen = DyingManager::Instance().Get();
+      ui::Button* shown = screen != nullptr ? screen->continueButton.Get() : nullptr;
+      return shown != nullptr && shown->gameObject().activeInHierarchy() ? shown : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return button() != nullptr; }, 20)) << "no button on the death screen";
+    ASSERT_NO_FATAL_FAILURE(Tap(button()->gameObject()));
     ASSERT_TRUE(Pump([&] {
       return engine::SceneManager::ActiveSceneName() == ClientScene::kName &&
              ConnectionToGameServer::Runtime() == nullptr && OwnFighter() == nullptr &&
@@ -235,8 +213,6 @@ class MatchRoad : public testing::Test {
   std::unique_ptr<engine::sdl::SdlWindow> window_;
   std::unique_ptr<testsupport::StandInGameServer> game;
   std::unique_ptr<support::StandInRootServer> root;
-  std::shared_ptr<MatchInterfaceProbe> match = std::make_shared<MatchInterfaceProbe>();
-  engine::Ref<engine::GameObject> pilot_;
 };
 
 }  // namespace Vellgard::e2e

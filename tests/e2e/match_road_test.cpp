@@ -3,6 +3,7 @@
 
 #include "match_road_fixture.h"
 #include "replication/engine_entity_object.h"
+#include "ui/label.h"
 
 namespace Vellgard::e2e {
 namespace {
@@ -52,23 +53,28 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
     return std::fabs(p.x - fighter()->Position.x) < 0.01F;
   }));
 
-  // Space: the sword swing runs on the server and costs its stamina.
+  // J: the sword swing runs on the server and costs its stamina.
   fighter()->Stamina = 100;
-  engine::Input::QueueKey(engine::KeyCode::Space, true);
+  engine::Input::QueueKey(engine::KeyCode::J, true);
   ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); }));
-  engine::Input::QueueKey(engine::KeyCode::Space, false);
+  engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);
   EXPECT_LT(fighter()->Stamina, 100);
   Screenshot("e2e_match.png");
 
   ASSERT_NO_FATAL_FAILURE(DieToABot());
-  ASSERT_EQ(match->deaths.size(), 1u);
-  const DeathSummaryPacket& death = match->deaths.back();
-  EXPECT_EQ(death.KillingBlueprint > 0, true);
-  EXPECT_FALSE(death.AttackerName.empty());
-  EXPECT_EQ(death.AttackerTotalKills, 1);
-  ASSERT_FALSE(match->kills.empty());
-  EXPECT_EQ(match->kills.back(), death.AttackerName + " killed " + name);
+  // The death screen shows the server's summary: the bot that struck last and its kill.
+  auto* screen = DyingManager::Instance().Get();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Pump([&] { return !screen->otherPlayer->nameText->text().empty(); }));
+  const std::string killer = screen->otherPlayer->nameText->text();
+  const auto fighters = game->Rules().Fighters();
+  EXPECT_TRUE(std::any_of(fighters.begin(), fighters.end(), [&](const auto& f) {
+    return f.Bot && f.Name == killer;
+  })) << killer;
+  EXPECT_EQ(screen->otherPlayer->killText->text(), "1");
+  EXPECT_FALSE(screen->causeOfDeathText->text().empty());
+  Screenshot("e2e_death.png");
 
   ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());

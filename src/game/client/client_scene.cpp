@@ -27,6 +27,7 @@
 #include "game/mobile/notification_manager.h"
 #include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/client_requests_master_server.h"
+#include "game/maps/match_prefabs.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "game/network/client/game_room_connector.h"
 #include "game/network/client/session_match_exit.h"
@@ -122,7 +123,8 @@ void ClientScene::Build(const ClientSceneOptions& options) {
   // the scene because the package's event channel drops its listeners when a scene unloads.
   Tessel::MasterServer::ZullUiTemplate::Build();
   engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
-  engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
+  engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>().prefabs =
+      MatchPrefabs::Get();
 
   auto& starter = engine::GameObject::Create("Client Starter");
   starter.SetActive(false);
