@@ -44,6 +44,8 @@
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "ui/canvas.h"
+#include "ui/event_system.h"
 #include "ui/rect_transform.h"
 
 namespace Vellgard::e2e {
@@ -144,11 +146,22 @@ class MatchRoad : public testing::Test {
         << DynamicZull::Root().Connection->IsConnected();
   }
 
-  // A press and release of the mouse at the middle of a widget.
-  void Tap(const engine::GameObject& widget) {
+  // The middle of a widget in screen pixels, as the mouse reports it.
+  static engine::Vector2 ScreenCentre(const engine::GameObject& widget) {
     const auto* rect = widget.GetComponent<ui::RectTransform>();
-    ASSERT_NE(rect, nullptr) << widget.name();
-    engine::Input::QueueMouseMove(rect->WorldRect().center());
+    const auto* canvas = widget.GetComponentInParent<ui::Canvas>();
+    if (rect == nullptr || canvas == nullptr) return {-1, -1};
+    return rect->WorldRect().center() * canvas->scaleFactor();
+  }
+
+  // A press and release of the mouse at the middle of a widget, which must be the topmost
+  // target there.
+  void Tap(const engine::GameObject& widget) {
+    const engine::Vector2 centre = ScreenCentre(widget);
+    const engine::GameObject* hit = ui::EventSystem::Hit(centre);
+    ASSERT_TRUE(hit != nullptr && (hit == &widget || hit->transform().IsChildOf(widget.transform())))
+        << widget.name() << " is covered by " << (hit != nullptr ? hit->name() : "nothing");
+    engine::Input::QueueMouseMove(centre);
     engine::Input::QueueMouseButton(0, true);
     Frames(1);
     engine::Input::QueueMouseButton(0, false);

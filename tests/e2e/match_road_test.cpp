@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/player/player_controller_client.h"
+#include "game/ui/match/phone_input.h"
 #include "match_road_fixture.h"
 #include "replication/engine_entity_object.h"
 #include "ui/label.h"
@@ -32,6 +34,17 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   };
   ASSERT_TRUE(Pump([&] { return players() == 5; })) << players();
 
+  // The own player's object runs the client's controller, the others the proxy.
+  {
+    auto& object = static_cast<replication::EngineEntityObject&>(OwnPlayer()->Object());
+    auto* controller = object.GameObject()->GetComponentInChildren<PlayerControllerClient>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->IsEnabled());
+    EXPECT_TRUE(controller->enabled());
+    ASSERT_NE(PhoneInput::Instance().Get(), nullptr);
+    EXPECT_TRUE(PhoneInput::Instance()->IsVisible()) << "the controls show for the own player";
+  }
+
   // Right arrow held for a second: the server moves the player about 5 units along +x.
   const int id = me->Id;
   auto fighter = [&] { return game->Rules().Find(id); };
@@ -44,12 +57,12 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   EXPECT_NEAR(moved.x, 5.0F, 0.6F);
   EXPECT_NEAR(moved.y, 0.0F, 0.05F);
   EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
-  // The correction brings the client's object to the server's place.
+  // The correction brings the client's simulated body to the server's place.
   ASSERT_TRUE(Pump([&] {
     auto* own = OwnPlayer();
     if (own == nullptr) return false;
     auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
-    const auto p = object.GameObject()->transform().position();
+    const auto p = object.GameObject()->transform().GetChild(0).position();
     return std::fabs(p.x - fighter()->Position.x) < 0.01F;
   }));
 

@@ -90,7 +90,7 @@ TEST_F(HazardsTest, SerpentStagesFloodShowZoomAndRaiseTheirEvent) {
   proxy.StepTongue(1.0F / 60);
   EXPECT_EQ(proxy.TongueTimer(), -1.0F);
   EXPECT_FALSE(proxy.poisonObject->activeSelf());
-  proxy.OnAnimationEvent({0, "OnTongueShown"});
+  proxy.OnAnimationEvent({.time = 0, .functionName = "OnTongueShown"});
   EXPECT_TRUE(proxy.poisonObject->activeSelf());
 
   serpent.Receive(kSerpentStage, static_cast<int>(JormungandrStage::Waiting));
