@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -118,6 +119,11 @@ class MatchRoad : public testing::Test {
   }
 
   void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }
+  // The world through the match camera, under the interface.
+  void MatchScreenshot(const std::string& file) {
+    EXPECT_TRUE(support::Screenshot(window_->renderer(), file,
+                                    [&] { engine::sdl::SdlWorldRenderer(window_->renderer()).Render(); }));
+  }
 
   static replication::Entity* OwnPlayer() {
     auto client = ConnectionToGameServer::Runtime();

@@ -128,6 +128,8 @@ class MatchUiFixture {
     account->SetPlayer(document);
     account->SetIsInGame(true);
     panels = MatchPanels::Build();
+    // The panels put in the real reveal and board; the fakes record what the screens ask.
+    TreasureReveal::Set(services);
     TopPlayersService::Set(services);
     Step();
     services->calls.clear();
