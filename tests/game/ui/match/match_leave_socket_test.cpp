@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/network/client/match_entry_fixture.h"
+#include "game/ui/chests/treasure_chest_manager.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_panels.h"
 #include "match_ui_fixture.h"
@@ -58,7 +59,12 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   EXPECT_EQ(screen.causeOfDeathText->text(), "Drowned");
   EXPECT_EQ(screen.deathTimeText->text(), "00:01:35");
 
-  screen.OnClickCollect();  // no reveal screen in this scene: the chest counts as seen at once
+  // The match's reveal opens the chest; the coins count once the player has seen it.
+  screen.OnClickCollect();
+  auto reveal = TreasureChestManager::Instance();
+  ASSERT_TRUE(reveal);
+  EXPECT_TRUE(reveal->IsVisible());
+  reveal->Finish();
   EXPECT_EQ(account.PlayerData()->Funds->Coins, coinsBefore + 9 + 25);
   ASSERT_TRUE(Pump([&] { return screen.continueButton->gameObject().activeSelf(); }));
   const auto* log = panels.gameLog.Get();
