@@ -339,6 +339,7 @@ MenuTemplates MenuTemplates::Build() {
   MenuTemplates built;
   auto& hubCanvas = Canvas("Menu Canvas", kHubSortingOrder);
   auto& screensCanvas = Canvas("Screens Canvas", kScreensSortingOrder);
+  built.screensCanvas = engine::Ref<engine::GameObject>(&screensCanvas);
   auto& previewCanvas = Canvas("Preview Canvas", kPreviewSortingOrder);
   built.preview = Parts::RefTo(BuildPreview(previewCanvas));
   BuildHub(hubCanvas, built);

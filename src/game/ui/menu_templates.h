@@ -30,6 +30,8 @@ struct MenuTemplates {
   static constexpr int kInstructionsSortingOrder = 40;
 
   engine::Ref<CharacterUI> character;
+  // The canvas of the screens drawn over the hub.
+  engine::Ref<engine::GameObject> screensCanvas;
   engine::Ref<MainMenu> menu;
   engine::Ref<PlayerButton> playerButton;
   engine::Ref<CharacterPreview> preview;

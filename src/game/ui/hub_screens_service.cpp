@@ -1,0 +1,129 @@
+#include "game/ui/hub_screens_service.h"
+
+#include <memory>
+#include <utility>
+
+#include "game/game_settings/treasure_registry.h"
+#include "game/network/master_server_generic/dynamic_zull.h"
+#include "game/network/root_master_server/zull_root_connection.h"
+#include "game/services/i_reward_screens.h"
+#include "game/ui/challenges/challenges_ui.h"
+#include "game/ui/chests/treasure_chest_manager.h"
+#include "game/ui/match/phone_input.h"
+#include "game/ui/menu_reward_screens.h"
+#include "game/ui/menu_templates.h"
+#include "game/ui/shop/player_funds_ui.h"
+#include "game/ui/shop/shop_ui.h"
+#include "game/ui/tutorial_element.h"
+#include "game/ui/tutorial_manager.h"
+#include "game/ui/wheel/daily_reward_button.h"
+#include "ui/widget_builder.h"
+
+namespace Vellgard {
+
+namespace {
+
+// The root tier's connection as it is when a request goes out: the screens are built
+// before the login connects, and a reconnect replaces the socket.
+class RootTierConnection final : public IRootConnection {
+ public:
+  void GetAesKey(KeyCallback callback) override { Current().GetAesKey(std::move(callback)); }
+  std::vector<std::uint8_t> EncryptAES(std::span<const std::uint8_t> data, const std::string& key) override {
+    return Current().EncryptAES(data, key);
+  }
+  std::vector<std::uint8_t> DecryptAES(std::span<const std::uint8_t> data, const std::string& key) override {
+    return Current().DecryptAES(data, key);
+  }
+  void SendMessage(std::int16_t opCode, std::optional<std::vector<std::uint8_t>> data,
+                   Tessel::Networking::ResponseCallback callback) override {
+    Current().SendMessage(opCode, std::move(data), std::move(callback));
+  }
+
+ private:
+  ZullRootConnection& Current() {
+    const auto& socket = DynamicZull::Root().Connection;
+    if (!current_ || socket_ != socket) {
+      socket_ = socket;
+      current_ = std::make_unique<ZullRootConnection>(socket);
+    }
+    return *current_;
+  }
+
+  std::shared_ptr<Tessel::Networking::IClientSocket> socket_;
+  std::unique_ptr<ZullRootConnection> current_;
+};
+
+// The daily reward button as a tutorial target; it sits at the left edge, so its arrow
+// spot lies right of it.
+void MakePointable(DailyRewardButton& button, TutorialManager& tutorial) {
+  auto& go = button.gameObject();
+  auto& element = go.AddComponent<TutorialElement>();
+  const float width = go.GetComponent<ui::RectTransform>()->sizeDelta.x;
+  auto& spot =
+      ui::build::Rect("arrowSpot", go, ui::Placement::At({0.5f, 0.5f}, {width / 2 + 44, 0}, {10, 10}));
+  element.arrowSpot = engine::Ref<ui::RectTransform>(spot.GetComponent<ui::RectTransform>());
+  tutorial.dailyButton = engine::Ref<TutorialElement>(&element);
+}
+
+}  // namespace
+
+void HubScreensService::Install(const MenuTemplates& menu) {
+  const auto connection = std::make_shared<RootTierConnection>();
+  engine::GameObject* hub = menu.character ? &menu.character->gameObject() : nullptr;
+  const MenuRewardScreens screens = MenuRewardScreens::Build(
+      *menu.screensCanvas, [connection] { return connection; }, hub);
+  if (menu.tutorial && screens.dailyRewardButton) MakePointable(*screens.dailyRewardButton, *menu.tutorial);
+  const auto service = std::make_shared<HubScreensService>();
+  HubScreens::Set(service);
+  TutorialProgress::Set(service);
+  TreasureReveal::Set(service);
+}
+
+void HubScreensService::RefreshFunds() {
+  if (const auto funds = PlayerFundsUI::Instance()) funds->RefreshFunds();
+}
+
+// The hub has no kill-reward bar of its own; the match's is set by the death screen.
+void HubScreensService::SetKillReward() {}
+
+void HubScreensService::RefreshDailyRewardButton() { RewardScreens::Get().RefreshDailyReward(); }
+
+void HubScreensService::RefreshShopNotifications() {
+  if (const auto shop = ShopUI::Instance()) shop->RefreshNotifications();
+}
+
+void HubScreensService::RefreshChallengesNotifications() {
+  if (const auto challenges = ChallengesUI::Instance()) challenges->RefreshNotifications();
+}
+
+void HubScreensService::ShowChallenges() { RewardScreens::Get().ShowChallenges(); }
+
+void HubScreensService::LoadNShowRanking() { RewardScreens::Get().ShowRanking(); }
+
+void HubScreensService::ShowTouchControls(bool show) {
+  if (const auto input = PhoneInput::Instance()) input->Show(show);
+}
+
+int HubScreensService::Stage() const { return static_cast<int>(TutorialManager::Stage()); }
+
+bool HubScreensService::Ended() const { return TutorialManager::Ended(); }
+
+void HubScreensService::FinishCurrentStage(bool refresh) {
+  if (const auto tutorial = TutorialManager::Instance()) tutorial->FinishCurrentStage(refresh);
+}
+
+void HubScreensService::OpenTreasureChest(const TreasureSettings* chest, const TreasureLootResultPacket& loot,
+                                          std::function<void()> onFinished) {
+  const auto reveal = TreasureChestManager::Instance();
+  if (!reveal) {
+    if (onFinished) onFinished();
+    return;
+  }
+  // The registry owns the chest; the reveal keeps its own hold while it runs.
+  const TreasureRegistry* registry = TreasureRegistry::Instance().Get();
+  std::shared_ptr<const TreasureSettings> held =
+      chest != nullptr && registry != nullptr ? registry->GetTreasure(chest->ID()) : nullptr;
+  reveal->OpenTreasureChest(std::move(held), loot, std::move(onFinished));
+}
+
+}  // namespace Vellgard

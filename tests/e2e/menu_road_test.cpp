@@ -1,0 +1,103 @@
+#include <functional>
+#include <string>
+
+#include "game/ui/challenges/challenges_ui.h"
+#include "game/ui/character_ui.h"
+#include "game/ui/cheat_sheet.h"
+#include "game/ui/inventory/inventory_ui.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/ranking/ranking.h"
+#include "game/ui/settings_ui.h"
+#include "game/ui/shop/player_funds_ui.h"
+#include "game/ui/shop/shop_ui.h"
+#include "game/ui/tutorial_manager.h"
+#include "game/ui/wheel/daily_reward_button.h"
+#include "game/ui/wheel/daily_rewards.h"
+#include "match_road_fixture.h"
+#include "ui/canvas.h"
+#include "ui/rect_transform.h"
+
+namespace Vellgard::e2e {
+namespace {
+
+// The menu after a real login on a portrait phone's screen: each of its screens opened by a
+// tap through the engine's input and closed with the back key.
+class MenuRoad : public MatchRoad {
+ protected:
+  MenuRoad() : MatchRoad(540, 960) {}
+
+  // A tap in the middle of the button, as the input reports it (pixels, origin bottom left).
+  void Tap(const ui::Button* button) {
+    ASSERT_NE(button, nullptr);
+    const auto* rect = button->GetComponent<ui::RectTransform>();
+    const ui::Canvas* canvas = rect->RootCanvas();
+    ASSERT_NE(canvas, nullptr);
+    const engine::Vector2 at = rect->WorldRect().center() * canvas->scaleFactor();
+    engine::Input::QueueMouseMove(at);
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(1);
+  }
+  void Back() {
+    engine::Input::QueueKey(engine::KeyCode::Escape, true);
+    Frames(1);
+    engine::Input::QueueKey(engine::KeyCode::Escape, false);
+    Frames(2);
+  }
+  static MainMenu& Menu() { return *MainMenu::Instance(); }
+};
+
+TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  ASSERT_TRUE(Pump([] { return CharacterUI::Instance() && CharacterUI::Instance()->IsVisible(); }));
+  // A new player starts the tutorial: its first hint points at the equipment.
+  ASSERT_TRUE(Pump([] {
+    const auto tutorial = TutorialManager::Instance();
+    return tutorial && tutorial->hintPanel && tutorial->hintPanel->activeInHierarchy();
+  }));
+  Frames(10);
+  Screenshot("menu_hub_tutorial.png");
+  ASSERT_NE(PlayerFundsUI::Instance().Get(), nullptr);
+
+  struct Case {
+    const char* name;
+    std::function<const ui::Button*()> button;
+    std::function<bool()> open;
+  };
+  const Case cases[] = {
+      {"equipment", [] { return Menu().equipmentButton.Get(); },
+       [] { return InventoryUI::Instance()->IsVisible(); }},
+      {"shop", [] { return Menu().shopButton.Get(); }, [] { return ShopUI::Instance()->IsVisible(); }},
+      {"challenges", [] { return Menu().challengesButton.Get(); },
+       [] { return ChallengesUI::Instance()->IsVisible(); }},
+      {"ranking", [] { return Menu().rankingButton.Get(); }, [] { return Ranking::Instance()->IsVisible(); }},
+      {"settings", [] { return Menu().settingsButton.Get(); },
+       [] { return SettingsUI::Instance()->IsVisible(); }},
+      {"controls_help", [] { return Menu().helpButton.Get(); },
+       [] { return CheatSheet::Instance()->IsVisible(); }},
+      {"daily_wheel",
+       [] {
+         const auto wheel = DailyRewards::Instance();
+         return wheel && wheel->dailyRewardButton ? wheel->dailyRewardButton->button.Get() : nullptr;
+       },
+       [] { return DailyRewards::Instance()->IsVisible(); }},
+  };
+  // Past the tutorial every button is free (the daily reward button shows from its stage on).
+  TutorialManager::SetStage(TUTORIAL_STAGE::Done);
+  CharacterScreen::Get().Show(true);
+  Frames(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.open());
+    ASSERT_NO_FATAL_FAILURE(Tap(c.button()));
+    ASSERT_TRUE(Pump(c.open, 5));
+    Frames(20);
+    Screenshot(std::string("menu_") + c.name + ".png");
+    Back();
+    EXPECT_TRUE(Pump([&] { return !c.open(); }, 5)) << "the back key left it open";
+  }
+}
+
+}  // namespace
+}  // namespace Vellgard::e2e
