@@ -10,6 +10,7 @@
 #include "game/ui/settings_ui.h"
 #include "game/ui/shop/player_funds_ui.h"
 #include "game/ui/shop/shop_ui.h"
+#include "game/ui/shop/treasure_buy_entry.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/wheel/daily_reward_button.h"
 #include "game/ui/wheel/daily_rewards.h"
@@ -64,11 +65,22 @@ TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
     const char* name;
     std::function<const ui::Button*()> button;
     std::function<bool()> open;
+    // What the open screen shows, when the case checks more than that it opened.
+    std::function<void()> shows = {};
   };
   const Case cases[] = {
       {"equipment", [] { return Menu().equipmentButton.Get(); },
        [] { return InventoryUI::Instance()->IsVisible(); }},
-      {"shop", [] { return Menu().shopButton.Get(); }, [] { return ShopUI::Instance()->IsVisible(); }},
+      {"shop", [] { return Menu().shopButton.Get(); }, [] { return ShopUI::Instance()->IsVisible(); },
+       [] {
+         // The chests come from the content, which is read after the menu is built.
+         const auto chests = ShopUI::Instance()->GetComponentsInChildren<TreasureBuyEntry>(true);
+         ASSERT_EQ(chests.size(), 3u);
+         for (const TreasureBuyEntry* chest : chests) {
+           ASSERT_NE(chest->treasure, nullptr);
+           EXPECT_FALSE(chest->nameTxt->text().empty());
+         }
+       }},
       {"challenges", [] { return Menu().challengesButton.Get(); },
        [] { return ChallengesUI::Instance()->IsVisible(); }},
       {"ranking", [] { return Menu().rankingButton.Get(); }, [] { return Ranking::Instance()->IsVisible(); }},
@@ -93,6 +105,7 @@ TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
     ASSERT_NO_FATAL_FAILURE(Tap(c.button()));
     ASSERT_TRUE(Pump(c.open, 5));
     Frames(20);
+    if (c.shows) c.shows();
     Screenshot(std::string("menu_") + c.name + ".png");
     Back();
     EXPECT_TRUE(Pump([&] { return !c.open(); }, 5)) << "the back key left it open";

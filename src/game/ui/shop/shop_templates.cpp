@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include "game/game_settings/easing_curves.h"
-#include "game/game_settings/treasure_registry.h"
 #include "game/ui/chests/card_parts.h"
 #include "game/ui/inventory/inventory_templates.h"
 #include "game/ui/panel_parts.h"
@@ -143,13 +142,12 @@ void TreasureEntry(TreasureBuyEntry& entry, engine::GameObject& tile, ui::Vector
 
 void TreasureEntries(engine::GameObject& list, float top) {
   constexpr ui::Vector2 size{210, 300};
-  const auto registry = TreasureRegistry::Instance();
   for (int i = 0; i < 3; ++i) {
     auto& tile = Tile(list, "Treasure" + std::to_string(i + 1), {(i - 1) * 225.0f, top}, size);
     tile.SetActive(false);
     auto& entry = tile.AddComponent<TreasureBuyEntry>();
     TreasureEntry(entry, tile, size, true);
-    if (registry != nullptr) entry.treasure = registry->GetTreasure(i + 1);
+    entry.treasureID = i + 1;
     tile.SetActive(true);
   }
 }
