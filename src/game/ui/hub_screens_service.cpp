@@ -9,14 +9,17 @@
 #include "game/services/i_reward_screens.h"
 #include "game/ui/challenges/challenges_ui.h"
 #include "game/ui/chests/treasure_chest_manager.h"
+#include "game/ui/chests/treasure_reveal_templates.h"
 #include "game/ui/match/phone_input.h"
 #include "game/ui/menu_reward_screens.h"
 #include "game/ui/menu_templates.h"
+#include "game/ui/portrait_fit.h"
 #include "game/ui/shop/player_funds_ui.h"
 #include "game/ui/shop/shop_ui.h"
 #include "game/ui/tutorial_element.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/wheel/daily_reward_button.h"
+#include "ui/canvas.h"
 #include "ui/widget_builder.h"
 
 namespace Vellgard {
@@ -77,6 +80,13 @@ void HubScreensService::Install(const MenuTemplates& menu) {
   HubScreens::Set(service);
   TutorialProgress::Set(service);
   TreasureReveal::Set(service);
+}
+
+void HubScreensService::BuildReveal(engine::GameObject* parent, int sortingOrder) {
+  auto& canvas = ui::CreateUiObject("Reveal Canvas", parent);
+  canvas.AddComponent<ui::Canvas>().sortingOrder = sortingOrder;
+  canvas.AddComponent<PortraitFit>();
+  TreasureRevealTemplates::Build(canvas);
 }
 
 void HubScreensService::RefreshFunds() {

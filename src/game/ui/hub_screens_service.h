@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/game_object.h"
 #include "game/services/i_hub_screens.h"
 #include "game/services/i_treasure_reveal.h"
 #include "game/services/i_tutorial_progress.h"
@@ -18,6 +19,9 @@ class HubScreensService final : public IHubScreens, public ITutorialProgress, pu
   // canvas, with the daily reward button on the hub, over the root tier's connection, and
   // points the slots at them.
   static void Install(const MenuTemplates& menu);
+  // The reveal alone on a canvas of its own, for a scene without the menu (the match, whose
+  // death screen hands out chests).
+  static void BuildReveal(engine::GameObject* parent, int sortingOrder);
 
   void RefreshFunds() override;
   void SetKillReward() override;
