@@ -52,12 +52,15 @@ class MenuRoad : public MatchRoad {
 TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
   ASSERT_TRUE(Pump([] { return CharacterUI::Instance() && CharacterUI::Instance()->IsVisible(); }));
-  // A new player starts the tutorial: its first hint points at the equipment.
-  ASSERT_TRUE(Pump([] {
-    const auto tutorial = TutorialManager::Instance();
-    return tutorial && tutorial->hintPanel && tutorial->hintPanel->activeInHierarchy();
-  }));
+  // A new player starts the tutorial with the controls help; its OK leads to the first hint.
+  ASSERT_TRUE(Pump([] { return CheatSheet::Instance() && CheatSheet::Instance()->IsVisible(); }));
   Frames(10);
+  Screenshot("menu_first_controls_help.png");
+  ASSERT_NO_FATAL_FAILURE(Tap(CheatSheet::Instance()->okButton.Get()));
+  EXPECT_FALSE(CheatSheet::Instance()->IsVisible());
+  EXPECT_EQ(TutorialManager::Stage(), TUTORIAL_STAGE::Fight);
+  EXPECT_TRUE(TutorialManager::Instance()->hintPanel->activeInHierarchy());
+  Frames(30);
   Screenshot("menu_hub_tutorial.png");
   ASSERT_NE(PlayerFundsUI::Instance().Get(), nullptr);
 
