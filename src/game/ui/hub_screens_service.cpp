@@ -16,11 +16,9 @@
 #include "game/ui/portrait_fit.h"
 #include "game/ui/shop/player_funds_ui.h"
 #include "game/ui/shop/shop_ui.h"
-#include "game/ui/tutorial_element.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/wheel/daily_reward_button.h"
 #include "ui/canvas.h"
-#include "ui/widget_builder.h"
 
 namespace Vellgard {
 
@@ -56,18 +54,6 @@ class RootTierConnection final : public IRootConnection {
   std::unique_ptr<ZullRootConnection> current_;
 };
 
-// The daily reward button as a tutorial target; it sits at the left edge, so its arrow
-// spot lies right of it.
-void MakePointable(DailyRewardButton& button, TutorialManager& tutorial) {
-  auto& go = button.gameObject();
-  auto& element = go.AddComponent<TutorialElement>();
-  const float width = go.GetComponent<ui::RectTransform>()->sizeDelta.x;
-  auto& spot =
-      ui::build::Rect("arrowSpot", go, ui::Placement::At({0.5f, 0.5f}, {width / 2 + 44, 0}, {10, 10}));
-  element.arrowSpot = engine::Ref<ui::RectTransform>(spot.GetComponent<ui::RectTransform>());
-  tutorial.dailyButton = engine::Ref<TutorialElement>(&element);
-}
-
 }  // namespace
 
 void HubScreensService::Install(const MenuTemplates& menu) {
@@ -75,7 +61,15 @@ void HubScreensService::Install(const MenuTemplates& menu) {
   engine::GameObject* hub = menu.character ? &menu.character->gameObject() : nullptr;
   const MenuRewardScreens screens = MenuRewardScreens::Build(
       *menu.screensCanvas, [connection] { return connection; }, hub);
-  if (menu.tutorial && screens.dailyRewardButton) MakePointable(*screens.dailyRewardButton, *menu.tutorial);
+  if (menu.tutorial && screens.dailyRewardButton && screens.dailyRewardButton->button)
+    menu.tutorial->dailyButton = MenuTemplates::Pointable(*screens.dailyRewardButton->button);
+  // The funds bar belongs to the hub and the shop: both go under the menu's own screens
+  // (equipment, name, settings, controls help), which would otherwise lie beneath the bar.
+  // The equipment screen and the shop never show together.
+  if (screens.shop && screens.funds) {
+    screens.shop->gameObject().transform().SetAsFirstSibling();
+    screens.funds->gameObject().transform().SetSiblingIndex(1);
+  }
   const auto service = std::make_shared<HubScreensService>();
   HubScreens::Set(service);
   TutorialProgress::Set(service);

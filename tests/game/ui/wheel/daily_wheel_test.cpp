@@ -84,6 +84,15 @@ TEST_F(DailyWheel, RewardTimeEqualToNowIsNotReadyYet) {
   EXPECT_TRUE(button->collectGO->activeSelf());
 }
 
+TEST_F(DailyWheel, ButtonHidesBeforeItsTutorialStageAndShowsFromIt) {
+  world.tutorial->stage = ITutorialProgress::DailyRewardStage - 1;
+  button->Refresh();
+  EXPECT_FALSE(button->gameObject().activeSelf());
+  world.tutorial->stage = ITutorialProgress::DailyRewardStage;
+  button->Refresh();
+  EXPECT_TRUE(button->gameObject().activeSelf());
+}
+
 TEST_F(DailyWheel, OvershootingSpinComesBackToTheSlotAndGemsFlyIn) {
   int collected = 0;
   auto sub = DailyRewards::OnDailyRewardCollected.Add([&] { ++collected; });
