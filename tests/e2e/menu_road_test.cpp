@@ -102,6 +102,7 @@ TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
   TutorialManager::SetStage(TUTORIAL_STAGE::Done);
   CharacterScreen::Get().Show(true);
   Frames(3);
+  Screenshot("menu_hub.png");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.open());
