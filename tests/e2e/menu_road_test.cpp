@@ -4,6 +4,7 @@
 #include "game/ui/challenges/challenges_ui.h"
 #include "game/ui/character_ui.h"
 #include "game/ui/cheat_sheet.h"
+#include "game/ui/chests/treasure_chest_manager.h"
 #include "game/ui/inventory/inventory_ui.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/ranking/ranking.h"
@@ -114,6 +115,42 @@ TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
     Back();
     EXPECT_TRUE(Pump([&] { return !c.open(); }, 5)) << "the back key left it open";
   }
+}
+
+// The daily wheel's reward reaches the document and the funds bar once the spin has ended
+// (a chest goes through the reveal first).
+TEST_F(MenuRoad, DailyWheelRewardReachesTheFundsBar) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  TutorialManager::SetStage(TUTORIAL_STAGE::Done);
+  ASSERT_TRUE(Pump([] { return CharacterUI::Instance() && CharacterUI::Instance()->IsVisible(); }));
+  CharacterScreen::Get().Show(true);
+  Frames(3);
+  const FundsDbEntry before = *PlayerAccount::Instance()->PlayerData()->Funds;
+  const auto wheel = DailyRewards::Instance();
+  ASSERT_NO_FATAL_FAILURE(Tap(wheel->dailyRewardButton->button.Get()));
+  ASSERT_TRUE(Pump([&] { return wheel->IsVisible() && wheel->IsRotating(); }, 5));
+  Frames(30);
+  ASSERT_NO_FATAL_FAILURE(Tap(wheel->stopButton.Get()));
+  const auto reveal = TreasureChestManager::Instance();
+  ASSERT_TRUE(Pump([&] { return !wheel->IsVisible() || (reveal && reveal->IsRunning()); }, 30));
+  if (reveal && reveal->IsRunning()) {
+    Frames(20);
+    Screenshot("menu_daily_reveal.png");
+    Back();
+  }
+  ASSERT_TRUE(Pump([&] { return !wheel->IsVisible(); }, 10));
+  const FundsDbEntry after = *PlayerAccount::Instance()->PlayerData()->Funds;
+  const auto funds = PlayerFundsUI::Instance();
+  // The count-up ends on the document's amounts.
+  EXPECT_TRUE(Pump(
+      [&] {
+        return funds->coinText->text() == std::to_string(after.Coins) &&
+               funds->gemText->text() == std::to_string(after.Gems);
+      },
+      10))
+      << funds->coinText->text() << " / " << funds->gemText->text();
+  EXPECT_NE(before.Coins + before.Gems, after.Coins + after.Gems) << "the wheel handed out nothing";
+  Screenshot("menu_after_daily_reward.png");
 }
 
 }  // namespace
