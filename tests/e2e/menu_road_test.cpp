@@ -123,6 +123,8 @@ TEST_F(MenuRoad, DailyWheelRewardReachesTheFundsBar) {
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
   TutorialManager::SetStage(TUTORIAL_STAGE::Done);
   ASSERT_TRUE(Pump([] { return CharacterUI::Instance() && CharacterUI::Instance()->IsVisible(); }));
+  // The controls help that a new player's first hub shows.
+  if (CheatSheet::Instance()->IsVisible()) Back();
   CharacterScreen::Get().Show(true);
   Frames(3);
   const FundsDbEntry before = *PlayerAccount::Instance()->PlayerData()->Funds;
@@ -133,7 +135,8 @@ TEST_F(MenuRoad, DailyWheelRewardReachesTheFundsBar) {
   ASSERT_NO_FATAL_FAILURE(Tap(wheel->stopButton.Get()));
   const auto reveal = TreasureChestManager::Instance();
   ASSERT_TRUE(Pump([&] { return !wheel->IsVisible() || (reveal && reveal->IsRunning()); }, 30));
-  if (reveal && reveal->IsRunning()) {
+  const bool revealed = reveal && reveal->IsRunning();
+  if (revealed) {
     Frames(20);
     Screenshot("menu_daily_reveal.png");
     Back();
@@ -149,7 +152,9 @@ TEST_F(MenuRoad, DailyWheelRewardReachesTheFundsBar) {
       },
       10))
       << funds->coinText->text() << " / " << funds->gemText->text();
-  EXPECT_NE(before.Coins + before.Gems, after.Coins + after.Gems) << "the wheel handed out nothing";
+  // Coins or gems fly to the bar; cards go through the reveal.
+  EXPECT_TRUE(revealed || before.Coins != after.Coins || before.Gems != after.Gems)
+      << "the wheel handed out nothing";
   Screenshot("menu_after_daily_reward.png");
 }
 
