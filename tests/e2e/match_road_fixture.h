@@ -59,10 +59,11 @@ class MatchRoad : public testing::Test {
   static constexpr double kFrame = 1.0 / 30;
   static constexpr const char* kRoomKey = "end-to-end room key";
 
-  MatchRoad() : window_(support::ScreenshotWindow(720, 1280)) {}
+  explicit MatchRoad(int width = 720, int height = 1280)
+      : width_(width), height_(height), window_(support::ScreenshotWindow(width, height)) {}
 
   void SetUp() override {
-    engine::Screen::SetSize(720, 1280);
+    engine::Screen::SetSize(width_, height_);
     setenv("VELLGARD_SETTINGS_DB", (SettingsDir().Path() / "settings.db").c_str(), 0);
     platform::StoredSettings::Default().DeleteAll();
     for (auto* tier :
@@ -229,6 +230,8 @@ class MatchRoad : public testing::Test {
   }
 
   engine::Engine engine;
+  int width_;
+  int height_;
   std::unique_ptr<engine::sdl::SdlWindow> window_;
   std::unique_ptr<testsupport::StandInGameServer> game;
   std::unique_ptr<support::StandInRootServer> root;

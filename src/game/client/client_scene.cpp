@@ -35,6 +35,7 @@
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
 #include "game/network/player_account.h"
 #include "game/system/persistent_objects.h"
+#include "game/ui/hub_screens_service.h"
 #include "game/ui/loading_overlay_service.h"
 #include "game/ui/menu_services.h"
 #include "game/ui/menu_templates.h"
@@ -117,6 +118,7 @@ void ClientScene::Register(ClientSceneOptions options) {
 void ClientScene::Build(const ClientSceneOptions& options) {
   const MenuTemplates menu = MenuTemplates::Build();
   MenuServices::Register();
+  HubScreensService::Install(menu);
   if (options.characterScreen) CharacterScreen::Set(options.characterScreen(menu.playerButton->nameText));
 
   // The package's dialog window, through which a failed room access is shown; it belongs to

@@ -6,8 +6,7 @@
 #include "engine/animator_controller.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
-#include "game/ui/chests/treasure_chest_reveal.h"
-#include "game/ui/chests/treasure_reveal_templates.h"
+#include "game/ui/hub_screens_service.h"
 #include "game/ui/match/canvas_expand.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_player_bridge.h"
@@ -403,9 +402,7 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   panels.clientXP = BuildClientXP(root);
   panels.phoneInput = BuildPhoneInput(root, panels.desktopControls);
   panels.dyingManager = BuildDeathScreen(root);
-  // Over the death screen: the chests won in the match open there.
-  TreasureRevealTemplates::Build(root);
-  TreasureReveal::Set(std::make_shared<TreasureChestReveal>());
+  HubScreensService::BuildReveal(parent, kSortingOrder + 1);
   MatchInterfaceService::Register();
   TopPlayersService::Set(std::make_shared<RefresherTopPlayers>());
   return panels;
