@@ -20,6 +20,7 @@
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "engine/screen.h"
+#include "game/ads/yorrin_ads.h"
 #include "game/client/client_scene.h"
 #include "game/client/privacy_policy.h"
 #include "game/get_external_ip_address.h"
@@ -221,6 +222,19 @@ class MatchRoad : public testing::Test {
              ConnectionToGameServer::Runtime() == nullptr && OwnFighter() == nullptr &&
              ConnectionToGameServer::Instance().Get() != nullptr;
     })) << "not back in the menu";
+    // Every few deaths a cross-promotion clip shows over the menu: a player watches it to its
+    // end and continues.
+    Frames(2);
+    if (auto* shown = engine::FindObjectOfType<YorrinAds>()) {
+      engine::Ref<YorrinAds> ad(shown);
+      ASSERT_TRUE(Pump(
+          [&] { return ad && ad->continueButton && ad->continueButton->gameObject().activeInHierarchy(); },
+          30))
+          << "the cross-promotion never offers to continue";
+      ASSERT_NO_FATAL_FAILURE(Tap(ad->continueButton->gameObject()));
+      ASSERT_TRUE(Pump([&] { return engine::FindObjectOfType<YorrinAds>() == nullptr; }))
+          << "the cross-promotion stayed";
+    }
   }
 
   // The settings store keeps its file for the whole run; each test starts it empty.
