@@ -13,17 +13,15 @@ class ICharacterScreen {
   // CharacterUI.RefreshKills.
   virtual void RefreshKills() = 0;
   // The character preview hides while a screen over the hub shows.
-  virtual void ShowCharacterPreview(bool show) = 0;
+  virtual void ShowCharacterPreview(bool /*show*/) {}
   // InventoryUI.Show with true.
-  virtual void ShowInventory() = 0;
+  virtual void ShowInventory() {}
 };
 
 class NullCharacterScreen final : public ICharacterScreen {
  public:
   void Show(bool) override {}
   void RefreshKills() override {}
-  void ShowCharacterPreview(bool) override {}
-  void ShowInventory() override {}
 };
 
 using CharacterScreen = ServiceSlot<ICharacterScreen, NullCharacterScreen>;

@@ -90,7 +90,9 @@ TEST_F(HazardsTest, SerpentStagesFloodShowZoomAndRaiseTheirEvent) {
   proxy.StepTongue(1.0F / 60);
   EXPECT_EQ(proxy.TongueTimer(), -1.0F);
   EXPECT_FALSE(proxy.poisonObject->activeSelf());
-  proxy.OnAnimationEvent({0, "OnTongueShown"});
+  engine::AnimationEvent tongueShown;
+  tongueShown.functionName = "OnTongueShown";
+  proxy.OnAnimationEvent(tongueShown);
   EXPECT_TRUE(proxy.poisonObject->activeSelf());
 
   serpent.Receive(kSerpentStage, static_cast<int>(JormungandrStage::Waiting));

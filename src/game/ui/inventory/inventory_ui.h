@@ -18,7 +18,7 @@
 #include "game/ui/inventory/inventory_item_ui.h"
 #include "game/ui/inventory/inventory_subcategory_ui.h"
 #include "game/ui/inventory/notify_icon.h"
-#include "game/ui/inventory/player_stat_bonuses.h"
+#include "game/player/player_stat_bonuses.h"
 #include "game/ui/inventory/player_stat_ui.h"
 #include "game/ui/panel_singleton.h"
 #include "tessel/utils/date_time.h"

@@ -5,7 +5,7 @@
 #include "engine/behaviour.h"
 #include "engine/object_map.h"
 #include "engine/ref.h"
-#include "game/ui/inventory/player_stat_bonuses.h"
+#include "game/player/player_stat_bonuses.h"
 #include "ui/label.h"
 
 namespace Vellgard {

@@ -29,9 +29,9 @@ namespace {
 
 // The menu's reward screens drawn by the real SDL renderer (software, dummy video driver),
 // at the reference size and at 540 x 960.
-class MenuScreensRender : public testing::TestWithParam<std::pair<int, int>> {
+class RewardScreensRender : public testing::TestWithParam<std::pair<int, int>> {
  protected:
-  MenuScreensRender() : window(support::ScreenshotWindow(GetParam().first, GetParam().second)) {
+  RewardScreensRender() : window(support::ScreenshotWindow(GetParam().first, GetParam().second)) {
     engine::Screen::SetSize(GetParam().first, GetParam().second);
     world.account->gameObject().AddComponent<ChallengeRegistry>();
     world.account->gameObject().AddComponent<TreasureRegistry>();
@@ -44,7 +44,7 @@ class MenuScreensRender : public testing::TestWithParam<std::pair<int, int>> {
         *world.canvas, [this] { return root; }, &hub);
     world.Step();
   }
-  ~MenuScreensRender() override {
+  ~RewardScreensRender() override {
     UtcClock::Reset();
     ChallengeRegistry::Unload();
     ShopScreen::Reset();
@@ -103,7 +103,7 @@ OfferDbEntry Offer(OFFER_TYPE type, std::int32_t coins, std::int32_t gems, ITEM_
   return offer;
 }
 
-TEST_P(MenuScreensRender, Shop) {
+TEST_P(RewardScreensRender, Shop) {
   const auto expiry = now.AddSeconds(3 * 3600 + 25 * 60 + 7);
   world.Player().Offers = {Offer(OFFER_TYPE::RewardedAd, 0, 0, ITEM_TYPE::HAIR, 16, expiry),
                            Offer(OFFER_TYPE::CommonCards, 300, 0, ITEM_TYPE::MAIN_WEAPON, 40, expiry),
@@ -122,7 +122,7 @@ TEST_P(MenuScreensRender, Shop) {
   EXPECT_GT(Shot("shop_chest_detail", *TreasureChestDetail::Instance()->titleTxt), 100);
 }
 
-TEST_P(MenuScreensRender, Reveal) {
+TEST_P(RewardScreensRender, Reveal) {
   TreasureLootResultPacket loot;
   loot.TreasureID = 2;
   loot.Coins = 240;
@@ -156,7 +156,7 @@ TEST_P(MenuScreensRender, Reveal) {
   Shot("reveal_summary", *cards.summary->content->GetComponentInChildren<ui::Label>());
 }
 
-TEST_P(MenuScreensRender, Challenges) {
+TEST_P(RewardScreensRender, Challenges) {
   world.Player().ActiveQuest->QuestID = 3;
   world.Player().ActiveQuest->Progress = 4;
   world.Player().ActiveQuest->Expiration = now.AddHours(20);
@@ -168,7 +168,7 @@ TEST_P(MenuScreensRender, Challenges) {
   Shot("challenge_detail", *ChallengeDetail::Instance()->titleTxt);
 }
 
-TEST_P(MenuScreensRender, Ranking) {
+TEST_P(RewardScreensRender, Ranking) {
   world.Player().Kills = 250;
   screens.ranking->LoadNShowRanking();
   RankingPacket packet;
@@ -197,7 +197,7 @@ TEST_P(MenuScreensRender, Ranking) {
   EXPECT_GT(Shot("ranking", *screens.ranking->currentPlayerKillProgress), 20);
 }
 
-TEST_P(MenuScreensRender, Wheel) {
+TEST_P(RewardScreensRender, Wheel) {
   world.Player().NextTimeCollectedDailyReward = now.AddSeconds(-1);
   screens.dailyRewardButton->Refresh();
   screens.wheel->CollectReward();
@@ -210,7 +210,7 @@ TEST_P(MenuScreensRender, Wheel) {
   EXPECT_GT(Shot("wheel", *screens.wheel->stopButton->GetComponentInChildren<ui::Label>()), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MenuScreensRender,
+INSTANTIATE_TEST_SUITE_P(Sizes, RewardScreensRender,
                          testing::Values(std::pair{720, 1280}, std::pair{540, 960}));
 
 }  // namespace
