@@ -34,6 +34,16 @@ class RecordedClient : public Vellgard::PlayerControllerClient {
     calls->push_back(
         {command.Sequence(), resetState, command.IsFirstExecution(), cmd.Result().MainPosition()});
   }
+  // The recorded player among a client's entities, once it has one.
+  static RecordedClient* In(replication::Client& client) {
+    for (auto* entity : client.Entities()) {
+      auto* object = dynamic_cast<replication::EngineEntityObject*>(&entity->Object());
+      if (object != nullptr && object->GameObject() != nullptr) {
+        if (auto* c = object->GameObject()->GetComponent<RecordedClient>()) return c;
+      }
+    }
+    return nullptr;
+  }
 };
 
 struct Joystick final : Vellgard::ILocalPlayerScreens {
@@ -41,7 +51,7 @@ struct Joystick final : Vellgard::ILocalPlayerScreens {
   engine::Vector2 CurrentDirection() const override { return direction; }
   void OnMoved() override {}
   void WaitForStaminaRegen() override {}
-  void ShowDeath(Stats&) override {}
+  void ShowDeath(Vellgard::Stats&) override {}
   void ChangeOrthographicSize(float) override {}
   void ShowNetworkError() override {}
   void HideNetworkError() override {}
