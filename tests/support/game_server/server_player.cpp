@@ -106,18 +106,6 @@ void ServerPlayer::Execute(Vellgard::ControllerCommand& command) {
   controller_.ExecuteCommand(command, false);
 }
 
-void ServerPlayer::Execute(engine::Vector2 direction, bool moving, bool attack, bool special,
-                           std::int32_t frame) {
-  auto command = Vellgard::ControllerCommand::Create();
-  command->SetQueued(static_cast<std::uint32_t>(frame), frame);
-  command->SetFirstExecution(true);
-  command->Input().SetMouseDirection({direction.x, direction.y, 0});
-  command->Input().SetIsMoving(moving);
-  command->Input().SetLeftButton(attack);
-  command->Input().SetRightButton(special);
-  Execute(*command);
-}
-
 engine::Vector2 ServerPlayer::Position() const {
   const engine::Vector3 p = root_.transform().position();
   return {p.x, p.y};
@@ -150,7 +138,5 @@ void ServerPlayer::SetAlive(bool alive) {
   }
   controller_.SetIsEnabled(alive);
 }
-
-bool ServerPlayer::Running() const { return !controller_.ActiveGameActions().empty(); }
 
 }  // namespace testsupport

@@ -36,9 +36,8 @@ class ServerPlayer {
   ServerPlayer(const ServerPlayer&) = delete;
   ServerPlayer& operator=(const ServerPlayer&) = delete;
 
+  // Runs one command through the step, which leaves its result in the command.
   void Execute(Vellgard::ControllerCommand& command);
-  // A command made here (a bot's, or a test's), run as a first execution at the frame.
-  void Execute(engine::Vector2 direction, bool moving, bool attack, bool special, std::int32_t frame);
 
   engine::Vector2 Position() const;
   void Place(engine::Vector2 position);
@@ -50,7 +49,6 @@ class ServerPlayer {
   // The running actions are dropped and the controller stops taking commands (death), or
   // starts again (a bot's return).
   void SetAlive(bool alive);
-  bool Running() const;
 
   Vellgard::PlayerController& Controller() { return controller_; }
 
