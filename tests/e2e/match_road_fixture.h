@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -18,86 +20,51 @@
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
 #include "engine/screen.h"
+#include "game/ads/yorrin_ads.h"
 #include "game/client/client_scene.h"
 #include "game/client/privacy_policy.h"
 #include "game/get_external_ip_address.h"
+#include "game/maps/map_scenes.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/connection_to_game_server.h"
-#include "game/network/game_server/death_summary_packet.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/services/i_match_interface.h"
+#include "game/ui/main_menu.h"
+#include "game/ui/match/dying_manager.h"
+#include "game/ui/match/match_interface_service.h"
+#include "game/ui/valhalla_instructions.h"
 #include "platform/config.h"
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
 #include "replication/client.h"
-#include "replication/networked_behaviour.h"
-#include "schema/controller_command.h"
 #include "schema/replication_entity_ids.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "ui/canvas.h"
+#include "ui/event_system.h"
+#include "ui/rect_transform.h"
 
 namespace Vellgard::e2e {
 
-// The local player's controller until the match core lands: each simulation frame one
-// command from the arrow keys and Space of the engine's input, as a player's keys make it;
-// corrections place the object where the server put the player.
-class KeyPilot : public replication::NetworkedBehaviour {
- public:
-  void SimulateController() override {
-    using engine::Input;
-    using engine::KeyCode;
-    auto command = ControllerCommand::Create();
-    const float x = (Input::GetKey(KeyCode::RightArrow) ? 1.0F : 0.0F) -
-                    (Input::GetKey(KeyCode::LeftArrow) ? 1.0F : 0.0F);
-    const float y =
-        (Input::GetKey(KeyCode::UpArrow) ? 1.0F : 0.0F) - (Input::GetKey(KeyCode::DownArrow) ? 1.0F : 0.0F);
-    command->Input().SetMouseDirection({x, y, 0.0F});
-    command->Input().SetIsMoving(x != 0.0F || y != 0.0F);
-    command->Input().SetLeftButton(Input::GetKey(KeyCode::Space));
-    GetEntity().QueueInput(std::move(command));
-  }
-  void ExecuteCommand(replication::Command& command, bool resetState) override {
-    if (!resetState) return;
-    const auto p = static_cast<ControllerCommand&>(command).Result().MainPosition();
-    gameObject().transform().SetPosition({p.x, p.y, 0.0F});
-  }
-};
-
-// The death summaries and kill lines that reach the match's interface.
-class MatchInterfaceProbe final : public IMatchInterface {
- public:
-  void ResetLeaderBoard() override {}
-  void ResetLogUI() override {}
-  void ResetQuestHelper() override {}
-  void ClearStatusText() override {}
-  void HideDeathScreen() override {}
-  void SetDeathSummary(const DeathSummaryPacket& summary) override { deaths.push_back(summary); }
-  void AddLog(const std::string& pl1, const std::string& pl2, GameLogType type) override {
-    if (type == GameLogType::Death) kills.push_back(pl1 + " killed " + pl2);
-  }
-  std::vector<DeathSummaryPacket> deaths;
-  std::vector<std::string> kills;
-};
-
 // The client program's own scenes and services against the stand-in root server and the
 // stand-in game server with bots, all on loopback in this process, drawn under SDL's dummy
-// driver. The menu's fight button, the touch controls and the death screen's button are
-// driven through the calls they make until those screens land.
+// driver. The player's taps, clicks and keys go through the engine's input queue.
 class MatchRoad : public testing::Test {
  protected:
   static constexpr double kFrame = 1.0 / 30;
   static constexpr const char* kRoomKey = "end-to-end room key";
 
-  MatchRoad() : window_(support::ScreenshotWindow(720, 1280)) {}
+  explicit MatchRoad(int width = 720, int height = 1280)
+      : width_(width), height_(height), window_(support::ScreenshotWindow(width, height)) {}
 
   void SetUp() override {
-    engine::Screen::SetSize(720, 1280);
+    engine::Screen::SetSize(width_, height_);
     setenv("VELLGARD_SETTINGS_DB", (SettingsDir().Path() / "settings.db").c_str(), 0);
     platform::StoredSettings::Default().DeleteAll();
     for (auto* tier :
@@ -105,7 +72,6 @@ class MatchRoad : public testing::Test {
       tier->ResetConnection();
     GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
     GetExternalIPAddress::IP.clear();
-    MatchInterface::Set(match);
     ConnectionToGameServer::RegisterListeners();
 
     testsupport::StandInGameServer::Options options;
@@ -115,14 +81,7 @@ class MatchRoad : public testing::Test {
     root = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt());
     root->ServeGameServer(game->Port(), support::RoomTicket(kRoomKey));
 
-    auto& prefab = engine::GameObject::Create("ClientPlayer");
-    prefab.AddComponent<KeyPilot>().SetEnabled(false);
-    prefab.SetActive(false);
-    engine::KeepAcrossScenes(prefab);
-    pilot_ = engine::Ref<engine::GameObject>(&prefab);
-
-    // The map itself comes with the match world; until then the match plays in an empty scene.
-    if (!engine::SceneManager::IsRegistered("Valhalla")) engine::SceneManager::Register("Valhalla", [] {});
+    MapScenes::Register(std::filesystem::path(VELLGARD_SOURCE_DIR) / "content");
     ClientSceneOptions scene;
     scene.rootAddressLookupUrl = root->LookupUrl();
     scene.rootPort = root->Port();
@@ -141,7 +100,7 @@ class MatchRoad : public testing::Test {
     game.reset();
     CharacterScreen::Reset();
     LoadingOverlay::Reset();
-    MatchInterface::Reset();
+    MatchInterfaceService::Unregister();
     GameServicesManager::SetService(nullptr);
   }
 
@@ -162,6 +121,11 @@ class MatchRoad : public testing::Test {
   }
 
   void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }
+  // The world through the match camera, under the interface.
+  void MatchScreenshot(const std::string& file) {
+    EXPECT_TRUE(support::Screenshot(window_->renderer(), file,
+                                    [&] { engine::sdl::SdlWorldRenderer(window_->renderer()).Render(); }));
+  }
 
   static replication::Entity* OwnPlayer() {
     auto client = ConnectionToGameServer::Runtime();
@@ -190,13 +154,43 @@ class MatchRoad : public testing::Test {
         << DynamicZull::Root().Connection->IsConnected();
   }
 
-  // What the fight button does, then waits for control of the own player.
+  // The middle of a widget in screen pixels, as the mouse reports it.
+  static engine::Vector2 ScreenCentre(const engine::GameObject& widget) {
+    const auto* rect = widget.GetComponent<ui::RectTransform>();
+    const auto* canvas = widget.GetComponentInParent<ui::Canvas>();
+    if (rect == nullptr || canvas == nullptr) return {-1, -1};
+    return rect->WorldRect().center() * canvas->scaleFactor();
+  }
+
+  // A press and release of the mouse at the middle of a widget, which must be the topmost
+  // target there.
+  void Tap(const engine::GameObject& widget) {
+    const engine::Vector2 centre = ScreenCentre(widget);
+    const engine::GameObject* hit = ui::EventSystem::Hit(centre);
+    ASSERT_TRUE(hit != nullptr && (hit == &widget || hit->transform().IsChildOf(widget.transform())))
+        << widget.name() << " is covered by " << (hit != nullptr ? hit->name() : "nothing");
+    engine::Input::QueueMouseMove(centre);
+    engine::Input::QueueMouseButton(0, true);
+    Frames(1);
+    engine::Input::QueueMouseButton(0, false);
+    Frames(1);
+  }
+
+  // The main menu's fight button, then waits for control of the own player.
   void Fight() {
-    auto connection = ConnectionToGameServer::Instance();
-    ASSERT_NE(connection.Get(), nullptr);
-    connection->prefabs = {{ReplicationEntityIds::PlayerControllerClientEntity, pilot_}};
-    ClientRequestsGameServer::Instance()->RequestRooms();
-    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; })) << "no controlled player";
+    ASSERT_TRUE(Pump([] {
+      auto* menu = MainMenu::Instance().Get();
+      return menu != nullptr && menu->fightButton && menu->fightButton->gameObject().activeInHierarchy();
+    })) << "no fight button";
+    ASSERT_NO_FATAL_FAILURE(Tap(MainMenu::Instance()->fightButton->gameObject()));
+    // The first fight of a player opens the rules of the match first.
+    Frames(2);
+    if (auto* rules = engine::FindObjectOfType<ValhallaInstructions>()) {
+      ASSERT_NO_FATAL_FAILURE(Tap(rules->acceptButton->gameObject()));
+    }
+    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; }))
+        << "no controlled player; room requests " << root->GameServerRequests().size() << ", scene "
+        << engine::SceneManager::ActiveSceneName();
   }
 
   // The bots finish the player once it is weak: the nearest is put beside it.
@@ -210,19 +204,37 @@ class MatchRoad : public testing::Test {
         break;
       }
     }
-    const size_t before = match->deaths.size();
-    ASSERT_TRUE(Pump([&] { return match->deaths.size() > before && OwnPlayer() == nullptr; }, 20))
+    ASSERT_TRUE(Pump([&] { return OwnPlayer() == nullptr && ClientScreens::Get().DeathScreenVisible(); }, 20))
         << "not killed";
   }
 
-  // What the death screen's button does.
+  // The death screen's button, once it shows.
   void BackToTheMenu() {
-    PlayerAccount::Instance()->RestartGame();
+    auto button = [] {
+      auto* screen = DyingManager::Instance().Get();
+      ui::Button* shown = screen != nullptr ? screen->continueButton.Get() : nullptr;
+      return shown != nullptr && shown->gameObject().activeInHierarchy() ? shown : nullptr;
+    };
+    ASSERT_TRUE(Pump([&] { return button() != nullptr; }, 20)) << "no button on the death screen";
+    ASSERT_NO_FATAL_FAILURE(Tap(button()->gameObject()));
     ASSERT_TRUE(Pump([&] {
       return engine::SceneManager::ActiveSceneName() == ClientScene::kName &&
              ConnectionToGameServer::Runtime() == nullptr && OwnFighter() == nullptr &&
              ConnectionToGameServer::Instance().Get() != nullptr;
     })) << "not back in the menu";
+    // Every few deaths a cross-promotion clip shows over the menu: a player watches it to its
+    // end and continues.
+    Frames(2);
+    if (auto* shown = engine::FindObjectOfType<YorrinAds>()) {
+      engine::Ref<YorrinAds> ad(shown);
+      ASSERT_TRUE(Pump(
+          [&] { return ad && ad->continueButton && ad->continueButton->gameObject().activeInHierarchy(); },
+          30))
+          << "the cross-promotion never offers to continue";
+      ASSERT_NO_FATAL_FAILURE(Tap(ad->continueButton->gameObject()));
+      ASSERT_TRUE(Pump([&] { return engine::FindObjectOfType<YorrinAds>() == nullptr; }))
+          << "the cross-promotion stayed";
+    }
   }
 
   // The settings store keeps its file for the whole run; each test starts it empty.
@@ -232,11 +244,11 @@ class MatchRoad : public testing::Test {
   }
 
   engine::Engine engine;
+  int width_;
+  int height_;
   std::unique_ptr<engine::sdl::SdlWindow> window_;
   std::unique_ptr<testsupport::StandInGameServer> game;
   std::unique_ptr<support::StandInRootServer> root;
-  std::shared_ptr<MatchInterfaceProbe> match = std::make_shared<MatchInterfaceProbe>();
-  engine::Ref<engine::GameObject> pilot_;
 };
 
 }  // namespace Vellgard::e2e

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/player/player_controller_client.h"
+#include "game/ui/match/phone_input.h"
 #include "match_road_fixture.h"
 #include "replication/engine_entity_object.h"
+#include "ui/label.h"
 
 namespace Vellgard::e2e {
 namespace {
@@ -31,6 +34,17 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   };
   ASSERT_TRUE(Pump([&] { return players() == 5; })) << players();
 
+  // The own player's object runs the client's controller, the others the proxy.
+  {
+    auto& object = static_cast<replication::EngineEntityObject&>(OwnPlayer()->Object());
+    auto* controller = object.GameObject()->GetComponentInChildren<PlayerControllerClient>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->IsEnabled());
+    EXPECT_TRUE(controller->enabled());
+    ASSERT_NE(PhoneInput::Instance().Get(), nullptr);
+    EXPECT_TRUE(PhoneInput::Instance()->IsVisible()) << "the controls show for the own player";
+  }
+
   // Right arrow held for a second: the server moves the player about 5 units along +x.
   const int id = me->Id;
   auto fighter = [&] { return game->Rules().Find(id); };
@@ -43,32 +57,37 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   EXPECT_NEAR(moved.x, 5.0F, 0.6F);
   EXPECT_NEAR(moved.y, 0.0F, 0.05F);
   EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
-  // The correction brings the client's object to the server's place.
+  // The correction brings the client's simulated body to the server's place.
   ASSERT_TRUE(Pump([&] {
     auto* own = OwnPlayer();
     if (own == nullptr) return false;
     auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
-    const auto p = object.GameObject()->transform().position();
+    const auto p = object.GameObject()->transform().GetChild(0).position();
     return std::fabs(p.x - fighter()->Position.x) < 0.01F;
   }));
 
-  // Space: the sword swing runs on the server and costs its stamina.
+  // J: the sword swing runs on the server and costs its stamina.
   fighter()->Stamina = 100;
-  engine::Input::QueueKey(engine::KeyCode::Space, true);
+  engine::Input::QueueKey(engine::KeyCode::J, true);
   ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); }));
-  engine::Input::QueueKey(engine::KeyCode::Space, false);
+  engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);
   EXPECT_LT(fighter()->Stamina, 100);
-  Screenshot("e2e_match.png");
+  MatchScreenshot("e2e_match.png");
 
   ASSERT_NO_FATAL_FAILURE(DieToABot());
-  ASSERT_EQ(match->deaths.size(), 1u);
-  const DeathSummaryPacket& death = match->deaths.back();
-  EXPECT_EQ(death.KillingBlueprint > 0, true);
-  EXPECT_FALSE(death.AttackerName.empty());
-  EXPECT_EQ(death.AttackerTotalKills, 1);
-  ASSERT_FALSE(match->kills.empty());
-  EXPECT_EQ(match->kills.back(), death.AttackerName + " killed " + name);
+  // The death screen shows the server's summary: the bot that struck last and its kill.
+  auto* screen = DyingManager::Instance().Get();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(Pump([&] { return !screen->otherPlayer->nameText->text().empty(); }));
+  const std::string killer = screen->otherPlayer->nameText->text();
+  const auto fighters = game->Rules().Fighters();
+  EXPECT_TRUE(std::any_of(fighters.begin(), fighters.end(), [&](const auto& f) {
+    return f.Bot && f.Name == killer;
+  })) << killer;
+  EXPECT_EQ(screen->otherPlayer->killText->text(), "1");
+  EXPECT_FALSE(screen->causeOfDeathText->text().empty());
+  MatchScreenshot("e2e_death.png");
 
   ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());

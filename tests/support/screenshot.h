@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,11 +26,14 @@ inline std::unique_ptr<engine::sdl::SdlWindow> ScreenshotWindow(int width, int h
   return std::make_unique<engine::sdl::SdlWindow>(settings);
 }
 
-// Draws every canvas on a cleared frame and saves it as `file` in VELLGARD_SCREENS_DIR, or in
-// vellgard-screens under the temporary folder. The drawn frame stays for reading pixels.
-inline bool Screenshot(engine::sdl::SdlRenderer& renderer, const std::string& file) {
+// Draws every canvas on a cleared frame, over what `under` draws first, and saves it as
+// `file` in VELLGARD_SCREENS_DIR, or in vellgard-screens under the temporary folder. The drawn
+// frame stays for reading pixels.
+inline bool Screenshot(engine::sdl::SdlRenderer& renderer, const std::string& file,
+                       const std::function<void()>& under = {}) {
   ui::SdlGraphics graphics(renderer);
   renderer.Clear({20, 24, 32, 255});
+  if (under) under();
   ui::Canvas::RenderAll(graphics);
   const char* dir = std::getenv("VELLGARD_SCREENS_DIR");
   const auto folder = dir != nullptr ? std::filesystem::path(dir)

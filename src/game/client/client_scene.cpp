@@ -27,6 +27,7 @@
 #include "game/mobile/notification_manager.h"
 #include "game/network/client/client_requests_game_server.h"
 #include "game/network/client/client_requests_master_server.h"
+#include "game/maps/match_prefabs.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "game/network/client/game_room_connector.h"
 #include "game/network/client/session_match_exit.h"
@@ -34,6 +35,7 @@
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
 #include "game/network/player_account.h"
 #include "game/system/persistent_objects.h"
+#include "game/ui/hub_screens_service.h"
 #include "game/ui/loading_overlay_service.h"
 #include "game/ui/menu_services.h"
 #include "game/ui/menu_templates.h"
@@ -116,13 +118,15 @@ void ClientScene::Register(ClientSceneOptions options) {
 void ClientScene::Build(const ClientSceneOptions& options) {
   const MenuTemplates menu = MenuTemplates::Build();
   MenuServices::Register();
+  HubScreensService::Install(menu);
   if (options.characterScreen) CharacterScreen::Set(options.characterScreen(menu.playerButton->nameText));
 
   // The package's dialog window, through which a failed room access is shown; it belongs to
   // the scene because the package's event channel drops its listeners when a scene unloads.
   Tessel::MasterServer::ZullUiTemplate::Build();
   engine::GameObject::Create("Game Room Connector").AddComponent<GameRoomConnector>();
-  engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>();
+  engine::GameObject::Create("Connection To Game Server").AddComponent<ConnectionToGameServer>().prefabs =
+      MatchPrefabs::Get();
 
   auto& starter = engine::GameObject::Create("Client Starter");
   starter.SetActive(false);

@@ -10,13 +10,17 @@
 
 namespace Vellgard {
 
-void ClientCamera::Start() {
+void ClientCamera::Awake() {
+  Singleton<ClientCamera>::Awake();
   controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
       [self = engine::Ref<ClientCamera>(this)](engine::GameObject& player) {
         if (self) self->OnClientControlGained(player);
       });
+}
+
+void ClientCamera::Start() {
   if (MainCamera) orthographicSize_ = MainCamera->orthographicSize();
-  if (content) content->SetActive(false);
+  if (content && clientController_ == nullptr) content->SetActive(false);
 }
 
 void ClientCamera::OnClientControlGained(engine::GameObject& player) {

@@ -48,6 +48,9 @@ class ClientCamera final : public Singleton<ClientCamera> {
   void Follow(float frameTime);
 
  protected:
+  // Listens from the moment it is made: the own player can take control in the frame the
+  // match scene is built, before any Start.
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 

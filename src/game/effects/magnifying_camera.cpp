@@ -5,12 +5,16 @@
 
 namespace Vellgard {
 
-void MagnifyingCamera::Start() {
-  Hide();
+void MagnifyingCamera::Awake() {
+  PanelSingleton<MagnifyingCamera>::Awake();
   controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
       [self = engine::Ref<MagnifyingCamera>(this)](engine::GameObject& player) {
         if (self) self->OnClientControlGained(player);
       });
+}
+
+void MagnifyingCamera::Start() {
+  if (!followTarget_) Hide();
 }
 
 void MagnifyingCamera::OnClientControlGained(engine::GameObject& player) {

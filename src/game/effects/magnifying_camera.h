@@ -20,6 +20,9 @@ class MagnifyingCamera final : public PanelSingleton<MagnifyingCamera> {
   engine::Ref<engine::Transform> FollowTarget() const { return followTarget_; }
 
  protected:
+  // Listens from the moment it is made: the own player can take control in the frame the
+  // match scene is built, before any Start.
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 

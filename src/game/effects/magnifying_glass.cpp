@@ -5,13 +5,15 @@
 
 namespace Vellgard {
 
-void MagnifyingGlass::Start() {
-  Hide();
+void MagnifyingGlass::Awake() {
+  PanelSingleton<MagnifyingGlass>::Awake();
   controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
       [self = engine::Ref<MagnifyingGlass>(this)](engine::GameObject& player) {
         if (self) self->OnClientControlGained(player);
       });
 }
+
+void MagnifyingGlass::Start() { Hide(); }
 
 void MagnifyingGlass::OnClientControlGained(engine::GameObject& player) {
   renderRig_ = RenderRigRoot(player);

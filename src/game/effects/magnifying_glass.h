@@ -14,6 +14,9 @@ class MagnifyingGlass final : public PanelSingleton<MagnifyingGlass> {
   engine::Ref<engine::Transform> RenderRig() const { return renderRig_; }
 
  protected:
+  // Listens from the moment it is made: the own player can take control in the frame the
+  // match scene is built, before any Start.
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 

@@ -25,6 +25,7 @@
 #include "game/maps/layer_mask_registry.h"
 #include "game/maps/light_activator.h"
 #include "game/maps/map_level.h"
+#include "game/maps/match_prefabs.h"
 #include "game/maps/match_templates.h"
 #include "game/maps/naglfar_ship.h"
 #include "game/maps/random_visual_objects.h"
@@ -212,6 +213,7 @@ void MapScenes::Register(const std::filesystem::path& contentFolder) {
 void MapScenes::Register(std::shared_ptr<const MapRegistry::Maps> maps) {
   MatchWorld::Set(std::make_shared<ClientMatchWorld>());
   SectorRegistryService::Set(std::make_shared<ClientSectorRegistry>());
+  MatchPrefabs::Install(*maps);
   if (!maps->layers.sortingLayers.empty()) engine::SortingLayer::SetNames(maps->layers.sortingLayers);
   for (const MapSettings& map : maps->maps) {
     engine::SceneManager::Register(map.name, [maps, name = map.name] {

@@ -12,6 +12,25 @@
 #include "game/maps/leaderboard_refresher.h"
 #include "game/maps/map_settings.h"
 #include "game/maps/naglfar_controller_proxy.h"
+#include "game/player/active_stats_ui.h"
+#include "game/player/player_active_instructions.h"
+#include "game/player/player_active_inventory.h"
+#include "game/player/player_active_stats.h"
+#include "game/player/player_controller_client.h"
+#include "game/player/player_controller_proxy.h"
+#include "game/player/player_entity_event_receiver.h"
+#include "game/player/player_references.h"
+#include "game/player/player_render_manager.h"
+#include "game/player/player_render_template.h"
+#include "game/player/player_simulation.h"
+#include "game/player/player_status_effects.h"
+#include "game/player/status_effect_manager.h"
+#include "game/player/temporary_object_manager.h"
+#include "game/ui/match/in_game_text_entry_new.h"
+#include "game/ui/match/in_game_text_manager.h"
+#include "game/ui/match/player_ui.h"
+#include "game/ui/match/status_effect_ui.h"
+#include "ui/world_label.h"
 
 namespace Vellgard {
 namespace {
@@ -34,7 +53,114 @@ engine::GameObject& Template(const char* name, engine::Transform* parent) {
   return go;
 }
 
+engine::GameObject& Part(const engine::GameObject& root, const char* path) {
+  engine::Transform* found = root.transform().Find(path);
+  return found->gameObject();
+}
+
+// A bar of the player's display: a white sliced picture the stats colour and size.
+engine::Ref<engine::SpriteRenderer> Bar(engine::GameObject& go, engine::Color colour) {
+  auto& fill = Picture(go, "white", "Players", 60, 1.0F);
+  go.transform().SetLocalScale({1.0F, 1.0F, 1.0F});
+  fill.SetDrawMode(engine::SpriteRenderer::DrawMode::Sliced);
+  fill.SetSize({ActiveStatsUI::BAR_WIDTH, ActiveStatsUI::BAR_HEIGHT});
+  fill.SetColor(colour);
+  return engine::Ref<engine::SpriteRenderer>(&fill);
+}
+
+ui::WorldLabel& Text(engine::GameObject& go, float size) {
+  auto& label = go.AddComponent<ui::WorldLabel>();
+  label.fontSize = size;
+  label.SetSortingLayerName("Players");
+  label.SetSortingOrder(70);
+  return label;
+}
+
 }  // namespace
+
+engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapLayers& layers) {
+  auto& root = PlayerRenderTemplate::Build(parent, layers.player);
+  auto& simulation = Part(root, "Simulation");
+  auto& simulatedRig = Part(root, "Simulation/Rig");
+  auto& render = Part(root, "Render");
+  simulation.AddComponent<PlayerSimulation>();
+
+  // The collider's scale is the player's radius at size one.
+  auto& collider = engine::GameObject::Create("Collider", &simulatedRig.transform());
+  collider.transform().SetLocalScale({0.5F, 0.5F, 1.0F});
+  auto& references = root.AddComponent<PlayerReferences>();
+  references.obstacleMask = 1 << layers.obstacle;
+  references.simulationRootTransform = simulation.transform();
+  references.simulationRigTransform = simulatedRig.transform();
+  references.weaponSimulationTransform = Part(root, "Simulation/Rig/Torso/MainHand").transform();
+  references.offhandWeaponSimulationTransform = Part(root, "Simulation/Rig/Torso/OffHand").transform();
+  references.simulationColliderTransform = collider.transform();
+  auto* renderManager = render.GetComponent<PlayerRenderManager>();
+  references.renderManager = engine::Ref<engine::Component>(renderManager);
+
+  // Floating texts rise from above the head.
+  auto& texts = engine::GameObject::Create("Texts", &render.transform());
+  texts.transform().SetLocalPosition({0.0F, 1.9F, 0.0F});
+  auto& entry = engine::GameObject::Create("Entry", &texts.transform());
+  entry.SetActive(false);
+  auto& entryText = entry.AddComponent<InGameTextEntryNew>();
+  entryText.text = Text(entry, 0.45F);
+  auto& textManager = render.AddComponent<InGameTextManager>();
+  textManager.entryTemplate = entryText;
+  textManager.entryParent = texts;
+
+  auto& label = Part(root, "Render/Label");
+  auto& playerUI = label.AddComponent<PlayerUI>();
+  playerUI.playerNameText = Text(label, 0.4F);
+  auto& ring = engine::GameObject::Create("Hitbox", &render.transform());
+  playerUI.hitboxImage = Picture(ring, "hitbox_ring", "Players", -10, 1.6F);
+  references.playerUI = engine::Ref<engine::Component>(&playerUI);
+
+  auto& bars = Part(root, "Render/Bars");
+  bars.transform().SetLocalScale({0.2F, 0.2F, 1.0F});
+  auto& statsUI = render.AddComponent<ActiveStatsUI>();
+  statsUI.igTextManager = engine::Ref<engine::Component>(&textManager);
+  statsUI.hpFillRenderer = Bar(Part(bars, "HP"), ActiveStatsUI::GREEN);
+  statsUI.staminaFillRenderer = Bar(Part(bars, "Stamina"), ActiveStatsUI::CYAN);
+  auto& xp = engine::GameObject::Create("XP", &bars.transform());
+  xp.transform().SetLocalPosition({0.0F, -1.4F, 0.0F});
+  statsUI.xpFillRenderer = Bar(xp, ActiveStatsUI::MAGENTA);
+  playerUI.xpBarRenderer = statsUI.xpFillRenderer;
+
+  auto* visualEffects = render.GetComponent<PlayerStatusEffects>();
+  for (int i = 0; i < PlayerRenderTemplate::kStatusIconSlots; ++i) {
+    auto& slot = Part(root, ("Render/StatusIcons/Slot" + std::to_string(i)).c_str());
+    auto& icon = slot.AddComponent<StatusEffectUI>();
+    icon.backgroundImage = Picture(slot, "white", "Players", 65, 0.35F);
+    auto& fill = engine::GameObject::Create("Fill", &slot.transform());
+    icon.fillImage = Picture(fill, "status_fill_1", "Players", 66, 1.0F);
+    for (std::size_t s = 0; s < icon.fillSprites.size(); ++s)
+      icon.fillSprites[s] = engine::Sprite::Load("status_fill_" + std::to_string(s + 1));
+    visualEffects->allStatusEffectSlots.emplace_back(&icon);
+  }
+
+  auto& stats = root.AddComponent<PlayerActiveStats>();
+  stats.ui = statsUI;
+  auto& inventory = root.AddComponent<PlayerActiveInventory>();
+  inventory.playerReferences = references;
+  inventory.playerActiveStats = stats;
+  auto& effects = root.AddComponent<StatusEffectManager>();
+  effects.visualEffects = engine::Ref<engine::Component>(visualEffects);
+  effects.igTextManager = engine::Ref<engine::Component>(&textManager);
+  effects.playerRenderManager = engine::Ref<engine::Component>(renderManager);
+  auto& events = root.AddComponent<PlayerEntityEventReceiver>();
+  events.statusEffects = effects;
+  events.bipedPlayer = references;
+  auto& temporaryObjects = root.AddComponent<TemporaryObjectManager>();
+  references.temporaryObjectManager = engine::Ref<engine::Component>(&temporaryObjects);
+
+  auto& client = simulation.AddComponent<PlayerControllerClient>();
+  auto& proxy = simulation.AddComponent<PlayerControllerProxy>();
+  auto& instructions = root.AddComponent<PlayerActiveInstructions>();
+  instructions.clientController = client;
+  instructions.proxyController = proxy;
+  return root;
+}
 
 engine::GameObject& MatchTemplates::Collectable(engine::Transform* parent, const MapLayers& layers) {
   auto& go = Template("Collectable", parent);

@@ -11,6 +11,7 @@
 #include "game/player/i_player_active_inventory.h"
 #include "game/player/player_controller.h"
 #include "game/player/player_stat_bonuses.h"
+#include "game/services/i_player_render_feed.h"
 #include "replication/networked_behaviour.h"
 #include "schema/replication_state.h"
 #include "tessel/utils/ordered_map.h"
@@ -23,7 +24,8 @@ class PlayerReferences;
 // The eight equipment slots of a player as the state replicates them: the catalogue entry in
 // each, the weapons' blueprints bound to the two buttons, and the items' summed bonuses.
 class PlayerActiveInventory : public replication::NetworkedBehaviourOf<IReplicationState>,
-                              public IPlayerActiveInventory {
+                              public IPlayerActiveInventory,
+                              public IInventoryChangeSource {
  public:
   static constexpr std::int32_t MAIN_INPUT_ACTION = 1;
   static constexpr std::int32_t OFF_INPUT_ACTION = 2;
@@ -31,6 +33,9 @@ class PlayerActiveInventory : public replication::NetworkedBehaviourOf<IReplicat
   static constexpr engine::Vector3 SPEAR_WEAPON_ANGLE{0, 0, 115};
 
   engine::Event<ITEM_TYPE, std::int32_t> OnPlayerInventoryChanged;
+  engine::Event<ITEM_TYPE, std::int32_t>& PlayerInventoryChangedEvent() override {
+    return OnPlayerInventoryChanged;
+  }
 
   // Found on the object on attach when not set.
   engine::Ref<PlayerReferences> playerReferences;

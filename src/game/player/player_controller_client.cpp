@@ -195,6 +195,9 @@ void PlayerControllerClient::Attached() {
 void PlayerControllerClient::ControlGained() {
   OnClientControlGained.Invoke(*this);
   MatchControlEvents::OnClientControlGained.Invoke();
+  // The controller sits on the simulated hierarchy; the camera follows the whole player.
+  engine::Transform* root = transform().parent();
+  MatchControlEvents::OnClientPlayerControlGained.Invoke(root != nullptr ? root->gameObject() : gameObject());
 }
 
 void PlayerControllerClient::OnTeamSet() {

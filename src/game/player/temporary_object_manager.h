@@ -6,12 +6,11 @@
 
 #include "engine/behaviour.h"
 #include "engine/ref.h"
+#include "game/player/frame_finisher.h"
 #include "game/player/i_temporary_object_manager.h"
 #include "tessel/utils/ordered_map.h"
 
 namespace Vellgard {
-
-class FrameFinisher;
 
 // A player's pool of short-lived scene objects, grouped under one parent per key: moved in
 // fixed frames, drawn in between by interpolation, and taken back when their action goes.

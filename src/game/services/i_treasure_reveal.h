@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "game/services/service_slot.h"
 
@@ -14,14 +15,14 @@ class TreasureLootResultPacket;
 class ITreasureReveal {
  public:
   virtual ~ITreasureReveal() = default;
-  virtual void OpenTreasureChest(const TreasureSettings* chest, const TreasureLootResultPacket& loot,
-                                 std::function<void()> onFinished) = 0;
+  virtual void OpenTreasureChest(std::shared_ptr<const TreasureSettings> chest,
+                                 const TreasureLootResultPacket& loot, std::function<void()> onFinished) = 0;
 };
 
 // Until the reveal exists: nothing to watch, so the chest counts as seen at once.
 class NullTreasureReveal final : public ITreasureReveal {
  public:
-  void OpenTreasureChest(const TreasureSettings*, const TreasureLootResultPacket&,
+  void OpenTreasureChest(std::shared_ptr<const TreasureSettings>, const TreasureLootResultPacket&,
                          std::function<void()> onFinished) override {
     if (onFinished) onFinished();
   }

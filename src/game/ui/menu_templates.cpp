@@ -26,16 +26,6 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
   return canvas;
 }
 
-// Makes a button a tutorial target, with the arrow's spot left of it.
-engine::Ref<TutorialElement> Pointable(ui::Button& button) {
-  auto& go = button.gameObject();
-  auto& element = go.AddComponent<TutorialElement>();
-  const float width = go.GetComponent<ui::RectTransform>()->sizeDelta.x;
-  auto& spot = build::Rect("arrowSpot", go, Placement::At({0.5f, 0.5f}, {-width / 2 - 44, 0}, {10, 10}));
-  element.arrowSpot = Parts::RefTo(*spot.GetComponent<ui::RectTransform>());
-  return Parts::RefTo(element);
-}
-
 ui::Image& Layer(const std::string& name, engine::GameObject& parent, ui::Vector2 at, float size) {
   auto& image = build::Picture(name, parent, Placement::Centre(at, {size, size}), "");
   image.raycastTarget = false;
@@ -143,11 +133,11 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
   menu.helpButton = Parts::RefTo(Parts::Button(
       "Help", bar.gameObject(), Placement::At({1, 0.5f}, {-172, 0}, {100, 100}), "?", 54, "button_grey"));
 
-  // The map tiles under the bar.
+  // The map tiles under the bar and the funds bar that the screens canvas lays over the hub.
   for (std::size_t i = 0; i < std::size(kTiles); ++i) {
     const float x = (static_cast<float>(i) - 1) * 232;
     auto& frame = build::Picture(std::string("Map") + kTiles[i].name, content,
-                                 Placement::At({0.5f, 1}, {x, -200}, {220, 84}), "button_grey",
+                                 Placement::At({0.5f, 1}, {x, -256}, {220, 84}), "button_grey",
                                  ui::Color::White(), ui::Image::Type::Sliced);
     auto& tile = frame.gameObject().AddComponent<MapSelector>();
     tile.sceneID = kTiles[i].scene;
@@ -202,11 +192,11 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
       Parts::RefTo(Parts::Caption("Text", hint.gameObject(), Placement::Stretch(16), "", 26, kParchment));
   hint.gameObject().SetActive(false);
   tutorial.hintPanel = Parts::RefTo(hint.gameObject());
-  tutorial.fightButton = Pointable(fight);
-  tutorial.equipmentButton = Pointable(*menu.equipmentButton);
-  tutorial.storeButton = Pointable(*menu.shopButton);
-  tutorial.challengesButton = Pointable(*menu.challengesButton);
-  tutorial.nameButton = Pointable(playerPress);
+  tutorial.fightButton = MenuTemplates::Pointable(fight);
+  tutorial.equipmentButton = MenuTemplates::Pointable(*menu.equipmentButton);
+  tutorial.storeButton = MenuTemplates::Pointable(*menu.shopButton);
+  tutorial.challengesButton = MenuTemplates::Pointable(*menu.challengesButton);
+  tutorial.nameButton = MenuTemplates::Pointable(playerPress);
   built.tutorial = Parts::RefTo(tutorial);
   auto& arrowRoot = build::Rect("TutorialArrow", content, Placement::Stretch());
   auto& arrow = arrowRoot.AddComponent<TutorialArrow>();
@@ -335,10 +325,20 @@ void BuildCheatSheet(engine::GameObject& canvas, MenuTemplates& built) {
 
 }  // namespace
 
+engine::Ref<TutorialElement> MenuTemplates::Pointable(ui::Button& button) {
+  auto& go = button.gameObject();
+  auto& element = go.AddComponent<TutorialElement>();
+  const float width = go.GetComponent<ui::RectTransform>()->sizeDelta.x;
+  auto& spot = build::Rect("arrowSpot", go, Placement::At({0.5f, 0.5f}, {-width / 2 - 44, 0}, {10, 10}));
+  element.arrowSpot = Parts::RefTo(*spot.GetComponent<ui::RectTransform>());
+  return Parts::RefTo(element);
+}
+
 MenuTemplates MenuTemplates::Build() {
   MenuTemplates built;
   auto& hubCanvas = Canvas("Menu Canvas", kHubSortingOrder);
   auto& screensCanvas = Canvas("Screens Canvas", kScreensSortingOrder);
+  built.screensCanvas = engine::Ref<engine::GameObject>(&screensCanvas);
   auto& previewCanvas = Canvas("Preview Canvas", kPreviewSortingOrder);
   built.preview = Parts::RefTo(BuildPreview(previewCanvas));
   BuildHub(hubCanvas, built);

@@ -13,6 +13,7 @@
 #include "game/ui/player_button.h"
 #include "game/ui/settings_ui.h"
 #include "game/ui/tutorial_arrow.h"
+#include "game/ui/tutorial_element.h"
 #include "game/ui/tutorial_manager.h"
 #include "ui/canvas.h"
 
@@ -30,6 +31,8 @@ struct MenuTemplates {
   static constexpr int kInstructionsSortingOrder = 40;
 
   engine::Ref<CharacterUI> character;
+  // The canvas of the screens drawn over the hub.
+  engine::Ref<engine::GameObject> screensCanvas;
   engine::Ref<MainMenu> menu;
   engine::Ref<PlayerButton> playerButton;
   engine::Ref<CharacterPreview> preview;
@@ -42,6 +45,8 @@ struct MenuTemplates {
   InventoryTemplates equipment;
 
   static MenuTemplates Build();
+  // Makes a button a tutorial target, with the arrow's spot left of it.
+  static engine::Ref<TutorialElement> Pointable(ui::Button& button);
   // One first-fight instructions panel on a canvas of its own.
   static ValhallaInstructions& BuildValhallaInstructions();
 };

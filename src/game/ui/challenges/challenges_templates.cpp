@@ -3,6 +3,7 @@
 #include "game/ui/challenges/active_challenge_ui.h"
 #include "game/ui/challenges/challenge_entry_ui.h"
 #include "game/ui/chests/card_parts.h"
+#include "game/ui/inventory/inventory_templates.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/screen_parts.h"
 #include "ui/layout_group.h"
@@ -110,11 +111,6 @@ engine::Ref<ChallengesUI> ChallengesTemplates::BuildScreen(engine::GameObject& c
   grid.constraintCount = static_cast<int>(ChallengesUI::kColumns);
   grid.childAlignment = ui::TextAnchor::UpperCenter;
   grid.padding.top = 20;
-  auto& badge = build::Picture("Badge", content, Placement::At({1, 1}, {-130, -30}, {56, 56}), "",
-                               ui::Color::FromBytes(200, 40, 30));
-  badge.raycastTarget = false;
-  auto& badgeText = build::Text("Text", badge.gameObject(), Placement::Stretch(), "", 36);
-  badge.gameObject().SetActive(false);
   screen.cardTemplate = [](engine::Transform& parent) -> ChallengeEntryUI& {
     return BuildCard(parent.gameObject(), Placement::Centre({0, 0}, kCardSize), true);
   };
@@ -123,8 +119,7 @@ engine::Ref<ChallengesUI> ChallengesTemplates::BuildScreen(engine::GameObject& c
   screen.activeChallengeGO = engine::Ref<engine::GameObject>(&active.gameObject());
   screen.activeChallengeUI = engine::Ref<ActiveChallengeUI>(&active);
   screen.mapImages = {{SCENE_IDS::Valhalla, "map_valhalla"}, {SCENE_IDS::Naglfar, "map_naglfar"}};
-  screen.notifyIcon = engine::Ref<engine::GameObject>(&badge.gameObject());
-  screen.notifyText = engine::Ref<ui::Label>(&badgeText);
+  screen.notifyIcon = engine::Ref<NotifyIcon>(&InventoryTemplates::Badge(content, {-130, -30}, 56));
   screen.scrollRect = engine::Ref<ui::ScrollRect>(&scroll);
   screen.ResetToDefaults();
   root.SetActive(true);

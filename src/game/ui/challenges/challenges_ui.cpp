@@ -123,8 +123,7 @@ void ChallengesUI::RefreshNotifications() {
   const auto& quest = player->ActiveQuest;
   const bool waiting = quest && quest->QuestID > 0 &&
                        (quest->Fulfilled || UtcClock::Now() > quest->Expiration.ToUniversalTime());
-  if (engine::GameObject* badge = notifyIcon.Get()) badge->SetActive(waiting);
-  if (ui::Label* label = notifyText.Get()) label->SetText(waiting ? "!" : "");
+  if (NotifyIcon* badge = notifyIcon.Get()) badge->SetNumber(waiting ? 1 : 0, "!");
 }
 
 void ChallengesUI::Updated() {

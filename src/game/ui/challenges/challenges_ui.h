@@ -12,6 +12,7 @@
 #include "game/maps/scene_ids.h"
 #include "game/network/root_master_server/i_root_connection.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
+#include "game/ui/inventory/notify_icon.h"
 #include "game/ui/panel_singleton.h"
 #include "tessel/utils/ordered_map.h"
 #include "ui/button.h"
@@ -49,8 +50,7 @@ class ChallengesUI final : public PanelSingleton<ChallengesUI> {
   engine::Ref<ActiveChallengeUI> activeChallengeUI;
   std::vector<MapImage> mapImages;
   // The badge: shown when the active challenge waits to be collected or has expired.
-  engine::Ref<engine::GameObject> notifyIcon;
-  engine::Ref<ui::Label> notifyText;
+  engine::Ref<NotifyIcon> notifyIcon;
   engine::Ref<ui::ScrollRect> scrollRect;
   Tessel::Utils::OrderedMap<SCENE_IDS, std::string> MapSprites;
 

@@ -56,18 +56,6 @@ constexpr WeaponTab kTabs[] = {{WEAPON_TYPE::None, "All"},      {WEAPON_TYPE::Sw
                                {WEAPON_TYPE::Shield, "Shield"}, {WEAPON_TYPE::Spear, "Spear"},
                                {WEAPON_TYPE::Ranged, "Ranged"}};
 
-NotifyIcon& Badge(engine::GameObject& parent, ui::Vector2 at) {
-  auto& dot = build::Picture("Badge", parent, Placement::At({1, 1}, at, {40, 40}), "white",
-                             ui::Color::FromBytes(210, 40, 36));
-  dot.raycastTarget = false;
-  auto& badge = dot.gameObject().AddComponent<NotifyIcon>();
-  auto& text = Parts::Caption("Count", dot.gameObject(), Placement::Stretch(), "", 24, ui::Color::White());
-  text.bold = true;
-  badge.text = Parts::RefTo(text);
-  badge.elementToScale = Parts::RefTo(dot.gameObject());
-  return badge;
-}
-
 ItemUpgradeBar& UpgradeBar(engine::GameObject& parent, const Placement& at) {
   auto& root = build::Rect("UpgradeBar", parent, at);
   auto& bar = root.AddComponent<ItemUpgradeBar>();
@@ -359,6 +347,18 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   choiceRoot.SetActive(true);
   built.equipChoice = Parts::RefTo(choice);
   return built;
+}
+
+NotifyIcon& InventoryTemplates::Badge(engine::GameObject& parent, ui::Vector2 at, float size) {
+  auto& dot = build::Picture("Badge", parent, Placement::At({1, 1}, at, {size, size}), "white",
+                             ui::Color::FromBytes(210, 40, 36));
+  dot.raycastTarget = false;
+  auto& badge = dot.gameObject().AddComponent<NotifyIcon>();
+  auto& text = Parts::Caption("Count", dot.gameObject(), Placement::Stretch(), "", 24, ui::Color::White());
+  text.bold = true;
+  badge.text = Parts::RefTo(text);
+  badge.elementToScale = Parts::RefTo(dot.gameObject());
+  return badge;
 }
 
 }  // namespace Vellgard

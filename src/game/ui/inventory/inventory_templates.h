@@ -21,6 +21,8 @@ struct InventoryTemplates {
 
   // One item card under the parent.
   static InventoryItemUI& BuildCard(engine::GameObject& parent);
+  // A count badge in the parent's top right corner, `at` from it.
+  static NotifyIcon& Badge(engine::GameObject& parent, ui::Vector2 at, float size = 40);
   // The three panels on the screens' canvas; the preview is moved aside while the
   // equipment screen is shown.
   static InventoryTemplates Build(engine::GameObject& canvas, const engine::Ref<CharacterPreview>& preview);

@@ -235,7 +235,7 @@ void DyingManager::OnClickCollect() {
   const auto chest = registry != nullptr ? registry->GetTreasure(entry.TreasureID) : nullptr;
   revealOpen_ = true;
   engine::Ref<DyingManager> self(this);
-  TreasureReveal::Get().OpenTreasureChest(chest.get(), entry, [self] {
+  TreasureReveal::Get().OpenTreasureChest(chest, entry, [self] {
     if (DyingManager* screen = self.Get()) screen->OnCollected();
   });
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/effects/client_camera.h"
+#include "game/ui/inventory/inventory_ui.h"
 #include "game/ui/match/dying_manager.h"
 #include "game/ui/match/game_log_ui.h"
 #include "game/ui/match/level_manager.h"
@@ -22,6 +23,7 @@ void MatchInterfaceService::Register() {
   MatchCountdown::Set(service);
   CollectableProgress::Set(service);
   WatchedArea::Set(service);
+  ClientScreens::Set(service);
 }
 
 void MatchInterfaceService::Unregister() {
@@ -31,6 +33,14 @@ void MatchInterfaceService::Unregister() {
   MatchCountdown::Reset();
   CollectableProgress::Reset();
   WatchedArea::Reset();
+  ClientScreens::Reset();
+}
+
+bool MatchInterfaceService::InventoryExists() const { return InventoryUI::Instance().Get() != nullptr; }
+
+bool MatchInterfaceService::DeathScreenVisible() const {
+  const auto* screen = DyingManager::Instance().Get();
+  return screen != nullptr && screen->IsVisible();
 }
 
 void MatchInterfaceService::ResetLeaderBoard() {

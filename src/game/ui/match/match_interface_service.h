@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/services/i_client_screens.h"
 #include "game/services/i_collectable_progress.h"
 #include "game/services/i_local_player_screens.h"
 #include "game/services/i_match_countdown.h"
@@ -18,7 +19,8 @@ class MatchInterfaceService final : public IMatchInterface,
                                     public ITopFiveBoard,
                                     public IMatchCountdown,
                                     public ICollectableProgress,
-                                    public IWatchedArea {
+                                    public IWatchedArea,
+                                    public IClientScreens {
  public:
   // Registers one service for all its slots.
   static void Register();
@@ -38,6 +40,9 @@ class MatchInterfaceService final : public IMatchInterface,
   void ShowDeath(Stats& finalStats) override;
   void ChangeOrthographicSize(float size) override;
   void ShowNetworkError() override;
+
+  bool InventoryExists() const override;
+  bool DeathScreenVisible() const override;
   void HideNetworkError() override;
 
   void RefreshLeaderBoardTitle(std::int32_t playerCount) override;

@@ -6,6 +6,7 @@
 #include "engine/animator_controller.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
+#include "game/ui/hub_screens_service.h"
 #include "game/ui/match/canvas_expand.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_player_bridge.h"
@@ -401,6 +402,7 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   panels.clientXP = BuildClientXP(root);
   panels.phoneInput = BuildPhoneInput(root, panels.desktopControls);
   panels.dyingManager = BuildDeathScreen(root);
+  HubScreensService::BuildReveal(parent, kSortingOrder + 1);
   MatchInterfaceService::Register();
   TopPlayersService::Set(std::make_shared<RefresherTopPlayers>());
   return panels;

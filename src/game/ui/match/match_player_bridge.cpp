@@ -27,7 +27,7 @@ std::shared_ptr<ControllerMatchPlayer> MatchPlayerBridge::Forget(const PlayerCon
   return player;
 }
 
-void MatchPlayerBridge::Start() {
+void MatchPlayerBridge::Awake() {
   engine::Ref<MatchPlayerBridge> self(this);
   // The local player is looked up by its controller, so detach finds the object attach gave.
   auto local = std::make_shared<engine::Ref<PlayerControllerClient>>();

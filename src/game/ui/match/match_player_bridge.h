@@ -14,7 +14,9 @@ namespace Vellgard {
 // per controller from its attach to its detach.
 class MatchPlayerBridge : public engine::Behaviour {
  protected:
-  void Start() override;
+  // Listens from the moment it is made: the own player can attach in the frame the match
+  // scene is built, before any Start.
+  void Awake() override;
 
  private:
   std::shared_ptr<ControllerMatchPlayer> PlayerOf(PlayerController& controller);

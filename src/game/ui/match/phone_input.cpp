@@ -38,6 +38,18 @@ void PhoneInput::WaitForStaminaRegen() { isWaitingForStaminaRegen = true; }
 
 void PhoneInput::Initialize() {
   SetIsClosable(false);
+  // At once, not at Start: the own player can take control in the frame the scene is built.
+  engine::Ref<PhoneInput> self(this);
+  controlGained_ = MatchPlayerEvents::OnClientControlGained.Add([self](std::shared_ptr<ILocalPlayer> player) {
+    if (PhoneInput* p = self.Get()) p->OnPlayerSpawned(std::move(player));
+  });
+  controlLost_ = MatchPlayerEvents::OnClientControlLost.Add([self] {
+    if (PhoneInput* p = self.Get()) p->OnPlayerControlLost();
+  });
+  staminaRegenerated_ =
+      MatchPlayerEvents::OnStaminaRegeneratedOnClientController.Add([self](std::int32_t stamina) {
+        if (PhoneInput* p = self.Get()) p->OnStaminaRegeneratedOnClientController(stamina);
+      });
   PanelSingleton<PhoneInput>::Initialize();
 }
 
@@ -50,18 +62,8 @@ void PhoneInput::Start() {
     }
     weaponSprites.Set(entry.WeaponType, entry.Sprite);
   }
-  Hide();
-  engine::Ref<PhoneInput> self(this);
-  controlGained_ = MatchPlayerEvents::OnClientControlGained.Add([self](std::shared_ptr<ILocalPlayer> player) {
-    if (PhoneInput* p = self.Get()) p->OnPlayerSpawned(std::move(player));
-  });
-  controlLost_ = MatchPlayerEvents::OnClientControlLost.Add([self] {
-    if (PhoneInput* p = self.Get()) p->OnPlayerControlLost();
-  });
-  staminaRegenerated_ =
-      MatchPlayerEvents::OnStaminaRegeneratedOnClientController.Add([self](std::int32_t stamina) {
-        if (PhoneInput* p = self.Get()) p->OnStaminaRegeneratedOnClientController(stamina);
-      });
+  // The own player may have spawned in the frame the match scene was built.
+  if (controller == nullptr) Hide();
   OnClick(leftButton, this, &PhoneInput::OnClickLeftButton);
   OnClick(rightButton, this, &PhoneInput::OnClickRightButton);
 }

@@ -4,8 +4,8 @@
 #include <tuple>
 
 #include "game/game_settings/easing_curves.h"
-#include "game/game_settings/treasure_registry.h"
 #include "game/ui/chests/card_parts.h"
+#include "game/ui/inventory/inventory_templates.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/screen_parts.h"
 #include "game/ui/shop/client_buy_entry.h"
@@ -142,13 +142,12 @@ void TreasureEntry(TreasureBuyEntry& entry, engine::GameObject& tile, ui::Vector
 
 void TreasureEntries(engine::GameObject& list, float top) {
   constexpr ui::Vector2 size{210, 300};
-  const auto registry = TreasureRegistry::Instance();
   for (int i = 0; i < 3; ++i) {
     auto& tile = Tile(list, "Treasure" + std::to_string(i + 1), {(i - 1) * 225.0f, top}, size);
     tile.SetActive(false);
     auto& entry = tile.AddComponent<TreasureBuyEntry>();
     TreasureEntry(entry, tile, size, true);
-    if (registry != nullptr) entry.treasure = registry->GetTreasure(i + 1);
+    entry.treasureID = i + 1;
     tile.SetActive(true);
   }
 }
@@ -177,16 +176,9 @@ engine::Ref<ShopUI> ShopTemplates::BuildShop(engine::GameObject& canvas,
   GoldEntries(list, 1595);
   auto& inventory = build::TextButton("Inventory", content, Placement::At({0.5f, 0}, {0, 60}, {360, 92}),
                                       "Equipment", "button_grey", 34);
-  auto& badge = build::Picture("Badge", content, Placement::At({1, 1}, {-130, -30}, {56, 56}), "",
-                               ui::Color::FromBytes(200, 40, 30));
-  badge.raycastTarget = false;
-  auto& badgeText = build::Text("Text", badge.gameObject(), Placement::Stretch(), "", 36);
-  badgeText.bold = true;
-  badge.gameObject().SetActive(false);
   shop.offerCountdownTxt = engine::Ref<ui::Label>(&countdown);
   shop.inventoryButton = engine::Ref<ui::Button>(&inventory);
-  shop.notifyIcon = engine::Ref<engine::GameObject>(&badge.gameObject());
-  shop.notifyText = engine::Ref<ui::Label>(&badgeText);
+  shop.notifyIcon = engine::Ref<NotifyIcon>(&InventoryTemplates::Badge(content, {-130, -30}, 56));
   shop.scrollRect = engine::Ref<ui::ScrollRect>(&scroll);
   shop.ResetToDefaults();
   root.SetActive(true);

@@ -157,8 +157,7 @@ void ShopUI::RefreshNotifications() {
   const PlayerDbEntry* player = Player();
   const bool current = player != nullptr && !player->Offers.empty() &&
                        !(UtcClock::Now() > player->Offers.front().Expiration.ToUniversalTime());
-  if (engine::GameObject* badge = notifyIcon.Get()) badge->SetActive(!current);
-  if (ui::Label* label = notifyText.Get()) label->SetText(current ? "" : "!");
+  if (NotifyIcon* badge = notifyIcon.Get()) badge->SetNumber(current ? 0 : 1, "!");
 }
 
 void ShopUI::OnClickInventory() {

@@ -11,6 +11,7 @@
 #include "game/iap/product_id.h"
 #include "game/network/data_packets/offer_db_entry.h"
 #include "game/network/root_master_server/i_root_connection.h"
+#include "game/ui/inventory/notify_icon.h"
 #include "game/ui/panel_singleton.h"
 #include "tessel/networking/response_status.h"
 #include "tessel/utils/ordered_map.h"
@@ -46,8 +47,7 @@ class ShopUI final : public PanelSingleton<ShopUI> {
   engine::Ref<ui::Button> inventoryButton;
   engine::Ref<ui::Label> offerCountdownTxt;
   // The badge: shown with its text when new offers are due.
-  engine::Ref<engine::GameObject> notifyIcon;
-  engine::Ref<ui::Label> notifyText;
+  engine::Ref<NotifyIcon> notifyIcon;
   engine::Ref<ui::ScrollRect> scrollRect;
 
   // The root connection's requests go through this connection.

@@ -1,6 +1,7 @@
 #include "game/ui/shop/treasure_buy_entry.h"
 
 #include "engine/objects.h"
+#include "game/game_settings/treasure_registry.h"
 #include "game/game_settings/treasure_settings.h"
 #include "game/ui/shop/treasure_chest_detail.h"
 #include "ui/widget_builder.h"
@@ -13,6 +14,9 @@ void TreasureBuyEntry::Set(std::shared_ptr<const TreasureSettings> chest) {
 }
 
 void TreasureBuyEntry::Set() {
+  if (treasure == nullptr && treasureID > 0) {
+    if (const auto registry = TreasureRegistry::Instance()) treasure = registry->GetTreasure(treasureID);
+  }
   if (treasure == nullptr) return;
   SetPrice(treasure->cost);
   SetName(treasure->treasureName);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,9 @@ struct TreasureSettings;
 class TreasureBuyEntry final : public InGameBuyEntry {
  public:
   std::shared_ptr<const TreasureSettings> treasure;
+  // Without a chest, the registry's chest of this id once the entry first shows: the shop
+  // is built before the content is read.
+  std::int32_t treasureID = 0;
   engine::Ref<engine::Transform> itemT;
   engine::Ref<ui::Image> ribbonImage;
   engine::Ref<ui::Image> slotImage;

@@ -27,6 +27,8 @@ void DailyRewardButton::Refresh() {
     gameObject().SetActive(false);
     return;
   }
+  // Hidden before its tutorial stage, it shows from that stage on.
+  gameObject().SetActive(true);
   const auto account = PlayerAccount::Instance();
   const PlayerDbEntry* player = account != nullptr ? account->PlayerData().get() : nullptr;
   if (player == nullptr) return;

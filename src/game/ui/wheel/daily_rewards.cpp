@@ -89,6 +89,12 @@ void DailyRewards::CollectReward() {
 }
 
 void DailyRewards::Show(bool b) {
+  // Closed while it still turns (the back key): the reward the server granted is handed out
+  // at once, never lost.
+  if (!b && isRotating) {
+    isRotating = false;
+    GiveReward();
+  }
   PanelSingleton::Show(b);
   CharacterScreen::Get().ShowCharacterPreview(!b);
   Audio(b ? &AudioManager::PlayWheelOfFortune : &AudioManager::PlayMainMenuAudio);

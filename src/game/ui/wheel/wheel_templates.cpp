@@ -77,19 +77,19 @@ engine::Ref<DailyRewards> WheelTemplates::BuildWheel(engine::GameObject& canvas,
 }
 
 engine::Ref<DailyRewardButton> WheelTemplates::BuildButton(engine::GameObject& parent, DailyRewards& wheel) {
-  auto& frame = build::Picture("DailyRewardButton", parent, Placement::At({0, 1}, {110, -330}, {180, 180}),
+  auto& frame = build::Picture("DailyRewardButton", parent, Placement::At({1, 1}, {-20, -360}, {160, 160}),
                                "panel", ui::Color::FromBytes(70, 52, 36), ui::Image::Type::Sliced);
   auto& go = frame.gameObject();
   go.SetActive(false);
   auto& button = go.AddComponent<DailyRewardButton>();
   auto& press = go.AddComponent<ui::Button>();
   press.targetGraphic = engine::Ref<ui::Graphic>(&frame);
-  build::Picture("Wheel", go, Placement::At({0.5f, 1}, {0, -65}, {100, 100}), "wheel").raycastTarget = false;
+  build::Picture("Wheel", go, Placement::At({0.5f, 1}, {0, -10}, {96, 96}), "wheel").raycastTarget = false;
   auto& collect =
-      build::Text("Collect", go, Placement::At({0.5f, 0}, {0, 28}, {170, 44}), "Collect!", 30, kGold);
+      build::Text("Collect", go, Placement::At({0.5f, 0}, {0, 10}, {150, 40}), "Collect!", 28, kGold);
   collect.bold = true;
   auto& countdown =
-      build::Text("Countdown", go, Placement::At({0.5f, 0}, {0, 28}, {170, 44}), "", 28, ui::Color::White());
+      build::Text("Countdown", go, Placement::At({0.5f, 0}, {0, 10}, {150, 40}), "", 26, ui::Color::White());
   auto& attention = build::Picture("Glow", go, Placement::At({1, 1}, {-16, -16}, {36, 36}), "",
                                    ui::Color::FromBytes(200, 40, 30));
   attention.raycastTarget = false;

@@ -225,7 +225,7 @@ TEST_F(Challenges, ExpiredChallengeFailsAtOnceAndRaisesTheBadge) {
   EXPECT_EQ(Active().timerText->text(), "<color=red>Failed.</color>");
   EXPECT_EQ(Active().progressText->text(), "Failed. Time is up.");
   screen->Hide();
-  EXPECT_TRUE(screen->notifyIcon->activeSelf());
+  EXPECT_TRUE(screen->notifyIcon->gameObject().activeSelf());
   // Running out while shown.
   SetActive(5, false, 1);
   screen->Show(true);

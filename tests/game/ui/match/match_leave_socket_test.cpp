@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "game/network/client/match_entry_fixture.h"
+#include "game/ui/chests/treasure_chest_manager.h"
+#include "game/ui/hub_screens_service.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_panels.h"
 #include "match_ui_fixture.h"
@@ -26,6 +28,8 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   support::TempDir dir;
   platform::StoredSettings store(dir / "bests.db");
   DyingManager::settings = &store;
+  // The death screen's chests go through the one loot reveal, which the match builds.
+  TreasureReveal::Set(std::make_shared<HubScreensService>());
   MatchPanels panels = MatchPanels::Build();
   engine.Step(kFrame);
 
@@ -58,7 +62,11 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   EXPECT_EQ(screen.causeOfDeathText->text(), "Drowned");
   EXPECT_EQ(screen.deathTimeText->text(), "00:01:35");
 
-  screen.OnClickCollect();  // no reveal screen in this scene: the chest counts as seen at once
+  screen.OnClickCollect();
+  const auto reveal = TreasureChestManager::Instance();
+  ASSERT_TRUE(reveal && reveal->IsRunning());
+  EXPECT_EQ(account.PlayerData()->Funds->Coins, coinsBefore + 9) << "the chest pays when it has been seen";
+  reveal->Show(false);  // the back key finishes the reveal with the loot applied
   EXPECT_EQ(account.PlayerData()->Funds->Coins, coinsBefore + 9 + 25);
   ASSERT_TRUE(Pump([&] { return screen.continueButton->gameObject().activeSelf(); }));
   const auto* log = panels.gameLog.Get();
@@ -78,6 +86,7 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   EXPECT_EQ(DyingManager::DiedCount(), 1);
   DyingManager::settings = nullptr;
   MatchInterfaceService::Unregister();
+  TreasureReveal::Reset();
   MatchInterface::Set(match);
 }
 

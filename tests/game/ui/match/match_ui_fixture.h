@@ -79,7 +79,7 @@ struct Services final : IUiSounds,
   void LoadSector(const CollectableListPacket&) override {}
   void DestroyAllCollectables() override { calls.push_back("collectables"); }
   void DestroyAllCorpses() override { calls.push_back("corpses"); }
-  void OpenTreasureChest(const TreasureSettings* chest, const TreasureLootResultPacket& loot,
+  void OpenTreasureChest(std::shared_ptr<const TreasureSettings> chest, const TreasureLootResultPacket& loot,
                          std::function<void()> onFinished) override {
     calls.push_back("reveal " + std::to_string(loot.TreasureID) + (chest != nullptr ? " found" : " missing"));
     openReveals.push_back(std::move(onFinished));
@@ -128,6 +128,8 @@ class MatchUiFixture {
     account->SetPlayer(document);
     account->SetIsInGame(true);
     panels = MatchPanels::Build();
+    // The panels put in the real reveal and board; the fakes record what the screens ask.
+    TreasureReveal::Set(services);
     TopPlayersService::Set(services);
     Step();
     services->calls.clear();

@@ -175,12 +175,12 @@ TEST_F(Shop, BadgeFollowsTheOffersOnlyAtTheShopAndDoneStages) {
                                    {ITutorialProgress::ShopStage, false, true},
                                    {ITutorialProgress::DailyRewardStage, false, false}};
   for (const auto& c : cases) {
-    world.shop->notifyIcon->SetActive(false);
+    world.shop->notifyIcon->gameObject().SetActive(false);
     world.tutorial->stage = c.stage;
     world.Player().Offers = {
         Offer(OFFER_TYPE::RareCards, 0, 1, world.now.AddHours(c.offersCurrent ? 1 : -1))};
     world.shop->RefreshNotifications();
-    EXPECT_EQ(world.shop->notifyIcon->activeSelf(), c.badge) << c.stage << " " << c.offersCurrent;
+    EXPECT_EQ(world.shop->notifyIcon->gameObject().activeSelf(), c.badge) << c.stage << " " << c.offersCurrent;
   }
 }
 

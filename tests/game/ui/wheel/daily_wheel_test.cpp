@@ -84,6 +84,25 @@ TEST_F(DailyWheel, RewardTimeEqualToNowIsNotReadyYet) {
   EXPECT_TRUE(button->collectGO->activeSelf());
 }
 
+TEST_F(DailyWheel, ClosingDuringTheSpinStillPaysTheReward) {
+  const std::int32_t before = world.Coins();
+  Collect(6, 70, 0);
+  ASSERT_TRUE(wheel->IsRotating());
+  wheel->Show(false);
+  EXPECT_FALSE(wheel->IsRotating());
+  EXPECT_FALSE(wheel->IsVisible());
+  EXPECT_EQ(world.Coins(), before + 70);
+}
+
+TEST_F(DailyWheel, ButtonHidesBeforeItsTutorialStageAndShowsFromIt) {
+  world.tutorial->stage = ITutorialProgress::DailyRewardStage - 1;
+  button->Refresh();
+  EXPECT_FALSE(button->gameObject().activeSelf());
+  world.tutorial->stage = ITutorialProgress::DailyRewardStage;
+  button->Refresh();
+  EXPECT_TRUE(button->gameObject().activeSelf());
+}
+
 TEST_F(DailyWheel, OvershootingSpinComesBackToTheSlotAndGemsFlyIn) {
   int collected = 0;
   auto sub = DailyRewards::OnDailyRewardCollected.Add([&] { ++collected; });
