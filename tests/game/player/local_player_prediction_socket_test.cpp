@@ -16,6 +16,7 @@
 #include "schema/replication_environment.h"
 #include "schema/replication_scenes.h"
 #include "support/fake_player_parts.h"
+#include "support/game_server/prediction_record.h"
 #include "support/game_server/test_game_server.h"
 #include "support/log_lines.h"
 
@@ -24,36 +25,10 @@ namespace {
 
 using vellgard_test::MakeBlueprint;
 
-struct Call {
-  std::uint32_t sequence;
-  bool reset;
-  bool first;
-  replication::Vector3 position;  // the result after the call
-};
-
-// The local player with every ExecuteCommand call written down.
-class RecordedClient : public PlayerControllerClient {
- public:
-  std::shared_ptr<std::vector<Call>> calls = std::make_shared<std::vector<Call>>();
-  void ExecuteCommand(replication::Command& command, bool resetState) override {
-    PlayerControllerClient::ExecuteCommand(command, resetState);
-    auto& cmd = static_cast<ControllerCommand&>(command);
-    calls->push_back({command.Sequence(), resetState, command.IsFirstExecution(), cmd.Result().MainPosition()});
-  }
-};
-
-struct Joystick final : ILocalPlayerScreens {
-  engine::Vector2 direction;
-  engine::Vector2 CurrentDirection() const override { return direction; }
-  void OnMoved() override {}
-  void WaitForStaminaRegen() override {}
-  void ShowDeath(Stats&) override {}
-  void ChangeOrthographicSize(float) override {}
-  void ShowNetworkError() override {}
-  void HideNetworkError() override {}
-};
-
-float Distance(replication::Vector3 a, replication::Vector3 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+using testsupport::CheckPrediction;
+using testsupport::Joystick;
+using testsupport::PredictionOutcome;
+using testsupport::RecordedClient;
 
 // The client's player predicts with the command step; the test game server runs the same step
 // for it on a player object of its own, and can push that player once.
@@ -81,10 +56,12 @@ class PredictionTest : public ::testing::Test {
     client.SetSceneTable(ReplicationScenes::Table());
     client.SetSceneLoader([this](const std::string&) { client.SceneLoadDone(); });
     client.RegisterTokenClass<PlayerDataToken>(PlayerDataToken::kClassName);
-    pool->RegisterPrefab(ReplicationEntityIds::PlayerControllerServerEntity, engine::Ref<engine::GameObject>(&prefab.root));
+    pool->RegisterPrefab(ReplicationEntityIds::PlayerControllerServerEntity,
+                         engine::Ref<engine::GameObject>(&prefab.root));
     client.SetEntityPool(pool);
     client.Start();
-    client.Connect(server.Endpoint(), std::make_unique<PlayerDataToken>("Viking", "5f1b2c3d4e5f60718293a4b5", "x"));
+    client.Connect(server.Endpoint(),
+                   std::make_unique<PlayerDataToken>("Viking", "5f1b2c3d4e5f60718293a4b5", "x"));
   }
   ~PredictionTest() override {
     client.Disconnect();
@@ -97,15 +74,7 @@ class PredictionTest : public ::testing::Test {
     server.Step();
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
-  RecordedClient* Local() {
-    for (auto* entity : client.Entities()) {
-      auto* object = dynamic_cast<replication::EngineEntityObject*>(&entity->Object());
-      if (object != nullptr && object->GameObject() != nullptr) {
-        if (auto* c = object->GameObject()->GetComponent<RecordedClient>()) return c;
-      }
-    }
-    return nullptr;
-  }
+  RecordedClient* Local() { return testsupport::RecordedClient::In(client); }
 
   RecordedClient& Join() {
     RecordedClient* local = nullptr;
@@ -118,44 +87,7 @@ class PredictionTest : public ::testing::Test {
     return *local;
   }
 
-  struct Outcome {
-    int corrections = 0;
-    // Corrections whose server result stood more than kVisible from the latest prediction of
-    // that command. The direction travels to the server in steps of 0.001, so results differ
-    // from the prediction by hundredths of a millimetre; those go unseen.
-    int divergent = 0;
-  };
-  static constexpr float kVisible = 0.01F;
-  // Every correction of command k is followed by one replay, in order, of each later command
-  // not yet confirmed; first executions come one per frame in sequence.
-  static Outcome Check(const std::vector<Call>& calls) {
-    Outcome outcome;
-    std::uint32_t lastFirst = 0;
-    std::vector<replication::Vector3> predicted(4096);
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      const Call& c = calls[i];
-      EXPECT_LT(c.sequence, predicted.size());
-      if (c.sequence >= predicted.size()) break;
-      if (c.reset) {
-        ++outcome.corrections;
-        if (Distance(c.position, predicted[c.sequence]) > kVisible) ++outcome.divergent;
-        std::uint32_t expected = c.sequence + 1;
-        for (std::size_t j = i + 1; j < calls.size() && !calls[j].reset && !calls[j].first; ++j, ++expected) {
-          EXPECT_EQ(calls[j].sequence, expected) << "replay order after the correction of " << c.sequence;
-        }
-        EXPECT_EQ(expected, lastFirst + 1) << "every later command replays after the correction of " << c.sequence;
-        continue;
-      }
-      if (c.first) {
-        if (lastFirst != 0) {
-          EXPECT_EQ(c.sequence, lastFirst + 1);
-        }
-        lastFirst = c.sequence;
-      }
-      predicted[c.sequence] = c.position;
-    }
-    return outcome;
-  }
+  static constexpr float kVisible = PredictionOutcome::kVisible;
   void ExpectSamePlace(RecordedClient& local) {
     engine::Vector3 mine = local.transform().position();
     engine::Vector3 theirs = serverPlayer.root.transform().position();
@@ -187,11 +119,12 @@ TEST_F(PredictionTest, ReplaysAfterAPushConvergeOnTheServersResult) {
   joystick->direction = {};
   for (int frame = 0; frame < 30; ++frame) Frame();
 
-  Outcome outcome = Check(*local.calls);
+  PredictionOutcome outcome = CheckPrediction(*local.calls);
   EXPECT_GT(outcome.corrections, 60);
   EXPECT_EQ(outcome.divergent, 1) << "only the pushed command's result differed from the prediction";
   ExpectSamePlace(local);
-  EXPECT_LT(serverPlayer.root.transform().position().x, 1 + 90 * 5.0F / 30) << "the attack held the player still";
+  EXPECT_LT(serverPlayer.root.transform().position().x, 1 + 90 * 5.0F / 30)
+      << "the attack held the player still";
   EXPECT_EQ(serverPlayer.stats.stamina.charges, std::vector<std::int32_t>{30});
 }
 
@@ -208,7 +141,7 @@ TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
   joystick->direction = {};
   for (int frame = 0; frame < 30; ++frame) Frame();
 
-  Outcome outcome = Check(*local.calls);
+  PredictionOutcome outcome = CheckPrediction(*local.calls);
   EXPECT_GT(outcome.corrections, 850);
   EXPECT_EQ(outcome.divergent, 0);
   ExpectSamePlace(local);

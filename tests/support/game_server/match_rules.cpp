@@ -7,6 +7,8 @@
 #include "game/game_settings/content_enums.h"
 #include "game/game_settings/content_library.h"
 #include "game/game_settings/item_type.h"
+#include "game/maps/sector_registry.h"
+#include "game/maps/sector_with_collectables.h"
 #include "game/network/game_server/collectable_packet.h"
 #include "game/player/game_actions/game_action_enums.h"
 #include "game/player/game_actions/game_action_list_registry.h"
@@ -20,9 +22,6 @@ using Vellgard::STATUS_EFFECT_ID;
 namespace {
 
 constexpr std::int32_t Id(STATUS_EFFECT_ID id) { return static_cast<std::int32_t>(id); }
-
-// Draw weights of rune, food, mead, mushrooms and coin.
-constexpr std::array<int, 5> kWeights = {100, 10, 5, 5, 10};
 
 const Vellgard::ItemSettings* Item(Vellgard::ITEM_TYPE category, std::int32_t id) {
   const Vellgard::ContentLibrary* content = Vellgard::ContentLibrary::Default();
@@ -45,17 +44,6 @@ std::int32_t Key(E k) {
   return static_cast<std::int32_t>(k);
 }
 
-// What a blueprint charges: its Resource actions.
-std::int32_t StaminaCost(const Vellgard::GameActionBlueprint& blueprint) {
-  std::int32_t cost = 0;
-  for (const auto& action : blueprint.GameActions) {
-    if (action.ActionType() != Key(GAME_ACTION_TYPE::Resource)) continue;
-    auto it = action.IntParams().find(Key(Vellgard::RESOURCE_INT_PARAM_TYPES::VALUE));
-    if (it != action.IntParams().end()) cost += it->second;
-  }
-  return cost;
-}
-
 }  // namespace
 
 bool MatchRules::Fighter::Has(std::int32_t effect, std::int32_t frame) const {
@@ -64,7 +52,9 @@ bool MatchRules::Fighter::Has(std::int32_t effect, std::int32_t frame) const {
   });
 }
 
-MatchRules::MatchRules(Vellgard::SCENE_IDS map, std::uint32_t seed) : map_(map), random_(seed) {}
+MatchRules::MatchRules(Vellgard::SCENE_IDS map, std::uint32_t seed) : map_(map), random_(seed) {
+  Vellgard::SectorRegistry::SeedRandom(seed);
+}
 
 engine::Vector2 MatchRules::SpawnPoint() {
   std::uniform_real_distribution<float> angle(0.0F, 2.0F * std::numbers::pi_v<float>);
@@ -86,11 +76,6 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
   using Vellgard::ITEM_TYPE;
   const Vellgard::ItemSettings* main = Item(ITEM_TYPE::MAIN_WEAPON, inventory.MainWeapon);
   const Vellgard::ItemSettings* off = Item(ITEM_TYPE::MAIN_WEAPON, inventory.OffHandWeapon);
-  if (main != nullptr && main->attackBlueprint) f.AttackBlueprint = main->attackBlueprint->ID();
-  if (main != nullptr && main->specialAbilityBlueprint)
-    f.SpecialBlueprint = main->specialAbilityBlueprint->ID();
-  else if (off != nullptr && off->specialAbilityBlueprint)
-    f.SpecialBlueprint = off->specialAbilityBlueprint->ID();
   const std::int32_t worn[] = {inventory.Helmet, inventory.Torso, inventory.Shoulders, inventory.Amulet};
   const ITEM_TYPE slots[] = {ITEM_TYPE::HELMET, ITEM_TYPE::TORSO, ITEM_TYPE::SHOULDERS, ITEM_TYPE::AMULET};
   std::vector<const Vellgard::ItemSettings*> items = {main, off};
@@ -100,11 +85,14 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
     for (const auto& m : item->statModifiers) {
       if (m.Stat == Vellgard::STAT::DMG) f.DamageBonus += m.Modifier;
       if (m.Stat == Vellgard::STAT::HP) f.MaxHP += m.Modifier;
-      if (m.Stat == Vellgard::STAT::Speed) f.SpeedBonus += m.Modifier;
     }
   }
   f.MaxHP = std::clamp(f.MaxHP, 1, 1000);
   f.HP = f.MaxHP;
+  const int id = f.Id;
+  f.Body = std::make_unique<ServerPlayer>(
+      inventory, [this, id](std::int32_t blueprint, std::int32_t at) { OnStarted(id, blueprint, at); });
+  f.Body->Controller().SetMapSize(kMapSize);
   AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
   fighters_.push_back(std::move(f));
   return fighters_.back();
@@ -122,61 +110,44 @@ MatchRules::Fighter* MatchRules::Find(int id) {
 
 std::vector<MatchRules::Event> MatchRules::TakeEvents() { return std::exchange(events_, {}); }
 
-std::int32_t MatchRules::Cell(float p) {
-  const float a = std::fabs(p);
-  const auto cell = static_cast<std::int32_t>(std::ceil((a - 10.0F) / 20.0F));
-  return p < 0 ? -cell : cell;
+void MatchRules::Command(int id, const Input& input, std::int32_t frame) {
+  auto command = Vellgard::ControllerCommand::Create();
+  command->SetQueued(static_cast<std::uint32_t>(frame), frame);
+  command->SetFirstExecution(true);
+  command->Input().SetMouseDirection({input.Direction.x, input.Direction.y, 0});
+  command->Input().SetIsMoving(input.Moving);
+  command->Input().SetLeftButton(input.Attack);
+  command->Input().SetRightButton(input.Special);
+  Command(id, *command);
 }
 
-void MatchRules::Command(int id, const Input& input, std::int32_t frame) {
+void MatchRules::Command(int id, Vellgard::ControllerCommand& command) {
   Fighter* f = Find(id);
   if (f == nullptr || !f->Alive) return;
-  // The client's own step: speed from the items' Speed bonus and the running Movement
-  // actions (a speed of 0 or less holds the player still), the direction as given but never
-  // longer than a full stick, whatever a client sends.
-  engine::Vector2 dir = input.Direction;
-  const float length = dir.magnitude();
-  if (length > 1.0F) dir = dir / length;
-  float modifier = 1.0F;
-  bool blocked = false;
-  if (f->Running) {
-    const std::int32_t at = frame - f->Running->StartFrame;
-    for (const auto& action : f->Running->Blueprint->GameActions) {
-      if (action.ActionType() != Key(GAME_ACTION_TYPE::Movement) || at < action.StartFrame() ||
-          at > action.EndFrame())
-        continue;
-      auto it = action.FloatParams().find(Key(Vellgard::MOVEMENT_FLOATPARAM_TYPES::SPEED));
-      if (it == action.FloatParams().end()) continue;
-      if (it->second > 0)
-        modifier += it->second - 1.0F;
-      else
-        blocked = true;
-    }
-  }
-  f->Moving = input.Moving && !blocked;
-  const float speed =
-      std::max(kMinSpeed, kSpeed * (1.0F + 0.01F * static_cast<float>(f->SpeedBonus)) * modifier);
-  if (f->Moving) f->Position = f->Position + dir * (speed / 30.0F);
-  if (f->Moving && dir.sqrMagnitude() > 0) {
-    float heading = std::atan2(dir.y, dir.x) * 180.0F / std::numbers::pi_v<float>;
-    if (heading < 0) heading += 360.0F;
-    f->Heading = heading >= 360.0F ? 0.0F : heading;
-  }
-  // The map's square edge, as the client clamps it; the flooded rim is water, not wall.
-  const float edge = kMapSize - f->Radius();
-  f->Position = {std::clamp(f->Position.x, -edge, edge), std::clamp(f->Position.y, -edge, edge)};
-  if (f->Running || f->Has(Id(STATUS_EFFECT_ID::Dead), frame)) return;
-  const std::int32_t blueprint = input.Attack ? f->AttackBlueprint : input.Special ? f->SpecialBlueprint : 0;
-  if (blueprint != 0) StartBlueprint(*f, blueprint, frame);
+  ServerPlayer& body = *f->Body;
+  body.Place(f->Position);
+  body.SetHeading(f->Heading);
+  body.SetStamina(f->Stamina);
+  body.Execute(command);
+  f->Position = body.Position();
+  f->Heading = body.Heading();
+  f->Moving = command.Input().IsMoving() && body.Controller().CurrentSpeed() > 0;
+  f->Stamina = body.Stamina();
+}
+
+void MatchRules::OnStarted(int id, std::int32_t blueprint, std::int32_t frame) {
+  Fighter* f = Find(id);
+  if (f == nullptr) return;
+  // The step turns the player before its first move; the attack leaves along the heading of
+  // the command that started it.
+  f->Heading = f->Body->Heading();
+  StartBlueprint(*f, blueprint, frame);
 }
 
 void MatchRules::StartBlueprint(Fighter& f, std::int32_t id, std::int32_t frame) {
   auto blueprint = Vellgard::GameActionListRegistry::GetBlueprint(id);
   if (!blueprint) return;
-  const bool death = id == Vellgard::GameActionListRegistry::DEATH_BLUEPRINT;
-  const std::int32_t cost = death ? 0 : StaminaCost(*blueprint);
-  if (f.Stamina < cost) return;
-  f.Stamina -= cost;
+  // The command step charged the stamina of the attacks it started.
   Attack a;
   a.Blueprint = blueprint;
   a.StartFrame = frame;
@@ -260,6 +231,7 @@ void MatchRules::Die(Fighter& victim, std::int32_t frame) {
   victim.Moving = false;
   victim.Running.reset();
   victim.Effects.clear();
+  victim.Body->SetAlive(false);
   StartBlueprint(victim, Vellgard::GameActionListRegistry::DEATH_BLUEPRINT, frame);
   if (Fighter* killer = victim.KilledBy >= 0 ? Find(victim.KilledBy) : nullptr) {
     killer->Kills = std::min(killer->Kills + 1, 1023);
@@ -310,27 +282,17 @@ void MatchRules::StepEffects(Fighter& f, std::int32_t frame) {
 MatchRules::Sector& MatchRules::MutableSector(std::int32_t x, std::int32_t y) {
   for (auto& s : sectors_)
     if (s.X == x && s.Y == y) return s;
+  // The game's own generator fills the sector; it sees no island here, so the sea is
+  // cleared after it.
+  Vellgard::SectorWithCollectables generated;
+  generated.Sector = {x, y};
+  Vellgard::SectorRegistry::GenerateCollectibles(generated,
+                                                 Vellgard::SectorRegistry::MAX_COLLECTABLES_PER_SECTOR);
   Sector s;
   s.X = x;
   s.Y = y;
-  const int sum = kWeights[0] + kWeights[1] + kWeights[2] + kWeights[3] + kWeights[4];
-  std::uniform_int_distribution<int> draw(0, sum - 1);
-  std::uniform_real_distribution<float> offset(-10.0F + kCollectableRadius, 10.0F - kCollectableRadius);
-  for (int i = 0; i < kCollectablesPerSector; ++i) {
-    Vellgard::CollectablePacket c;
-    c.X = 20.0F * static_cast<float>(x) + offset(random_);
-    c.Y = 20.0F * static_cast<float>(y) + offset(random_);
-    int q = draw(random_);
-    int kind = 0;
-    while (q >= kWeights[kind]) q -= kWeights[kind++];
-    c.Value = kind;
-    // Nothing lies in the sea, and no two lie on each other.
-    if (std::hypot(c.X, c.Y) > islandRadius_) continue;
-    const bool crowded = std::any_of(s.Items.begin(), s.Items.end(), [&](const auto& o) {
-      return Distance2({o.X, o.Y}, {c.X, c.Y}) <= 4.1209F;
-    });
-    if (!crowded) s.Items.push_back(c);
-  }
+  for (const auto& c : generated.collectables)
+    if (c.Value >= 0 && std::hypot(c.X, c.Y) <= islandRadius_) s.Items.push_back(c);
   sectors_.push_back(std::move(s));
   return sectors_.back();
 }
@@ -338,8 +300,9 @@ MatchRules::Sector& MatchRules::MutableSector(std::int32_t x, std::int32_t y) {
 const MatchRules::Sector& MatchRules::SectorAt(std::int32_t x, std::int32_t y) { return MutableSector(x, y); }
 
 void MatchRules::PickUp(Fighter& f, std::int32_t frame) {
-  Sector& s = MutableSector(Cell(f.Position.x), Cell(f.Position.y));
-  const float reach = f.Radius() + kCollectableRadius;
+  Sector& s = MutableSector(Vellgard::SectorRegistry::CellOf(f.Position.x),
+                            Vellgard::SectorRegistry::CellOf(f.Position.y));
+  const float reach = f.Radius() + Vellgard::SectorRegistry::COLLECTABLE_SIZE;
   for (size_t i = s.Items.size(); i-- > 0;) {
     const auto& c = s.Items[i];
     if (Distance2({c.X, c.Y}, f.Position) > reach * reach) continue;
@@ -386,7 +349,8 @@ MatchRules::Input MatchRules::BotInput(const Fighter& bot) {
     goal = target->Position;
   } else {
     float nearest = 1e9F;
-    const Sector& s = MutableSector(Cell(bot.Position.x), Cell(bot.Position.y));
+    const Sector& s = MutableSector(Vellgard::SectorRegistry::CellOf(bot.Position.x),
+                                    Vellgard::SectorRegistry::CellOf(bot.Position.y));
     for (const auto& c : s.Items) {
       const float d = Distance2({c.X, c.Y}, bot.Position);
       if (d < nearest) nearest = d, goal = {c.X, c.Y};
@@ -442,13 +406,13 @@ void MatchRules::Step(std::int32_t frame) {
         f.Position = SpawnPoint();
         f.Effects.clear();
         f.Running.reset();
+        f.Body->SetAlive(true);
         AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
         events_.push_back({EventKind::Respawned, f.Id});
       }
       continue;
     }
     PickUp(f, frame);
-    if (!f.Running && frame % 2 == 0) f.Stamina = std::min(f.Stamina + 1, kMaxStamina);
   }
   StepHazard(frame);
 }

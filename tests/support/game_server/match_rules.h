@@ -13,21 +13,21 @@
 #include "game/network/data_packets/inventory_db_entry.h"
 #include "game/network/game_server/collectable_packet.h"
 #include "game/player/game_actions/game_action_blueprint.h"
+#include "schema/controller_command.h"
+#include "server_player.h"
 
 namespace testsupport {
 
 // The decisions of the stand-in game server, without any networking: fighters (players and
 // bots) on a round island, their attacks from the content's blueprints, hits, deaths,
-// pickups, status effects and the map's hazard. The rules are written down in README.md
-// beside this file. Frames are the replication layer's 30 a second.
+// pickups, status effects and the map's hazard. Movement, stamina and the start of attacks
+// come from each fighter's ServerPlayer, the client's own command step. The rules are
+// written down in README.md beside this file. Frames are the replication layer's 30 a second.
 class MatchRules {
  public:
-  static constexpr float kSpeed = 5.0F;  // units a second, as the client's step
-  static constexpr float kMinSpeed = 0.1F;
   static constexpr float kMapSize = 28.0F;    // half the side of the walkable square
   static constexpr float kBodyRadius = 0.5F;  // at scale 1
   static constexpr float kIslandRadius = 24.0F;
-  static constexpr float kCollectableRadius = 0.29F;
   static constexpr int kMaxStamina = 100;
   static constexpr int kStartHP = 100;
   static constexpr int kStartupFrames = 60;  // invulnerable after joining
@@ -36,7 +36,6 @@ class MatchRules {
   static constexpr int kKillSize = 10;
   static constexpr int kKillCoins = 5;
   static constexpr int kKillHeal = 20;
-  static constexpr int kCollectablesPerSector = 12;
   static constexpr int kHazardStageFrames = 20 * 30;
 
   struct Input {
@@ -79,10 +78,7 @@ class MatchRules {
     std::int32_t Kills = 0;
     std::int32_t Coins = 0;
     Vellgard::InventoryDbEntry Inventory;
-    std::int32_t AttackBlueprint = 0;
-    std::int32_t SpecialBlueprint = 0;
     std::int32_t DamageBonus = 0;
-    std::int32_t SpeedBonus = 0;
     std::optional<Attack> Running;
     std::vector<Effect> Effects;
     std::int32_t JoinFrame = 0;
@@ -91,6 +87,9 @@ class MatchRules {
     // the map's causes.
     int KilledBy = -1;
     std::int32_t KillingBlueprint = 0;
+    // Steps the fighter's commands. Position, Heading and Stamina above are the match's
+    // record: handed to the body before each command and read back after it.
+    std::unique_ptr<ServerPlayer> Body;
 
     float Scale() const { return 1.0F + static_cast<float>(Size) / 100.0F; }
     float Radius() const { return kBodyRadius * Scale(); }
@@ -136,15 +135,16 @@ class MatchRules {
   Fighter* Find(int id);
   const std::vector<Fighter>& Fighters() const { return fighters_; }
 
-  // One command of a fighter: moves it and starts an attack when a button asks for one.
+  // One command of a fighter through its command step: moves it and starts an attack when a
+  // button asks for one and the step allows it.
   void Command(int id, const Input& input, std::int32_t frame);
+  void Command(int id, Vellgard::ControllerCommand& command);
   // The rest of the frame: bots decide and move, hitboxes hurt, the dead die, the map acts.
   void Step(std::int32_t frame);
   std::vector<Event> TakeEvents();
 
-  // The sector of a cell, generated on first use.
+  // The sector of a cell (SectorRegistry::CellOf), generated on first use.
   const Sector& SectorAt(std::int32_t x, std::int32_t y);
-  static std::int32_t Cell(float p);
   // The island's radius now; it shrinks while the serpent floods it.
   float IslandRadius() const { return islandRadius_; }
   const Hazard& HazardState() const { return hazard_; }
@@ -153,6 +153,7 @@ class MatchRules {
 
  private:
   Input BotInput(const Fighter& bot);
+  void OnStarted(int id, std::int32_t blueprint, std::int32_t frame);
   void StartBlueprint(Fighter& f, std::int32_t blueprint, std::int32_t frame);
   void RunHitboxes(Fighter& attacker, std::int32_t frame);
   void Damage(Fighter& victim, int attacker, std::int32_t blueprint, std::int32_t amount, std::int32_t frame);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "base/tools/enum_ext.h"
 #include "game/game_settings/content_library.h"
 #include "game/game_settings/item_registry.h"
+#include "game/maps/sector_registry.h"
 #include "game/network/client/player_data_token.h"
 #include "game/network/game_server/collectable_list_packet.h"
 #include "game/network/game_server/death_summary_packet.h"
@@ -111,8 +113,8 @@ StandInGameServer::StandInGameServer(Options options)
     server_.Templates().Register(
         id, [](replication::Vector3, replication::Quaternion) { return BareObject("Hazard"); });
   server_.Start(options_.Port);
-  // Every map plays in the one match scene of the schema; the map decides the hazard.
-  server_.LoadScene(Vellgard::ReplicationScenes::Valhalla);
+  // The scene carries the map's name, so the client builds the same map.
+  server_.LoadScene(Vellgard::EnumExt::NameOf(options_.Map));
   board_ =
       &server_.Instantiate(ReplicationEntityIds::Leaderboard, Vellgard::LeaderboardState_Meta::Instance());
   if (options_.Map == Vellgard::SCENE_IDS::Jormungandr)
@@ -210,19 +212,13 @@ void StandInGameServer::RunCommand(replication::Entity& entity, replication::Com
   Seat* seat = SeatOf(entity);
   if (seat == nullptr) return;
   auto& cmd = static_cast<Vellgard::ControllerCommand&>(command);
-  MatchRules::Input input;
-  const replication::Vector3 direction = cmd.Input().MouseDirection();
-  input.Direction = {direction.x, direction.y};
-  input.Moving = cmd.Input().IsMoving();
-  input.Attack = cmd.Input().LeftButton();
-  input.Special = cmd.Input().RightButton();
-  rules_.Command(seat->Fighter, input, server_.ServerFrame());
+  rules_.Command(seat->Fighter, cmd);
+  // The step wrote its result into the command; a dead fighter's stays where it fell.
   const MatchRules::Fighter* f = rules_.Find(seat->Fighter);
-  if (f == nullptr) return;
+  if (f == nullptr || f->Alive) return;
   cmd.Result().SetMainPosition({f->Position.x, f->Position.y, 0.0F});
   cmd.Result().SetMainRotation(f->Heading);
   cmd.Result().SetStamina(f->Stamina);
-  cmd.Result().SetStaminaRegenBlocked(f->Running.has_value());
 }
 
 std::uint8_t StandInGameServer::NextInstructionId() {
@@ -307,8 +303,8 @@ void StandInGameServer::WriteState(Seat& seat) {
 void StandInGameServer::SendSectors(Seat& seat) {
   const MatchRules::Fighter* f = rules_.Find(seat.Fighter);
   if (f == nullptr || seat.Owner == nullptr) return;
-  const std::int32_t cx = MatchRules::Cell(f->Position.x);
-  const std::int32_t cy = MatchRules::Cell(f->Position.y);
+  const std::int32_t cx = Vellgard::SectorRegistry::CellOf(f->Position.x);
+  const std::int32_t cy = Vellgard::SectorRegistry::CellOf(f->Position.y);
   for (std::int32_t x = cx - 1; x <= cx + 1; ++x) {
     for (std::int32_t y = cy - 1; y <= cy + 1; ++y) {
       const MatchRules::Sector& sector = rules_.SectorAt(x, y);

@@ -12,6 +12,7 @@
 #include "game/network/game_server/death_summary_packet.h"
 #include "game/network/game_server/game_log_packet.h"
 #include "game/player/game_actions/game_action_enums.h"
+#include "game/player/player_controller.h"
 #include "replication/client.h"
 #include "schema/controller_command.h"
 #include "schema/game_server_command_event.h"
@@ -136,7 +137,7 @@ TEST_F(StandInServer, ThePlayersCommandsMoveItAndItsDeathEndsItsControlWithASumm
   }
   StepUntil([] { return false; }, {peer}, 0.2);
   auto* moved = server->Rules().Find(id);
-  EXPECT_NEAR(start.y - moved->Position.y, MatchRules::kSpeed / 2, 0.6F) << "half a second at full speed";
+  EXPECT_NEAR(start.y - moved->Position.y, Vellgard::PlayerController::DEFAULT_SPEED / 2, 0.6F) << "half a second at full speed";
   EXPECT_NEAR(moved->Heading, 270.0F, 0.01F);
 
   // Killed by the map: the player's client gets the summary, a kill line, and loses control.

@@ -6,6 +6,7 @@
 
 #include "game/game_settings/content_enums.h"
 #include "game/game_settings/item_registry.h"
+#include "game/maps/sector_registry.h"
 #include "game/player/game_actions/game_action_list_registry.h"
 #include "game/services/collectable_collision_result.h"
 #include "support/game_server/match_rules.h"
@@ -40,8 +41,13 @@ class StandInRules : public testing::Test {
     rules.Find(id)->Position = p;
     rules.Find(id)->Heading = 0;
   }
+  // Both players send a command every frame, as clients do; idle ones stand still.
   void Run(int frames) {
-    for (int i = 0; i < frames; ++i) rules.Step(++frame);
+    for (int i = 0; i < frames; ++i) {
+      ++frame;
+      for (int id : {attacker, victim}) rules.Command(id, {}, frame);
+      rules.Step(frame);
+    }
   }
   void Swing() {
     MatchRules::Input input;
@@ -62,7 +68,7 @@ class StandInRules : public testing::Test {
 TEST(StandInSectors, CellOfACoordinate) {
   const std::vector<std::pair<float, int>> cases = {{0, 0},    {10, 0},        {10.001F, 1}, {-10, 0},
                                                     {-30, -1}, {-30.001F, -2}, {30, 1},      {50.5F, 3}};
-  for (auto [p, cell] : cases) EXPECT_EQ(MatchRules::Cell(p), cell) << p;
+  for (auto [p, cell] : cases) EXPECT_EQ(Vellgard::SectorRegistry::CellOf(p), cell) << p;
 }
 
 TEST_F(StandInRules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
@@ -89,7 +95,7 @@ TEST_F(StandInRules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
 }
 
 TEST_F(StandInRules, NoSwingWithoutStaminaAndNoneWhileOneRuns) {
-  rules.Find(attacker)->Stamina = 10;
+  rules.Find(attacker)->Stamina = 0;
   Swing();
   EXPECT_FALSE(rules.Find(attacker)->Running);
   rules.Find(attacker)->Stamina = 100;

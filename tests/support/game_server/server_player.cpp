@@ -1,0 +1,142 @@
+#include "server_player.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/objects.h"
+#include "game/game_settings/item_registry.h"
+#include "game/game_settings/item_type.h"
+#include "game/player/frame_finisher.h"
+#include "game/player/game_actions/active_game_action.h"
+#include "game/player/player_active_inventory.h"
+#include "game/player/player_active_stats.h"
+#include "game/player/player_references.h"
+#include "game/player/stamina_stat.h"
+#include "game/player/status_effect_manager.h"
+#include "game/player/temporary_object_manager.h"
+
+namespace testsupport {
+
+using Vellgard::ITEM_TYPE;
+
+namespace {
+
+// The worn items come from the game's catalogue; a server without a client beside it loads
+// one of its own, kept for the whole run.
+void EnsureCatalogue() {
+  if (Vellgard::ItemRegistry::Instance()) return;
+  engine::GameObject& holder = engine::GameObject::Create("ServerItemRegistry");
+  engine::KeepAcrossScenes(holder);
+  holder.AddComponent<Vellgard::ItemRegistry>().Load();
+}
+
+}  // namespace
+
+// The controller of a server player: tells the match which attacks its step started.
+class ServerPlayer::MatchController final : public Vellgard::PlayerController {
+ public:
+  StartedCallback started;
+  void OnNewBlueprintStartedByClient(std::int32_t blueprint, std::int32_t frame) override {
+    if (started) started(blueprint, frame);
+  }
+};
+
+ServerPlayer::ServerPlayer(const Vellgard::InventoryDbEntry& outfit, StartedCallback started)
+    : root_((EnsureCatalogue(), engine::GameObject::Create("ServerPlayer"))),
+      references_(root_.AddComponent<Vellgard::PlayerReferences>()),
+      stats_(root_.AddComponent<Vellgard::PlayerActiveStats>()),
+      inventory_(root_.AddComponent<Vellgard::PlayerActiveInventory>()),
+      effects_(root_.AddComponent<Vellgard::StatusEffectManager>()),
+      temporaryObjects_(root_.AddComponent<Vellgard::TemporaryObjectManager>()),
+      controller_(root_.AddComponent<MatchController>()) {
+  // A client loading its match scene in the same process leaves the server's players alone.
+  engine::KeepAcrossScenes(root_);
+  rootRef_ = engine::Ref<engine::GameObject>(&root_);
+  // The server writes the state of its own copy.
+  state_.Storage().SetAuthority(true, false);
+  engine::GameObject& simulationRoot = engine::GameObject::Create("SimulationRoot", &root_.transform());
+  engine::GameObject& rig = engine::GameObject::Create("Rig", &simulationRoot.transform());
+  engine::GameObject& weapon = engine::GameObject::Create("Weapon", &rig.transform());
+  engine::GameObject& offHand = engine::GameObject::Create("OffHand", &rig.transform());
+  engine::GameObject& collider = engine::GameObject::Create("Collider", &rig.transform());
+  // The body circle's radius at scale 1, as on the client's player.
+  collider.transform().SetLocalScale({0.5F, 0.5F, 1});
+  references_.simulationRootTransform = engine::Ref<engine::Transform>(&simulationRoot.transform());
+  references_.simulationRigTransform = engine::Ref<engine::Transform>(&rig.transform());
+  references_.weaponSimulationTransform = engine::Ref<engine::Transform>(&weapon.transform());
+  references_.offhandWeaponSimulationTransform = engine::Ref<engine::Transform>(&offHand.transform());
+  references_.simulationColliderTransform = engine::Ref<engine::Transform>(&collider.transform());
+  references_.temporaryObjectManager = engine::Ref<engine::Component>(&temporaryObjects_);
+
+  static_cast<MatchController&>(controller_).started = std::move(started);
+  controller_.SetReferences(&references_);
+  controller_.SetActiveStats(&stats_);
+  controller_.SetActiveInventory(&inventory_);
+  controller_.SetStatusEffects(&effects_);
+  stats_.Activate(controller_, state_);
+  effects_.Set(controller_);
+  temporaryObjects_.Set(controller_);
+  inventory_.playerReferences = engine::Ref<Vellgard::PlayerReferences>(&references_);
+  inventory_.playerActiveStats = engine::Ref<Vellgard::PlayerActiveStats>(&stats_);
+  const std::pair<ITEM_TYPE, std::int32_t> worn[] = {{ITEM_TYPE::TORSO, outfit.Torso},
+                                                     {ITEM_TYPE::HELMET, outfit.Helmet},
+                                                     {ITEM_TYPE::MAIN_WEAPON, outfit.MainWeapon},
+                                                     {ITEM_TYPE::OFF_HAND_WEAPON, outfit.OffHandWeapon},
+                                                     {ITEM_TYPE::SHOULDERS, outfit.Shoulders},
+                                                     {ITEM_TYPE::AMULET, outfit.Amulet}};
+  for (const auto& [slot, id] : worn)
+    if (id != 0) inventory_.OnItemChanged(slot, id);
+  inventory_.Set(controller_);
+  SetStamina(Vellgard::StaminaStat::DEFAULT_MAX_STAMINA);
+  // Without an entity the controller owns its player, as the server does.
+  controller_.SetIsEnabled(true);
+}
+
+ServerPlayer::~ServerPlayer() {
+  // Gone already when the engine that held it shut down first.
+  if (rootRef_) engine::DestroyImmediate(*rootRef_);
+}
+
+void ServerPlayer::Execute(Vellgard::ControllerCommand& command) {
+  // The step takes the direction as given; a full stick is as far as a player can push it.
+  auto& input = command.Input();
+  const replication::Vector3 d = input.MouseDirection();
+  const float length = std::hypot(d.x, d.y);
+  if (length > 1.0F) input.SetMouseDirection({d.x / length, d.y / length, 0});
+  controller_.ExecuteCommand(command, false);
+}
+
+engine::Vector2 ServerPlayer::Position() const {
+  const engine::Vector3 p = root_.transform().position();
+  return {p.x, p.y};
+}
+
+void ServerPlayer::Place(engine::Vector2 position) {
+  root_.transform().SetPosition({position.x, position.y, 0});
+}
+
+float ServerPlayer::Heading() const {
+  float degrees = references_.SimulationRootTransform()->localEulerAngles().z;
+  if (degrees < 0) degrees += 360.0F;
+  return degrees >= 360.0F ? 0.0F : degrees;
+}
+
+void ServerPlayer::SetHeading(float degrees) {
+  references_.SimulationRootTransform()->SetLocalEulerAngles({0, 0, degrees});
+}
+
+std::int32_t ServerPlayer::Stamina() const { return stats_.StaminaValue().LocalValue(); }
+
+void ServerPlayer::SetStamina(std::int32_t value) { stats_.StaminaValue().SetStamina(value); }
+
+void ServerPlayer::SetAlive(bool alive) {
+  controller_.SetIsDead(!alive);
+  if (!alive) {
+    for (auto& action : controller_.ActiveGameActions()) action->Remove();
+    controller_.ActiveGameActions().clear();
+    controller_.SetAddingNewActionsBlocked(false);
+  }
+  controller_.SetIsEnabled(alive);
+}
+
+}  // namespace testsupport
