@@ -81,7 +81,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   ASSERT_NE(screen, nullptr);
   ASSERT_TRUE(Pump([&] { return !screen->otherPlayer->nameText->text().empty(); }));
   const std::string killer = screen->otherPlayer->nameText->text();
-  const auto fighters = game->Rules().Fighters();
+  const auto& fighters = game->Rules().Fighters();
   EXPECT_TRUE(std::any_of(fighters.begin(), fighters.end(), [&](const auto& f) {
     return f.Bot && f.Name == killer;
   })) << killer;
