@@ -21,6 +21,9 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   auto* me = OwnFighter();
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->Name, name);
+  // The attack button carries the equipped weapon's icon from the first frame of the match.
+  ASSERT_TRUE(PhoneInput::Instance() && PhoneInput::Instance()->leftButtonImage);
+  EXPECT_EQ(PhoneInput::Instance()->leftButtonImage->sprite, "weapon_type_sword");
   EXPECT_TRUE(support::RoomTicket(kRoomKey).Verify(
       ClientRequestsGameServer::Instance()->RoomKeyData().Token.value_or("")))
       << "the root server's ticket got the player in";

@@ -50,10 +50,7 @@ void PhoneInput::Initialize() {
       MatchPlayerEvents::OnStaminaRegeneratedOnClientController.Add([self](std::int32_t stamina) {
         if (PhoneInput* p = self.Get()) p->OnStaminaRegeneratedOnClientController(stamina);
       });
-  PanelSingleton<PhoneInput>::Initialize();
-}
-
-void PhoneInput::Start() {
+  // The icons too: the buttons are drawn when the player spawns, which can come before Start.
   weaponSprites = {};
   for (const auto& entry : weaponSpriteList) {
     if (weaponSprites.ContainsKey(entry.WeaponType)) {
@@ -62,6 +59,10 @@ void PhoneInput::Start() {
     }
     weaponSprites.Set(entry.WeaponType, entry.Sprite);
   }
+  PanelSingleton<PhoneInput>::Initialize();
+}
+
+void PhoneInput::Start() {
   // The own player may have spawned in the frame the match scene was built.
   if (controller == nullptr) Hide();
   OnClick(leftButton, this, &PhoneInput::OnClickLeftButton);
