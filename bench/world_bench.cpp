@@ -86,8 +86,8 @@ void BM_WorldFrame(benchmark::State& state) {
       const float r = 4.0F + static_cast<float>(i % 6) * 4.0F;
       walkers[i].at = {r * std::cos(a), r * std::sin(a)};
       players[i]->transform().GetChild(0).SetPosition({walkers[i].at.x, walkers[i].at.y, 0});
-      const Vellgard::Sector key{Vellgard::SectorRegistry::CellOf(walkers[i].at.x),
-                                 Vellgard::SectorRegistry::CellOf(walkers[i].at.y)};
+      const Vellgard::Sector key{Vellgard::Sector::CellOf(walkers[i].at.x),
+                                 Vellgard::Sector::CellOf(walkers[i].at.y)};
       if (auto* sector = Vellgard::SectorRegistry::GetSector(key)) {
         sector->CheckCollisions(walkers[i]);
         if (sector->collectables.size() < 20) fill(key.X, key.Y);

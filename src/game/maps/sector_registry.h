@@ -40,13 +40,6 @@ class SectorRegistry {
   // Applies a sector's list: entries with a negative kind are dropped; a known sector's
   // list is replaced, a new sector is added; the result is shown.
   static void LoadSector(const CollectableListPacket& packet);
-  // The cell of a coordinate: sign(p) * ceil((|p| - 10) / 20), so cell 0 spans [-10, 10],
-  // cell 1 (10, 30] and cell -1 [-30, -10).
-  static std::int32_t CellOf(float p) {
-    const auto whole =
-        static_cast<std::int32_t>(std::ceil((std::fabs(p) - SECTOR_SIZE) / (2.0F * SECTOR_SIZE)));
-    return p < 0.0F ? -whole : whole;
-  }
   static SectorWithCollectables* GetSector(const Sector& key);
   // Forgets every sector; shown objects are not touched.
   static void ResetClientSectors();

@@ -42,13 +42,6 @@ constexpr float kStartSoundVolume = 0.25F;
 constexpr float kDeathSoundVolume = 0.25F;
 constexpr float kCameraSizeMargin = 3.0F;
 constexpr float kDefaultFrameTime = 1.0F / 30.0F;
-
-std::int32_t SectorCoordinate(float p) {
-  // Cell 0 spans [-10, 10]; the others are 20 wide beyond it.
-  float cells = std::ceil((std::fabs(p) - PlayerController::SECTOR_SIZE / 2) / PlayerController::SECTOR_SIZE);
-  auto whole = static_cast<std::int32_t>(cells);
-  return p < 0 ? -whole : whole;
-}
 }  // namespace
 
 PlayerController::PlayerController() = default;
@@ -400,7 +393,7 @@ bool PlayerController::IsOutsideSquare(float squareSize, float colSize, engine::
 
 void PlayerController::UpdateSector() {
   engine::Vector3 p = myTransform_->localPosition();
-  Sector sector{SectorCoordinate(p.x), SectorCoordinate(p.y)};
+  Sector sector{Sector::CellOf(p.x), Sector::CellOf(p.y)};
   if (sector == currentSector_) return;
   currentSector_ = sector;
   OnSectorChanged();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace Vellgard {
@@ -19,6 +20,13 @@ struct Sector {
   }
   std::array<Sector, 4> GetAdjacentSectors() const {
     return {{{X - 1, Y}, {X + 1, Y}, {X, Y - 1}, {X, Y + 1}}};
+  }
+
+  // The cell of a coordinate: sign(p) * ceil((|p| - 10) / 20), so cell 0 spans [-10, 10],
+  // cell 1 (10, 30] and cell -1 [-30, -10).
+  static std::int32_t CellOf(float p) {
+    const auto whole = static_cast<std::int32_t>(std::ceil((std::fabs(p) - 10.0F) / 20.0F));
+    return p < 0.0F ? -whole : whole;
   }
 
   friend bool operator==(const Sector&, const Sector&) = default;

@@ -29,7 +29,7 @@ TEST(SectorCell, BordersBelongToTheInnerCell) {
     std::int32_t cell;
   } cases[] = {{0, 0},       {10, 0},        {-10, 0},  {10.001F, 1},  {30, 1},
                {30.001F, 2}, {-10.001F, -1}, {-30, -1}, {-30.001F, -2}};
-  for (const auto& c : cases) EXPECT_EQ(SectorRegistry::CellOf(c.p), c.cell) << c.p;
+  for (const auto& c : cases) EXPECT_EQ(Sector::CellOf(c.p), c.cell) << c.p;
 }
 
 TEST_F(WorldTest, LoadDropsNegativeKindsAndAResentSectorReplacesItsObjects) {

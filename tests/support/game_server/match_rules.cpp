@@ -300,8 +300,8 @@ MatchRules::Sector& MatchRules::MutableSector(std::int32_t x, std::int32_t y) {
 const MatchRules::Sector& MatchRules::SectorAt(std::int32_t x, std::int32_t y) { return MutableSector(x, y); }
 
 void MatchRules::PickUp(Fighter& f, std::int32_t frame) {
-  Sector& s = MutableSector(Vellgard::SectorRegistry::CellOf(f.Position.x),
-                            Vellgard::SectorRegistry::CellOf(f.Position.y));
+  Sector& s = MutableSector(Vellgard::Sector::CellOf(f.Position.x),
+                            Vellgard::Sector::CellOf(f.Position.y));
   const float reach = f.Radius() + Vellgard::SectorRegistry::COLLECTABLE_SIZE;
   for (size_t i = s.Items.size(); i-- > 0;) {
     const auto& c = s.Items[i];
@@ -349,8 +349,8 @@ MatchRules::Input MatchRules::BotInput(const Fighter& bot) {
     goal = target->Position;
   } else {
     float nearest = 1e9F;
-    const Sector& s = MutableSector(Vellgard::SectorRegistry::CellOf(bot.Position.x),
-                                    Vellgard::SectorRegistry::CellOf(bot.Position.y));
+    const Sector& s = MutableSector(Vellgard::Sector::CellOf(bot.Position.x),
+                                    Vellgard::Sector::CellOf(bot.Position.y));
     for (const auto& c : s.Items) {
       const float d = Distance2({c.X, c.Y}, bot.Position);
       if (d < nearest) nearest = d, goal = {c.X, c.Y};

@@ -143,7 +143,7 @@ class MatchRules {
   void Step(std::int32_t frame);
   std::vector<Event> TakeEvents();
 
-  // The sector of a cell (SectorRegistry::CellOf), generated on first use.
+  // The sector of a cell (Sector::CellOf), generated on first use.
   const Sector& SectorAt(std::int32_t x, std::int32_t y);
   // The island's radius now; it shrinks while the serpent floods it.
   float IslandRadius() const { return islandRadius_; }

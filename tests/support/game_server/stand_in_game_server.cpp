@@ -303,8 +303,8 @@ void StandInGameServer::WriteState(Seat& seat) {
 void StandInGameServer::SendSectors(Seat& seat) {
   const MatchRules::Fighter* f = rules_.Find(seat.Fighter);
   if (f == nullptr || seat.Owner == nullptr) return;
-  const std::int32_t cx = Vellgard::SectorRegistry::CellOf(f->Position.x);
-  const std::int32_t cy = Vellgard::SectorRegistry::CellOf(f->Position.y);
+  const std::int32_t cx = Vellgard::Sector::CellOf(f->Position.x);
+  const std::int32_t cy = Vellgard::Sector::CellOf(f->Position.y);
   for (std::int32_t x = cx - 1; x <= cx + 1; ++x) {
     for (std::int32_t y = cy - 1; y <= cy + 1; ++y) {
       const MatchRules::Sector& sector = rules_.SectorAt(x, y);

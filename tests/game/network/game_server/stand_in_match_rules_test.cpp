@@ -68,7 +68,7 @@ class StandInRules : public testing::Test {
 TEST(StandInSectors, CellOfACoordinate) {
   const std::vector<std::pair<float, int>> cases = {{0, 0},    {10, 0},        {10.001F, 1}, {-10, 0},
                                                     {-30, -1}, {-30.001F, -2}, {30, 1},      {50.5F, 3}};
-  for (auto [p, cell] : cases) EXPECT_EQ(Vellgard::SectorRegistry::CellOf(p), cell) << p;
+  for (auto [p, cell] : cases) EXPECT_EQ(Vellgard::Sector::CellOf(p), cell) << p;
 }
 
 TEST_F(StandInRules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
