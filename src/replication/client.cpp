@@ -103,11 +103,13 @@ void Client::Fail() {
 }
 
 void Client::EndSession() {
+  // Listeners hear of the loss while the session's entities are still in place: what the
+  // player was doing decides what the loss shows, and detaching changes that.
+  auto connection = std::move(connection_);
+  ForEachListener([&](GlobalListener& l) { l.Disconnected(*connection); });
   RemoveAllEntities();
   held_.clear();
   loading_ = false;
-  auto connection = std::move(connection_);
-  ForEachListener([&](GlobalListener& l) { l.Disconnected(*connection); });
 }
 
 void Client::Receive() {

@@ -95,6 +95,19 @@ TEST_F(Session, DisconnectDetachesAndDestroysThroughThePool) {
   EXPECT_EQ(Server.Runtime().Entities().size(), 1U);
 }
 
+TEST_F(Session, ALostServerIsAnnouncedBeforeTheEntitiesDetach) {
+  auto& peer = Join("Ragnar");
+  ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("ControlGained"); }));
+  Server.Runtime().Disconnect(*Server.Runtime().Connections().front());
+  ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("Disconnected"); }));
+  const auto& lines = peer.Log.Lines;
+  const auto disconnected = std::find(lines.begin(), lines.end(), "Disconnected");
+  EXPECT_NE(std::find(disconnected, lines.end(), "Detached"), lines.end())
+      << "the player is detached after the announcement";
+  EXPECT_EQ(std::find(lines.begin(), disconnected, "Detached"), disconnected);
+  EXPECT_TRUE(peer.Runtime.Entities().empty());
+}
+
 TEST_F(Session, ControlIsGivenAndTakenByTheServer) {
   auto& peer = Join("Ragnar");
   ASSERT_TRUE(StepUntil([&] { return peer.Log.Has("ControlGained"); }));

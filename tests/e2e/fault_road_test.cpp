@@ -1,0 +1,294 @@
+#include <cmath>
+#include <memory>
+#include <random>
+
+#include "game/client/privacy_policy.h"
+#include "game/ui/loading_manager.h"
+#include "game/ui/loading_overlay_service.h"
+#include "game/ui/tutorial_manager.h"
+#include "match_road_fixture.h"
+#include "replication/engine_entity_object.h"
+#include "support/loopback_http_server.h"
+
+namespace Vellgard::e2e {
+namespace {
+
+// What the player keeps on the device between runs: the login key, how far the tutorial
+// got and the accepted privacy terms.
+struct Kept {
+  std::string PlayerId;
+  int TutorialStage = 0;
+  int PrivacyAccepted = 0;
+  bool operator==(const Kept&) const = default;
+
+  static Kept Now() {
+    const auto& settings = platform::StoredSettings::Default();
+    return {settings.GetString(PlayerAccount::PLAYER_ID_PREF_KEY),
+            settings.GetInt(TutorialManager::STAGE_KEY, 0),
+            settings.GetInt(PrivacyPolicy::PRIVACY_POLICY_KEY, 0)};
+  }
+};
+
+void PrintTo(const Kept& kept, std::ostream* out) {
+  *out << "{" << kept.PlayerId << ", tutorial " << kept.TutorialStage << ", privacy " << kept.PrivacyAccepted
+       << "}";
+}
+
+// Every text the overlay was given, in order, passed on to the real overlay: a text that
+// the next call replaces at once never stays up for a frame.
+class OverlayRecorder final : public ILoadingOverlay {
+ public:
+  std::vector<std::string> Shown;
+
+  void Show(const std::string& text, const std::string& retryLabel,
+            std::function<void()> retryAction) override {
+    Shown.push_back(text);
+    real_.Show(text, retryLabel, std::move(retryAction));
+  }
+  void Hide() override { real_.Hide(); }
+
+ private:
+  LoadingOverlayService real_;
+};
+
+// The match road with servers that go away and come back on their ports, as a restarted
+// process does. The root keeps its players, as a root with its database does.
+class FaultRoad : public MatchRoad {
+ protected:
+  void KillGameServer() {
+    gamePort_ = game->Port();
+    game.reset();
+  }
+  void RestartGameServer() {
+    testsupport::StandInGameServer::Options options;
+    options.Port = gamePort_;
+    options.Tickets.emplace(kRoomKey);
+    options.Seed = 12;
+    game = std::make_unique<testsupport::StandInGameServer>(std::move(options));
+  }
+  void KillRoot() {
+    rootPort_ = root->Port();
+    rootPlayers_ = root->Players();
+    root.reset();
+  }
+  void RestartRoot() {
+    root = std::make_unique<support::StandInRootServer>(platform::Config::Default().AesSalt(), rootPort_);
+    root->Players() = rootPlayers_;
+    root->ServeGameServer(game->Port(), support::RoomTicket(kRoomKey));
+  }
+
+  // The overlay's text while it is up; empty when hidden.
+  static std::string OverlayText() {
+    auto* overlay = LoadingManager::Instance().Get();
+    return overlay != nullptr && overlay->IsShown() && overlay->text ? overlay->text->text() : std::string();
+  }
+  // The overlay's button while the player can see it.
+  static ui::Button* OverlayButton() {
+    auto* overlay = LoadingManager::Instance().Get();
+    if (overlay == nullptr || !overlay->IsShown() || !overlay->retryGO || !overlay->retryButton)
+      return nullptr;
+    return overlay->retryGO->activeInHierarchy() ? overlay->retryButton.Get() : nullptr;
+  }
+  static bool SpinnerTurning() {
+    auto* overlay = LoadingManager::Instance().Get();
+    return overlay != nullptr && overlay->jormunLoading &&
+           overlay->jormunLoading->gameObject().activeInHierarchy();
+  }
+  // The menu, ready for the player: the own scene, no overlay, no match session.
+  static bool InWorkingMenu() {
+    auto* menu = MainMenu::Instance().Get();
+    return engine::SceneManager::ActiveSceneName() == ClientScene::kName && OverlayText().empty() &&
+           ConnectionToGameServer::Runtime() == nullptr && menu != nullptr && menu->fightButton &&
+           menu->fightButton->gameObject().activeInHierarchy();
+  }
+
+  std::shared_ptr<OverlayRecorder> RecordOverlay() {
+    auto recorder = std::make_shared<OverlayRecorder>();
+    LoadingOverlay::Set(recorder);
+    return recorder;
+  }
+
+  std::uint16_t gamePort_ = 0;
+  int32_t rootPort_ = 0;
+  Tessel::Utils::OrderedMap<std::string, PlayerDbEntry> rootPlayers_;
+};
+
+// A closing game server says goodbye; a crashed one goes silent and the client finds out by
+// its time-out. Either way the player gets the lost-connection overlay and its way out.
+struct GameServerLoss {
+  const char* Name;
+  bool Silent;
+};
+
+class GameServerKilled : public FaultRoad, public testing::WithParamInterface<GameServerLoss> {};
+
+TEST_P(GameServerKilled, MidMatchShowsTheLossAndTheMenuFightsAgainOnceItIsBack) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  const Kept kept = Kept::Now();
+  EXPECT_FALSE(kept.PlayerId.empty());
+  EXPECT_EQ(kept.PrivacyAccepted, 1);
+
+  if (GetParam().Silent)
+    ConnectionToGameServer::Runtime()->GetTransport().SetReceiveLoss([] { return true; });
+  KillGameServer();
+  ASSERT_TRUE(Pump([] { return OverlayText() == "Disconnected from GS" && OverlayButton() != nullptr; }, 30))
+      << "overlay: '" << OverlayText() << "'";
+  EXPECT_EQ(LoadingManager::Instance()->retryText->text(), "Retry");
+  EXPECT_FALSE(SpinnerTurning());
+  // The overlay stays until the player taps it.
+  Frames(15);
+  EXPECT_EQ(OverlayText(), "Disconnected from GS");
+  Screenshot(std::string("fault_gs_lost_") + GetParam().Name + ".png");
+
+  ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
+  ASSERT_TRUE(Pump(InWorkingMenu, 30))
+      << "overlay: '" << OverlayText() << "', scene " << engine::SceneManager::ActiveSceneName();
+  EXPECT_TRUE(DynamicZull::Root().Connection->IsConnected()) << "the root stays connected";
+  EXPECT_EQ(Kept::Now(), kept);
+  Screenshot(std::string("fault_gs_back_in_menu_") + GetParam().Name + ".png");
+
+  RestartGameServer();
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  EXPECT_EQ(root->GameServerRequests().size(), 2u);
+  ASSERT_NO_FATAL_FAILURE(DieToABot());
+  ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+  EXPECT_EQ(Kept::Now().PlayerId, kept.PlayerId);
+  EXPECT_EQ(Kept::Now().PrivacyAccepted, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, GameServerKilled,
+                         testing::Values(GameServerLoss{"closed", false}, GameServerLoss{"silent", true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(FaultRoad, RootKilledInTheMenuReconnectsAndLogsTheSamePlayerInOnceItIsBack) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  ASSERT_TRUE(Pump(InWorkingMenu, 30));
+  const Kept kept = Kept::Now();
+  EXPECT_FALSE(kept.PlayerId.empty());
+  const auto overlay = RecordOverlay();
+
+  KillRoot();
+  ASSERT_TRUE(Pump([] { return OverlayText() == "Connecting with the gods"; }, 30))
+      << "overlay: '" << OverlayText() << "'";
+  ASSERT_GE(overlay->Shown.size(), 2u);
+  EXPECT_EQ(overlay->Shown[0], "Disconnected.\nReconnecting");
+  EXPECT_EQ(overlay->Shown[1], "Connecting with the gods");
+  // No button: the client keeps trying by itself, with the spinner turning.
+  EXPECT_EQ(OverlayButton(), nullptr);
+  EXPECT_TRUE(SpinnerTurning());
+  Frames(60);
+  EXPECT_EQ(OverlayText(), "Connecting with the gods") << "the overlay stays while the root is away";
+  Screenshot("fault_root_lost.png");
+
+  RestartRoot();
+  ASSERT_TRUE(Pump([&] { return root->Logins().size() == 1 && InWorkingMenu(); }, 60))
+      << "overlay: '" << OverlayText() << "', logins " << root->Logins().size();
+  const std::string* userid = root->Logins()[0].Find("userid");
+  ASSERT_NE(userid, nullptr);
+  EXPECT_EQ(*userid, kept.PlayerId) << "the stored login key logs the same player in";
+  EXPECT_EQ(PlayerAccount::Instance()->PlayerID(), kept.PlayerId);
+  EXPECT_EQ(Kept::Now(), kept);
+
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  ASSERT_NO_FATAL_FAILURE(DieToABot());
+  ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+  EXPECT_EQ(Kept::Now().PlayerId, kept.PlayerId);
+}
+
+// The root's address page does not answer while the root is down at start: the player gets
+// the failure with its button, and the button connects once the page answers again.
+TEST_F(FaultRoad, RootDownAtStartOffersARetryThatLogsInOnceItIsBack) {
+  support::LoopbackHttpServer page;
+  support::LoopbackHttpServer::Reply down;
+  down.status = 503;
+  page.Route(support::StandInRootServer::kLookupPath, down);
+  ClientSceneOptions scene;
+  scene.rootAddressLookupUrl = page.Url(support::StandInRootServer::kLookupPath);
+  scene.rootPort = root->Port();
+  scene.publicAddressUrl = root->EchoUrl();
+  ClientScene::Register(scene);
+  engine::SceneManager::LoadScene(ClientScene::kName);
+
+  ASSERT_TRUE(
+      Pump([] { return PrivacyPolicy::Instance() != nullptr && PrivacyPolicy::Instance()->IsVisible(); }));
+  PrivacyPolicy::Instance()->acceptButton->Press();
+  ASSERT_TRUE(Pump(
+      [] { return OverlayText() == "Unable to connect to the Internet" && OverlayButton() != nullptr; }, 30))
+      << "overlay: '" << OverlayText() << "'";
+  EXPECT_EQ(LoadingManager::Instance()->retryText->text(), "Retry");
+  Frames(15);
+  EXPECT_EQ(OverlayText(), "Unable to connect to the Internet") << "the overlay waits for the player";
+  EXPECT_EQ(root->KeyExchanges(), 0);
+  Screenshot("fault_root_down_at_start.png");
+
+  // A tap while the page is still down fails the same way.
+  ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
+  ASSERT_TRUE(Pump([&] { return page.Requests().size() == 2 && OverlayButton() != nullptr; }, 30));
+  EXPECT_EQ(OverlayText(), "Unable to connect to the Internet");
+
+  support::LoopbackHttpServer::Reply up;
+  up.body = "127.0.0.1";
+  page.Route(support::StandInRootServer::kLookupPath, up);
+  ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
+  ASSERT_TRUE(Pump([&] { return root->Logins().size() == 1 && InWorkingMenu(); }, 60))
+      << "overlay: '" << OverlayText() << "', logins " << root->Logins().size();
+  EXPECT_EQ(Kept::Now().PrivacyAccepted, 1);
+  EXPECT_EQ(Kept::Now().PlayerId, PlayerAccount::Instance()->PlayerData()->_id.ToString());
+
+  ASSERT_NO_FATAL_FAILURE(Fight());
+  ASSERT_NO_FATAL_FAILURE(DieToABot());
+  ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+}
+
+// One datagram in ten lost each way on the game connection: the match stays playable from
+// the first move to the death screen and back, twice in a row.
+TEST_F(FaultRoad, TenPercentLossOnTheGameConnectionStaysPlayable) {
+  ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  // The hook outlives a failed assertion, so it owns its generator.
+  const auto drop = [random = std::make_shared<std::mt19937>(29)] {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(*random) < 0.10;
+  };
+  game->Runtime().GetTransport().SetReceiveLoss(drop);
+
+  for (int match = 1; match <= 2; ++match) {
+    SCOPED_TRACE("match " + std::to_string(match));
+    ASSERT_NO_FATAL_FAILURE(Fight());
+    ConnectionToGameServer::Runtime()->GetTransport().SetReceiveLoss(drop);
+
+    // Right arrow held: the server walks the player along +x.
+    const int id = OwnFighter()->Id;
+    auto fighter = [&] { return game->Rules().Find(id); };
+    const engine::Vector2 start = fighter()->Position;
+    engine::Input::QueueKey(engine::KeyCode::RightArrow, true);
+    ASSERT_TRUE(Pump([&] { return fighter()->Position.x - start.x > 4.0F; })) << "the player does not move";
+    engine::Input::QueueKey(engine::KeyCode::RightArrow, false);
+    Frames(5);
+    EXPECT_NEAR(fighter()->Position.y, start.y, 0.1F);
+    EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
+    // The client's body settles where the server has it.
+    ASSERT_TRUE(Pump([&] {
+      auto* own = OwnPlayer();
+      if (own == nullptr) return false;
+      auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
+      const auto p = object.GameObject()->transform().GetChild(0).position();
+      return std::fabs(p.x - fighter()->Position.x) < 0.05F;
+    })) << "the client's body does not settle";
+
+    fighter()->Stamina = 100;
+    engine::Input::QueueKey(engine::KeyCode::J, true);
+    ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); })) << "no swing";
+    engine::Input::QueueKey(engine::KeyCode::J, false);
+    EXPECT_NE(OverlayText(), "Disconnected from GS");
+
+    ASSERT_NO_FATAL_FAILURE(DieToABot());
+    auto* screen = DyingManager::Instance().Get();
+    ASSERT_TRUE(Pump([&] { return !screen->otherPlayer->nameText->text().empty(); })) << "no death summary";
+    ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
+    ASSERT_TRUE(Pump(InWorkingMenu, 30)) << "overlay: '" << OverlayText() << "'";
+  }
+  EXPECT_EQ(root->GameServerRequests().size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vellgard::e2e
