@@ -7,7 +7,6 @@
 #include "game/ui/loading_overlay_service.h"
 #include "game/ui/tutorial_manager.h"
 #include "match_road_fixture.h"
-#include "replication/engine_entity_object.h"
 #include "support/loopback_http_server.h"
 
 namespace Vellgard::e2e {
@@ -78,7 +77,7 @@ class FaultRoad : public MatchRoad {
   }
 
   // The overlay's text while it is up; empty when hidden.
-  static std::string OverlayText() {
+  static std::string OverlayMessage() {
     auto* overlay = LoadingManager::Instance().Get();
     return overlay != nullptr && overlay->IsShown() && overlay->text ? overlay->text->text() : std::string();
   }
@@ -97,7 +96,7 @@ class FaultRoad : public MatchRoad {
   // The menu, ready for the player: the own scene, no overlay, no match session.
   static bool InWorkingMenu() {
     auto* menu = MainMenu::Instance().Get();
-    return engine::SceneManager::ActiveSceneName() == ClientScene::kName && OverlayText().empty() &&
+    return engine::SceneManager::ActiveSceneName() == ClientScene::kName && OverlayMessage().empty() &&
            ConnectionToGameServer::Runtime() == nullptr && menu != nullptr && menu->fightButton &&
            menu->fightButton->gameObject().activeInHierarchy();
   }
@@ -132,18 +131,19 @@ TEST_P(GameServerKilled, MidMatchShowsTheLossAndTheMenuFightsAgainOnceItIsBack) 
   if (GetParam().Silent)
     ConnectionToGameServer::Runtime()->GetTransport().SetReceiveLoss([] { return true; });
   KillGameServer();
-  ASSERT_TRUE(Pump([] { return OverlayText() == "Disconnected from GS" && OverlayButton() != nullptr; }, 30))
-      << "overlay: '" << OverlayText() << "'";
+  ASSERT_TRUE(
+      Pump([] { return OverlayMessage() == "Disconnected from GS" && OverlayButton() != nullptr; }, 30))
+      << "overlay: '" << OverlayMessage() << "'";
   EXPECT_EQ(LoadingManager::Instance()->retryText->text(), "Retry");
   EXPECT_FALSE(SpinnerTurning());
   // The overlay stays until the player taps it.
   Frames(15);
-  EXPECT_EQ(OverlayText(), "Disconnected from GS");
+  EXPECT_EQ(OverlayMessage(), "Disconnected from GS");
   Screenshot(std::string("fault_gs_lost_") + GetParam().Name + ".png");
 
   ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
   ASSERT_TRUE(Pump(InWorkingMenu, 30))
-      << "overlay: '" << OverlayText() << "', scene " << engine::SceneManager::ActiveSceneName();
+      << "overlay: '" << OverlayMessage() << "', scene " << engine::SceneManager::ActiveSceneName();
   EXPECT_TRUE(DynamicZull::Root().Connection->IsConnected()) << "the root stays connected";
   EXPECT_EQ(Kept::Now(), kept);
   Screenshot(std::string("fault_gs_back_in_menu_") + GetParam().Name + ".png");
@@ -169,8 +169,8 @@ TEST_F(FaultRoad, RootKilledInTheMenuReconnectsAndLogsTheSamePlayerInOnceItIsBac
   const auto overlay = RecordOverlay();
 
   KillRoot();
-  ASSERT_TRUE(Pump([] { return OverlayText() == "Connecting with the gods"; }, 30))
-      << "overlay: '" << OverlayText() << "'";
+  ASSERT_TRUE(Pump([] { return OverlayMessage() == "Connecting with the gods"; }, 30))
+      << "overlay: '" << OverlayMessage() << "'";
   ASSERT_GE(overlay->Shown.size(), 2u);
   EXPECT_EQ(overlay->Shown[0], "Disconnected.\nReconnecting");
   EXPECT_EQ(overlay->Shown[1], "Connecting with the gods");
@@ -178,12 +178,12 @@ TEST_F(FaultRoad, RootKilledInTheMenuReconnectsAndLogsTheSamePlayerInOnceItIsBac
   EXPECT_EQ(OverlayButton(), nullptr);
   EXPECT_TRUE(SpinnerTurning());
   Frames(60);
-  EXPECT_EQ(OverlayText(), "Connecting with the gods") << "the overlay stays while the root is away";
+  EXPECT_EQ(OverlayMessage(), "Connecting with the gods") << "the overlay stays while the root is away";
   Screenshot("fault_root_lost.png");
 
   RestartRoot();
   ASSERT_TRUE(Pump([&] { return root->Logins().size() == 1 && InWorkingMenu(); }, 60))
-      << "overlay: '" << OverlayText() << "', logins " << root->Logins().size();
+      << "overlay: '" << OverlayMessage() << "', logins " << root->Logins().size();
   const std::string* userid = root->Logins()[0].Find("userid");
   ASSERT_NE(userid, nullptr);
   EXPECT_EQ(*userid, kept.PlayerId) << "the stored login key logs the same player in";
@@ -214,25 +214,26 @@ TEST_F(FaultRoad, RootDownAtStartOffersARetryThatLogsInOnceItIsBack) {
       Pump([] { return PrivacyPolicy::Instance() != nullptr && PrivacyPolicy::Instance()->IsVisible(); }));
   PrivacyPolicy::Instance()->acceptButton->Press();
   ASSERT_TRUE(Pump(
-      [] { return OverlayText() == "Unable to connect to the Internet" && OverlayButton() != nullptr; }, 30))
-      << "overlay: '" << OverlayText() << "'";
+      [] { return OverlayMessage() == "Unable to connect to the Internet" && OverlayButton() != nullptr; },
+      30))
+      << "overlay: '" << OverlayMessage() << "'";
   EXPECT_EQ(LoadingManager::Instance()->retryText->text(), "Retry");
   Frames(15);
-  EXPECT_EQ(OverlayText(), "Unable to connect to the Internet") << "the overlay waits for the player";
+  EXPECT_EQ(OverlayMessage(), "Unable to connect to the Internet") << "the overlay waits for the player";
   EXPECT_EQ(root->KeyExchanges(), 0);
   Screenshot("fault_root_down_at_start.png");
 
   // A tap while the page is still down fails the same way.
   ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
   ASSERT_TRUE(Pump([&] { return page.Requests().size() == 2 && OverlayButton() != nullptr; }, 30));
-  EXPECT_EQ(OverlayText(), "Unable to connect to the Internet");
+  EXPECT_EQ(OverlayMessage(), "Unable to connect to the Internet");
 
   support::LoopbackHttpServer::Reply up;
   up.body = "127.0.0.1";
   page.Route(support::StandInRootServer::kLookupPath, up);
   ASSERT_NO_FATAL_FAILURE(Tap(OverlayButton()->gameObject()));
   ASSERT_TRUE(Pump([&] { return root->Logins().size() == 1 && InWorkingMenu(); }, 60))
-      << "overlay: '" << OverlayText() << "', logins " << root->Logins().size();
+      << "overlay: '" << OverlayMessage() << "', logins " << root->Logins().size();
   EXPECT_EQ(Kept::Now().PrivacyAccepted, 1);
   EXPECT_EQ(Kept::Now().PlayerId, PlayerAccount::Instance()->PlayerData()->_id.ToString());
 
@@ -245,9 +246,18 @@ TEST_F(FaultRoad, RootDownAtStartOffersARetryThatLogsInOnceItIsBack) {
 // the first move to the death screen and back, twice in a row.
 TEST_F(FaultRoad, TenPercentLossOnTheGameConnectionStaysPlayable) {
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
-  // The hook outlives a failed assertion, so it owns its generator.
-  const auto drop = [random = std::make_shared<std::mt19937>(29)] {
-    return std::uniform_real_distribution<double>(0.0, 1.0)(*random) < 0.10;
+  // The hook outlives a failed assertion, so it owns its generator and counts.
+  struct Loss {
+    std::mt19937 Random{29};
+    int Seen = 0;
+    int Dropped = 0;
+  };
+  const auto loss = std::make_shared<Loss>();
+  const auto drop = [loss] {
+    ++loss->Seen;
+    const bool dropped = std::uniform_real_distribution<double>(0.0, 1.0)(loss->Random) < 0.10;
+    loss->Dropped += dropped ? 1 : 0;
+    return dropped;
   };
   game->Runtime().GetTransport().SetReceiveLoss(drop);
 
@@ -267,27 +277,24 @@ TEST_F(FaultRoad, TenPercentLossOnTheGameConnectionStaysPlayable) {
     EXPECT_NEAR(fighter()->Position.y, start.y, 0.1F);
     EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
     // The client's body settles where the server has it.
-    ASSERT_TRUE(Pump([&] {
-      auto* own = OwnPlayer();
-      if (own == nullptr) return false;
-      auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
-      const auto p = object.GameObject()->transform().GetChild(0).position();
-      return std::fabs(p.x - fighter()->Position.x) < 0.05F;
-    })) << "the client's body does not settle";
+    ASSERT_TRUE(Pump([&] { return OwnBodyNearX(fighter()->Position.x, 0.05F); }))
+        << "the client's body does not settle";
 
     fighter()->Stamina = 100;
     engine::Input::QueueKey(engine::KeyCode::J, true);
     ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); })) << "no swing";
     engine::Input::QueueKey(engine::KeyCode::J, false);
-    EXPECT_NE(OverlayText(), "Disconnected from GS");
+    EXPECT_NE(OverlayMessage(), "Disconnected from GS");
 
     ASSERT_NO_FATAL_FAILURE(DieToABot());
     auto* screen = DyingManager::Instance().Get();
     ASSERT_TRUE(Pump([&] { return !screen->otherPlayer->nameText->text().empty(); })) << "no death summary";
     ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
-    ASSERT_TRUE(Pump(InWorkingMenu, 30)) << "overlay: '" << OverlayText() << "'";
+    ASSERT_TRUE(Pump(InWorkingMenu, 30)) << "overlay: '" << OverlayMessage() << "'";
   }
   EXPECT_EQ(root->GameServerRequests().size(), 2u);
+  EXPECT_GT(loss->Seen, 200);
+  EXPECT_NEAR(static_cast<double>(loss->Dropped) / loss->Seen, 0.10, 0.04);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "game/maps/map_scenes.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/client/client_requests_game_server.h"
+#include "game/network/client/client_requests_master_server.h"
 #include "game/network/client/connection_to_game_server.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
@@ -42,6 +44,7 @@
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
 #include "replication/client.h"
+#include "replication/engine_entity_object.h"
 #include "schema/replication_entity_ids.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
@@ -76,6 +79,8 @@ class MatchRoad : public testing::Test {
     GameServicesManager::SetService(std::make_shared<platform::DesktopGameService>());
     GetExternalIPAddress::IP.clear();
     ConnectionToGameServer::RegisterListeners();
+    // A fresh start has left no match; an earlier test's last one must not skip the login.
+    ClientRequestsMasterServer::EnterGame();
 
     testsupport::StandInGameServer::Options options;
     options.Tickets.emplace(kRoomKey);
@@ -107,13 +112,13 @@ class MatchRoad : public testing::Test {
     GameServicesManager::SetService(nullptr);
   }
 
-  // Steps the client and the game server a frame at a time until done holds, for at most
-  // `seconds` of real time.
+  // Steps the client, and the game server while one runs, a frame at a time until done
+  // holds, for at most `seconds` of real time.
   bool Pump(const std::function<bool()>& done, double seconds = 10) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (std::chrono::steady_clock::now() < until) {
       engine.Step(kFrame);
-      game->Step();
+      if (game) game->Step();
       if (done()) return true;
       std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
@@ -137,6 +142,13 @@ class MatchRoad : public testing::Test {
       if (entity->TemplateId() == ReplicationEntityIds::PlayerControllerServerEntity && entity->HasControl())
         return entity;
     return nullptr;
+  }
+  // Whether the client's simulated body of the own player stands within `tolerance` of x.
+  static bool OwnBodyNearX(float x, float tolerance) {
+    auto* own = OwnPlayer();
+    if (own == nullptr) return false;
+    auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
+    return std::fabs(object.GameObject()->transform().GetChild(0).position().x - x) < tolerance;
   }
   testsupport::MatchRules::Fighter* OwnFighter() {
     for (const auto& f : game->Rules().Fighters())

@@ -73,13 +73,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   EXPECT_NEAR(moved.y, 0.0F, 0.05F);
   EXPECT_NEAR(fighter()->Heading, 0.0F, 0.01F);
   // The correction brings the client's simulated body to the server's place.
-  ASSERT_TRUE(Pump([&] {
-    auto* own = OwnPlayer();
-    if (own == nullptr) return false;
-    auto& object = static_cast<replication::EngineEntityObject&>(own->Object());
-    const auto p = object.GameObject()->transform().GetChild(0).position();
-    return std::fabs(p.x - fighter()->Position.x) < 0.01F;
-  }));
+  ASSERT_TRUE(Pump([&] { return OwnBodyNearX(fighter()->Position.x, 0.01F); }));
 
   // J: the sword swing runs on the server and costs its stamina.
   fighter()->Stamina = 100;
