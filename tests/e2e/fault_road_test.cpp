@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/client/privacy_policy.h"
+#include "game/ui/cheat_sheet.h"
 #include "game/ui/loading_manager.h"
 #include "game/ui/loading_overlay_service.h"
 #include "game/ui/tutorial_manager.h"
@@ -101,6 +102,18 @@ class FaultRoad : public MatchRoad {
            menu->fightButton->gameObject().activeInHierarchy();
   }
 
+  // The menu's how-to-play sheet, read and closed: the tutorial moves on a stage, which the
+  // faults must not take back.
+  void ReadHowToPlay() {
+    auto got = [] {
+      auto* sheet = CheatSheet::Instance().Get();
+      return sheet != nullptr && sheet->IsVisible() ? sheet->okButton.Get() : nullptr;
+    };
+    ASSERT_TRUE(WaitUntilTappable(got)) << "no how-to-play sheet" << OverlayText();
+    ASSERT_NO_FATAL_FAILURE(Tap(got()->gameObject()));
+    ASSERT_TRUE(Pump([] { return TutorialManager::Stage() == TUTORIAL_STAGE::Fight; }));
+  }
+
   std::shared_ptr<OverlayRecorder> RecordOverlay() {
     auto recorder = std::make_shared<OverlayRecorder>();
     LoadingOverlay::Set(recorder);
@@ -123,7 +136,10 @@ class GameServerKilled : public FaultRoad, public testing::WithParamInterface<Ga
 
 TEST_P(GameServerKilled, MidMatchShowsTheLossAndTheMenuFightsAgainOnceItIsBack) {
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  ASSERT_NO_FATAL_FAILURE(ReadHowToPlay());
   ASSERT_NO_FATAL_FAILURE(Fight());
+  // Under way: the first correction has taken the spawning overlay away.
+  ASSERT_TRUE(Pump([] { return OverlayMessage().empty(); })) << OverlayText();
   const Kept kept = Kept::Now();
   EXPECT_FALSE(kept.PlayerId.empty());
   EXPECT_EQ(kept.PrivacyAccepted, 1);
@@ -163,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, GameServerKilled,
 
 TEST_F(FaultRoad, RootKilledInTheMenuReconnectsAndLogsTheSamePlayerInOnceItIsBack) {
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
+  ASSERT_NO_FATAL_FAILURE(ReadHowToPlay());
   ASSERT_TRUE(Pump(InWorkingMenu, 30));
   const Kept kept = Kept::Now();
   EXPECT_FALSE(kept.PlayerId.empty());
