@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 
 #include "game/player/player_controller_client.h"
 #include "game/ui/match/phone_input.h"
