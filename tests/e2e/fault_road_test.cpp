@@ -13,7 +13,7 @@ namespace Vellgard::e2e {
 namespace {
 
 // What the player keeps on the device between runs: the login key, how far the tutorial
-// got and the accepted privacy terms.
+// got and the accepted privacy terms, as a restarted client reads them from the file.
 struct Kept {
   std::string PlayerId;
   int TutorialStage = 0;
@@ -21,7 +21,7 @@ struct Kept {
   bool operator==(const Kept&) const = default;
 
   static Kept Now() {
-    const auto& settings = platform::StoredSettings::Default();
+    const platform::StoredSettings settings(platform::StoredSettings::Default().File());
     return {settings.GetString(PlayerAccount::PLAYER_ID_PREF_KEY),
             settings.GetInt(TutorialManager::STAGE_KEY, 0),
             settings.GetInt(PrivacyPolicy::PRIVACY_POLICY_KEY, 0)};
