@@ -73,6 +73,11 @@ class Entity {
   bool control_ = false;
   bool attached_ = false;
   Connection* controller_ = nullptr;
+  // Server, this frame's: what changed and the filters of the state, beside the controller
+  // so that every connection's pass over its links reads one place per entity.
+  PropertyMask frameChanged_;
+  const PropertyMask* controllerMask_ = nullptr;
+  const PropertyMask* proxyMask_ = nullptr;
   // Where it was made; its creation message carries this place.
   Vector3 spawnPosition_;
   Quaternion spawnRotation_;
@@ -94,7 +99,6 @@ class Entity {
     bool Written = false;
     BitWriter Bytes;
   };
-  PropertyMask frameChanged_;
   std::vector<ProxySection> proxySections_;  // the first proxySectionCount_ are this frame's
   size_t proxySectionCount_ = 0;
   std::deque<QueuedCommand> commands_;

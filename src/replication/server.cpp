@@ -504,6 +504,8 @@ void Server::SendFrame() {
     auto& storage = entity->GetState().Storage();
     entity->frameChanged_ = storage.Changed();
     storage.ClearChanged();
+    entity->controllerMask_ = &entity->GetState().StateMeta().ControllerMask();
+    entity->proxyMask_ = &entity->GetState().StateMeta().ProxyMask();
     entity->proxySectionCount_ = 0;
   }
   for (auto& c : connections_) {
@@ -613,16 +615,15 @@ void Server::SendState(Connection& connection) {
     if (link.CreatedFrame != frame_) {
       link.Dirty |= entity.frameChanged_;
     }
-    const bool controlled = entity.Controller() == &connection;
-    const auto& meta = entity.GetState().StateMeta();
-    link.Dirty &= controlled ? meta.ControllerMask() : meta.ProxyMask();
+    const bool controlled = entity.controller_ == &connection;
+    link.Dirty &= controlled ? *entity.controllerMask_ : *entity.proxyMask_;
     if (link.Dirty.any() || controlled) {
       ++link.Priority;
       if (candidates_.empty() || link.Priority < lowest) {
         lowest = link.Priority;
       }
       highest = std::max(highest, link.Priority);
-      candidates_.push_back(Candidate{i, link.Priority});
+      candidates_.push_back(Candidate{i, link.Priority, controlled});
     }
   }
   SortByPriority(lowest, highest);
@@ -651,7 +652,7 @@ void Server::SendState(Connection& connection) {
     auto& link = connection.links_[candidate.Link];
     Entity& entity = *link.Ent;
     PropertyMask sent;
-    if (entity.Controller() == &connection) {
+    if (candidate.Controlled) {
       const auto chosen = StateSerializer::ChooseBudgeted(entity.GetState(), link.Dirty);
       const Command* result = entity.executed_ && entity.executed_->Sequence() > entity.resultAcked_
                                   ? entity.executed_.get()
