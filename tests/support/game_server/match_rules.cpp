@@ -91,7 +91,7 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
   f.HP = f.MaxHP;
   const int id = f.Id;
   f.Body = std::make_unique<ServerPlayer>(
-      inventory, [this, id](std::int32_t blueprint, std::int32_t at) { OnStarted(id, blueprint, at); });
+      inventory, [this, id](std::int32_t blueprint, std::int32_t) { OnStarted(id, blueprint); });
   f.Body->Controller().SetMapSize(kMapSize);
   AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
   fighters_.push_back(std::move(f));
@@ -118,12 +118,13 @@ void MatchRules::Command(int id, const Input& input, std::int32_t frame) {
   command->Input().SetIsMoving(input.Moving);
   command->Input().SetLeftButton(input.Attack);
   command->Input().SetRightButton(input.Special);
-  Command(id, *command);
+  Command(id, *command, frame);
 }
 
-void MatchRules::Command(int id, Vellgard::ControllerCommand& command) {
+void MatchRules::Command(int id, Vellgard::ControllerCommand& command, std::int32_t frame) {
   Fighter* f = Find(id);
   if (f == nullptr || !f->Alive) return;
+  commandFrame_ = frame;
   ServerPlayer& body = *f->Body;
   body.Place(f->Position);
   body.SetHeading(f->Heading);
@@ -135,13 +136,13 @@ void MatchRules::Command(int id, Vellgard::ControllerCommand& command) {
   f->Stamina = body.Stamina();
 }
 
-void MatchRules::OnStarted(int id, std::int32_t blueprint, std::int32_t frame) {
+void MatchRules::OnStarted(int id, std::int32_t blueprint) {
   Fighter* f = Find(id);
   if (f == nullptr) return;
   // The step turns the player before its first move; the attack leaves along the heading of
   // the command that started it.
   f->Heading = f->Body->Heading();
-  StartBlueprint(*f, blueprint, frame);
+  StartBlueprint(*f, blueprint, commandFrame_);
 }
 
 void MatchRules::StartBlueprint(Fighter& f, std::int32_t id, std::int32_t frame) {
@@ -300,8 +301,7 @@ MatchRules::Sector& MatchRules::MutableSector(std::int32_t x, std::int32_t y) {
 const MatchRules::Sector& MatchRules::SectorAt(std::int32_t x, std::int32_t y) { return MutableSector(x, y); }
 
 void MatchRules::PickUp(Fighter& f, std::int32_t frame) {
-  Sector& s = MutableSector(Vellgard::Sector::CellOf(f.Position.x),
-                            Vellgard::Sector::CellOf(f.Position.y));
+  Sector& s = MutableSector(Vellgard::Sector::CellOf(f.Position.x), Vellgard::Sector::CellOf(f.Position.y));
   const float reach = f.Radius() + Vellgard::SectorRegistry::COLLECTABLE_SIZE;
   for (size_t i = s.Items.size(); i-- > 0;) {
     const auto& c = s.Items[i];
@@ -349,8 +349,8 @@ MatchRules::Input MatchRules::BotInput(const Fighter& bot) {
     goal = target->Position;
   } else {
     float nearest = 1e9F;
-    const Sector& s = MutableSector(Vellgard::Sector::CellOf(bot.Position.x),
-                                    Vellgard::Sector::CellOf(bot.Position.y));
+    const Sector& s =
+        MutableSector(Vellgard::Sector::CellOf(bot.Position.x), Vellgard::Sector::CellOf(bot.Position.y));
     for (const auto& c : s.Items) {
       const float d = Distance2({c.X, c.Y}, bot.Position);
       if (d < nearest) nearest = d, goal = {c.X, c.Y};

@@ -138,7 +138,9 @@ class MatchRules {
   // One command of a fighter through its command step: moves it and starts an attack when a
   // button asks for one and the step allows it.
   void Command(int id, const Input& input, std::int32_t frame);
-  void Command(int id, Vellgard::ControllerCommand& command);
+  // `frame` is the server's frame the command runs in, which trails the command's own frame by
+  // the de-jitter delay: the attacks it starts are timed from it, as the hits are.
+  void Command(int id, Vellgard::ControllerCommand& command, std::int32_t frame);
   // The rest of the frame: bots decide and move, hitboxes hurt, the dead die, the map acts.
   void Step(std::int32_t frame);
   std::vector<Event> TakeEvents();
@@ -155,7 +157,7 @@ class MatchRules {
 
  private:
   Input BotInput(const Fighter& bot);
-  void OnStarted(int id, std::int32_t blueprint, std::int32_t frame);
+  void OnStarted(int id, std::int32_t blueprint);
   void StartBlueprint(Fighter& f, std::int32_t blueprint, std::int32_t frame);
   void RunHitboxes(Fighter& attacker, std::int32_t frame);
   void Damage(Fighter& victim, int attacker, std::int32_t blueprint, std::int32_t amount, std::int32_t frame);
@@ -177,6 +179,7 @@ class MatchRules {
   float islandRadius_ = kIslandRadius;
   Hazard hazard_;
   bool botsHeld_ = false;
+  std::int32_t commandFrame_ = 0;  // the server frame of the command being run
 };
 
 }  // namespace testsupport

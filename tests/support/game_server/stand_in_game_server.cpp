@@ -212,7 +212,7 @@ void StandInGameServer::RunCommand(replication::Entity& entity, replication::Com
   Seat* seat = SeatOf(entity);
   if (seat == nullptr) return;
   auto& cmd = static_cast<Vellgard::ControllerCommand&>(command);
-  rules_.Command(seat->Fighter, cmd);
+  rules_.Command(seat->Fighter, cmd, server_.ServerFrame());
   // The step wrote its result into the command; a dead fighter's stays where it fell.
   const MatchRules::Fighter* f = rules_.Find(seat->Fighter);
   if (f == nullptr || f->Alive) return;
