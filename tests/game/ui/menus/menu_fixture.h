@@ -30,9 +30,7 @@ namespace Vellgard::test {
 struct HubLog : IHubScreens {
   std::vector<std::string> calls;
   void RefreshFunds() override { calls.push_back("funds"); }
-  void SetKillReward() override { calls.push_back("kill reward"); }
   void RefreshDailyRewardButton() override { calls.push_back("daily button"); }
-  void RefreshShopNotifications() override { calls.push_back("shop badges"); }
   void RefreshChallengesNotifications() override { calls.push_back("challenge badges"); }
   void ShowChallenges() override { calls.push_back("challenges"); }
   void LoadNShowRanking() override { calls.push_back("ranking"); }
