@@ -33,7 +33,7 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
 
 // The body stands far from the world's origin, where no other camera looks.
 constexpr engine::Vector3 kBodyPlace{-1000, -1000, 0};
-constexpr ui::Vector2 kPictureSize{340, 440};
+constexpr ui::Vector2 kPictureSize{440, 440};
 
 CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   auto& root = build::Rect("CharacterPreview", canvas, Placement::Stretch());
@@ -56,14 +56,14 @@ CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   auto& eye = engine::GameObject::Create("Camera", &body.transform());
   eye.transform().SetLocalPosition({0, 0, -10});
   auto& camera = eye.AddComponent<engine::Camera>();
-  camera.SetOrthographicSize(1.7f);
+  camera.SetOrthographicSize(1.45f);
   camera.SetBackgroundColor({0, 0, 0, 0});
   const auto texture = engine::RenderTexture::Create("CharacterPreview", static_cast<int>(kPictureSize.x),
                                                      static_cast<int>(kPictureSize.y));
   camera.SetTargetTexture(texture);
 
   auto& shown = build::Rect("Body", root, Placement::Centre({0, 120}, kPictureSize));
-  auto& shadow = build::Picture("Shadow", shown, Placement::Centre({0, -200}, {240, 40}), "white",
+  auto& shadow = build::Picture("Shadow", shown, Placement::Centre({0, -100}, {220, 28}), "white",
                                 ui::Color{0, 0, 0, 0.3f});
   shadow.raycastTarget = false;
   auto& picture = build::Picture("Picture", shown, Placement::Stretch(), texture->textureName());
@@ -184,7 +184,7 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
 
   // The bar toward the next kill reward, under the preview.
   character.killRewardUI =
-      Parts::RefTo(KillRewardTemplate::Build(content, Placement::At({0.5f, 0}, {-20, 470}, {360, 36})));
+      Parts::RefTo(KillRewardTemplate::Build(content, Placement::At({0.5f, 0}, {-20, 515}, {360, 36})));
 
   // The invisible button over the preview.
   auto& over = build::Picture("PreviewButton", menuRoot, Placement::Centre({0, 120}, {340, 440}), "",

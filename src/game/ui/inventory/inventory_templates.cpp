@@ -147,7 +147,7 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
 
   // The preview stands on the left of the upper half; the totals on the right.
   inventory.characterPreview = preview;
-  inventory.characterPreviewPlace = {-150, 300};
+  inventory.characterPreviewPlace = {-140, 300};
   // The hands of the body's animated rig, as a player's.
   if (CharacterPreview* p = preview.Get(); p != nullptr && p->animator) {
     engine::Transform& rig = p->animator->transform();
