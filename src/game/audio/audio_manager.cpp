@@ -4,11 +4,11 @@
 
 #include "engine/time.h"
 #include "game/ads/yorrin_ads_state.h"
+#include "game/audio/audio_ui_sounds.h"
 #include "game/audio/recording_sound_output.h"
 #include "game/network/player_account.h"
-#include "game/audio/audio_ui_sounds.h"
+#include "game/player/player_controller_client.h"
 #include "game/services/i_client_screens.h"
-#include "game/services/match_control_events.h"
 #include "game/services/start_up_events.h"
 #include "platform/stored_settings.h"
 
@@ -77,10 +77,10 @@ void AudioManager::Start() {
   combatSoundsOnly_ = PlayerAccount::RecordingMode;
   if (combatSoundsOnly_) SetMusicUserVolume(0.0f);
   engine::Ref<AudioManager> self(this);
-  gainedToken_ = MatchControlEvents::OnClientControlGained.Add([self] {
+  gainedToken_ = PlayerControllerClient::OnClientControlGained.Add([self](PlayerControllerClient&) {
     if (self) self->PlayMusic();
   });
-  lostToken_ = MatchControlEvents::OnClientControlLost.Add([self] {
+  lostToken_ = PlayerControllerClient::OnClientControlLost.Add([self] {
     if (self && !ClientScreens::Get().InventoryExists()) self->StopMusic();
   });
 }
@@ -119,7 +119,8 @@ void AudioManager::PlayMainMenuAudio() {
 void AudioManager::PlayMusic() {
   StopMusicFading();
   musicAudioSource_->SetVolume(MusicUserVolume());
-  const SCENE_IDS map = PlayerAccount::Instance() ? PlayerAccount::Instance()->MapSelected() : SCENE_IDS::Unset;
+  const SCENE_IDS map =
+      PlayerAccount::Instance() ? PlayerAccount::Instance()->MapSelected() : SCENE_IDS::Unset;
   auto entry = std::find_if(clips_.music.begin(), clips_.music.end(),
                             [map](const MUSIC_FOR_MAP& m) { return m.Scene == map; });
   musicAudioSource_->SetClip(entry != clips_.music.end() ? entry->Clip : std::string());
@@ -161,8 +162,8 @@ void AudioManager::StopMusicFading() {
   timer_ = 0.0f;
 }
 
-void AudioManager::PlayOneShot(AudioSource& source, const std::string& clip, float volume, bool randomizePitch,
-                               float minRandomPitch, float maxRandomPitch) {
+void AudioManager::PlayOneShot(AudioSource& source, const std::string& clip, float volume,
+                               bool randomizePitch, float minRandomPitch, float maxRandomPitch) {
   if (randomizePitch) {
     std::uniform_real_distribution<float> pitch(minRandomPitch, maxRandomPitch);
     source.SetPitch(pitch(random_));
@@ -179,8 +180,12 @@ const std::string& AudioManager::Pick(const std::vector<std::string>& clips) {
   return clips[index(random_)];
 }
 
-void AudioManager::PlayDeath(AudioSource& s, float v) { PlayOneShot(s, clips_.deathSound, v, true, 0.7f, 1.1f); }
-void AudioManager::PlayDeathHit(AudioSource& s, float v) { PlayOneShot(s, clips_.deathHit, v, true, 0.7f, 1.1f); }
+void AudioManager::PlayDeath(AudioSource& s, float v) {
+  PlayOneShot(s, clips_.deathSound, v, true, 0.7f, 1.1f);
+}
+void AudioManager::PlayDeathHit(AudioSource& s, float v) {
+  PlayOneShot(s, clips_.deathHit, v, true, 0.7f, 1.1f);
+}
 void AudioManager::PlayShieldSuccess(AudioSource& s, float v) {
   PlayOneShot(s, clips_.shieldHitSound, v, true, 0.7f, 1.1f);
 }
@@ -199,12 +204,23 @@ void AudioManager::PlayBlueprintSound(const std::string& clip, AudioSource& s, f
 void AudioManager::PlayCollectible(CollectableCollisionResult res, AudioSource& s, float v) {
   const std::string* clip = nullptr;
   switch (res) {
-    case CollectableCollisionResult::Rune: clip = &clips_.runeSound; break;
-    case CollectableCollisionResult::Food: clip = &clips_.foodSound; break;
-    case CollectableCollisionResult::Mead: clip = &clips_.drinkSound; break;
-    case CollectableCollisionResult::Mushrooms: clip = &clips_.mushroomSound; break;
-    case CollectableCollisionResult::Coin: clip = &clips_.coinSound; break;
-    default: return;
+    case CollectableCollisionResult::Rune:
+      clip = &clips_.runeSound;
+      break;
+    case CollectableCollisionResult::Food:
+      clip = &clips_.foodSound;
+      break;
+    case CollectableCollisionResult::Mead:
+      clip = &clips_.drinkSound;
+      break;
+    case CollectableCollisionResult::Mushrooms:
+      clip = &clips_.mushroomSound;
+      break;
+    case CollectableCollisionResult::Coin:
+      clip = &clips_.coinSound;
+      break;
+    default:
+      return;
   }
   PlayOneShot(s, *clip, v, true, 0.7f, 1.1f);
 }
@@ -212,12 +228,23 @@ void AudioManager::PlayCollectible(CollectableCollisionResult res, AudioSource& 
 void AudioManager::PlayWhoosh(SOUND_ID id, AudioSource& s, float v) {
   const std::string* clip = nullptr;
   switch (id) {
-    case SOUND_ID::Sword: clip = &Pick(clips_.whooshSounds); break;
-    case SOUND_ID::Shield: clip = &clips_.shieldSound; break;
-    case SOUND_ID::Bow: clip = &clips_.bowSound; break;
-    case SOUND_ID::Axe: clip = &clips_.axeSound; break;
-    case SOUND_ID::Dagger: clip = &clips_.daggerSound; break;
-    default: return;
+    case SOUND_ID::Sword:
+      clip = &Pick(clips_.whooshSounds);
+      break;
+    case SOUND_ID::Shield:
+      clip = &clips_.shieldSound;
+      break;
+    case SOUND_ID::Bow:
+      clip = &clips_.bowSound;
+      break;
+    case SOUND_ID::Axe:
+      clip = &clips_.axeSound;
+      break;
+    case SOUND_ID::Dagger:
+      clip = &clips_.daggerSound;
+      break;
+    default:
+      return;
   }
   PlayOneShot(s, *clip, v, true, 0.7f, 1.1f);
 }
@@ -244,7 +271,9 @@ void AudioManager::PlayUIClick(bool withBlood) {
 }
 
 void AudioManager::PlayUIGiveUp() { PlayOneShot(*uiAudioSource_, clips_.deathSound, 1.0f, true, 0.7f, 1.1f); }
-void AudioManager::PlayCardFlip() { PlayOneShot(*uiAudioSource_, clips_.cardFlipSound, 1.0f, true, 0.6f, 1.0f); }
+void AudioManager::PlayCardFlip() {
+  PlayOneShot(*uiAudioSource_, clips_.cardFlipSound, 1.0f, true, 0.6f, 1.0f);
+}
 void AudioManager::PlayFireExplosion() {
   PlayOneShot(*uiAudioSource_, clips_.fireExplosionSound, 1.0f, true, 0.6f, 1.0f);
 }

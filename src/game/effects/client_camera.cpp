@@ -5,16 +5,16 @@
 #include "engine/time.h"
 #include "game/effects/magnifying_camera.h"
 #include "game/effects/render_rig_root.h"
+#include "game/player/player_controller_client.h"
 #include "game/services/i_loading_overlay.h"
-#include "game/services/match_control_events.h"
 
 namespace Vellgard {
 
 void ClientCamera::Awake() {
   Singleton<ClientCamera>::Awake();
-  controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
-      [self = engine::Ref<ClientCamera>(this)](engine::GameObject& player) {
-        if (self) self->OnClientControlGained(player);
+  controlGainedSub_ = PlayerControllerClient::OnClientControlGained.Add(
+      [self = engine::Ref<ClientCamera>(this)](PlayerControllerClient& player) {
+        if (self) self->OnClientControlGained(player.PlayerRoot());
       });
 }
 

@@ -1,15 +1,15 @@
 #include "game/effects/magnifying_camera.h"
 
 #include "game/effects/render_rig_root.h"
-#include "game/services/match_control_events.h"
+#include "game/player/player_controller_client.h"
 
 namespace Vellgard {
 
 void MagnifyingCamera::Awake() {
   PanelSingleton<MagnifyingCamera>::Awake();
-  controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
-      [self = engine::Ref<MagnifyingCamera>(this)](engine::GameObject& player) {
-        if (self) self->OnClientControlGained(player);
+  controlGainedSub_ = PlayerControllerClient::OnClientControlGained.Add(
+      [self = engine::Ref<MagnifyingCamera>(this)](PlayerControllerClient& player) {
+        if (self) self->OnClientControlGained(player.PlayerRoot());
       });
 }
 

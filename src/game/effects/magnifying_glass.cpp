@@ -1,15 +1,15 @@
 #include "game/effects/magnifying_glass.h"
 
 #include "game/effects/render_rig_root.h"
-#include "game/services/match_control_events.h"
+#include "game/player/player_controller_client.h"
 
 namespace Vellgard {
 
 void MagnifyingGlass::Awake() {
   PanelSingleton<MagnifyingGlass>::Awake();
-  controlGainedSub_ = MatchControlEvents::OnClientPlayerControlGained.Add(
-      [self = engine::Ref<MagnifyingGlass>(this)](engine::GameObject& player) {
-        if (self) self->OnClientControlGained(player);
+  controlGainedSub_ = PlayerControllerClient::OnClientControlGained.Add(
+      [self = engine::Ref<MagnifyingGlass>(this)](PlayerControllerClient& player) {
+        if (self) self->OnClientControlGained(player.PlayerRoot());
       });
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/slog/log.h"
 #include "engine/scene_manager.h"
 #include "engine/vector3.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_hub_screens.h"
 #include "game/services/i_item_catalogue.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/services/i_match_exit.h"
@@ -12,7 +14,6 @@
 #include "game/services/i_match_world.h"
 #include "game/services/i_menu_screens.h"
 #include "game/services/i_progress_analytics.h"
-#include "base/slog/log.h"
 #include "platform/stored_settings.h"
 
 namespace Vellgard {
@@ -61,7 +62,7 @@ void PlayerAccount::SetInventory(const std::vector<std::int32_t>&) {}
 void PlayerAccount::UpdateFunds(const FundsDbEntry& newFunds) {
   if (!playerData_) return;
   playerData_->Funds = newFunds;
-  MenuScreens::Get().RefreshFunds();
+  HubScreens::Get().RefreshFunds();
 }
 
 void PlayerAccount::AddBoughtProduct(const std::string& product) {
@@ -85,7 +86,7 @@ void PlayerAccount::ProcessTreasureContent(const TreasureLootResultPacket& conte
     funds.Coins = static_cast<std::int32_t>(static_cast<std::uint32_t>(funds.Coins) +
                                             static_cast<std::uint32_t>(content.Coins));
   }
-  MenuScreens::Get().RefreshFunds();
+  HubScreens::Get().RefreshFunds();
   MenuScreens::Get().RefreshInventory();
 }
 
@@ -160,7 +161,7 @@ void PlayerAccount::SaveProgress(std::int32_t, std::int32_t kills, std::int32_t 
   const std::int32_t oldTotal = playerData_->Kills;
   playerData_->Kills =
       static_cast<std::int32_t>(static_cast<std::uint32_t>(oldTotal) + static_cast<std::uint32_t>(kills));
-  MenuScreens::Get().RefreshFunds();
+  HubScreens::Get().RefreshFunds();
   CharacterScreen::Get().RefreshKills();
   if (kills > 0) {
     ProgressAnalytics::Get().LogKillProgress(playerData_->Kills, oldTotal);

@@ -16,6 +16,8 @@ class PlayerController;
 class AnimationController final : public IAnimationController {
  public:
   static constexpr const char* attack1AnimationName = "BasicAttack";
+  // The player's state machine in the content's animation controllers.
+  static constexpr const char* kPlayerController = "Player";
 
   // `clips` finds the clips the animation settings name; the content folder's unless given.
   AnimationController(engine::Animator& animator, PlayerController* player,

@@ -5,10 +5,10 @@
 
 #include "base/slog/log.h"
 #include "base/tools/enum_ext.h"
+#include "engine/animator.h"
 #include "engine/physics_2d.h"
 #include "game/audio/audio_manager.h"
 #include "game/game_settings/complete_item.h"
-#include "engine/animator.h"
 #include "game/player/animation_controller.h"
 #include "game/player/game_actions/animation_game_action.h"
 #include "game/player/game_actions/client_hitbox_game_action.h"
@@ -31,6 +31,7 @@
 #include "replication/engine_entity_transform.h"
 #include "replication/runtime.h"
 #include "schema/controller_command.h"
+#include "schema/stats.h"
 
 namespace Vellgard {
 
@@ -50,6 +51,12 @@ PlayerController::PlayerController(const PlayerController& other)
     : replication::NetworkedBehaviourOf<IReplicationState>(other) {}
 
 PlayerController::~PlayerController() = default;
+
+std::string PlayerController::PlayerName() const {
+  return HasState() ? GetState().PlayerName() : std::string();
+}
+
+std::int32_t PlayerController::Kills() const { return HasState() ? GetState().ActiveStats().Kills() : 0; }
 
 void PlayerController::SetAnimationController(std::unique_ptr<IAnimationController> controller) {
   animationController_ = std::move(controller);

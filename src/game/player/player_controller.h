@@ -13,6 +13,7 @@
 #include "game/player/controller_type.h"
 #include "game/player/sector.h"
 #include "game/player/team.h"
+#include "game/services/i_match_player.h"
 #include "game/services/match_stage_events.h"
 #include "replication/networked_behaviour.h"
 #include "schema/replication_state.h"
@@ -33,8 +34,9 @@ class PlayerReferences;
 // The simulation of one networked player: the step that turns one command (one network frame
 // of input) into movement, started and running blueprint actions, stamina regeneration,
 // pickups and a sector update. The same step runs for a command's first execution and for its
-// replays after a correction; the game server runs it too.
-class PlayerController : public replication::NetworkedBehaviourOf<IReplicationState> {
+// replays after a correction; the game server runs it too. The in-match interface reads the
+// player through IMatchPlayer.
+class PlayerController : public replication::NetworkedBehaviourOf<IReplicationState>, public IMatchPlayer {
  public:
   static constexpr float DEFAULT_SPEED = 5.0F;
   static constexpr float MAX_TRANSFORM_SIZE = 20.0F;
@@ -52,6 +54,11 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
   ~PlayerController() override;
 
   void Awake() override { myTransform_ = &transform(); }
+
+  bool HasState() const override { return HasEntity(); }
+  std::string PlayerName() const override;
+  std::int32_t Kills() const override;
+  engine::Vector3 Position() const override { return transform().position(); }
 
   // Entity callbacks.
   void Attached() override;

@@ -13,7 +13,6 @@
 #include "game/services/i_loading_overlay.h"
 #include "game/services/i_local_player_screens.h"
 #include "game/services/i_player_ui.h"
-#include "game/services/match_control_events.h"
 #include "platform/stored_settings.h"
 #include "replication/client.h"
 #include "replication/connection.h"
@@ -192,12 +191,12 @@ void PlayerControllerClient::Attached() {
   OnClientAttached.Invoke(*this);
 }
 
-void PlayerControllerClient::ControlGained() {
-  OnClientControlGained.Invoke(*this);
-  MatchControlEvents::OnClientControlGained.Invoke();
-  // The controller sits on the simulated hierarchy; the camera follows the whole player.
+void PlayerControllerClient::ControlGained() { OnClientControlGained.Invoke(*this); }
+
+engine::GameObject& PlayerControllerClient::PlayerRoot() {
+  // The controller sits on the simulated hierarchy, under the whole player's object.
   engine::Transform* root = transform().parent();
-  MatchControlEvents::OnClientPlayerControlGained.Invoke(root != nullptr ? root->gameObject() : gameObject());
+  return root != nullptr ? root->gameObject() : gameObject();
 }
 
 void PlayerControllerClient::OnTeamSet() {
@@ -210,7 +209,6 @@ void PlayerControllerClient::ControlLost() {
   LocalPlayerScreens::Get().ShowDeath(GetState().ActiveStats());
   controlLost_ = true;
   OnClientControlLost.Invoke();
-  MatchControlEvents::OnClientControlLost.Invoke();
 }
 
 void PlayerControllerClient::Detached() {

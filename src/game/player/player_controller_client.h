@@ -23,6 +23,8 @@ class PlayerControllerClient : public PlayerController {
   static constexpr const char* HAS_MOVED_PREFS_KEY = "awefawehasUsmovedaaweedOffHandWeapongawegaweg";
   static constexpr std::int32_t PACKET_LOSS_HIDE_FRAMES = 200;
 
+  // The local player's attach and detach, and its gain and loss of control: the match's
+  // interface, audio and cameras listen.
   static inline engine::Event<PlayerControllerClient&> OnClientAttached;
   static inline engine::Event<> OnClientDetached;
   static inline engine::Event<PlayerControllerClient&> OnClientControlGained;
@@ -58,8 +60,11 @@ class PlayerControllerClient : public PlayerController {
   void Move(ControllerCommand& command) override;
   virtual void ReadControllerInputs(IControllerCommandInput& input);
 
-  void OnLeftButtonClicked();
-  void OnRightButtonClicked();
+  // A press of an attack button becomes the next command's button flag.
+  virtual void OnLeftButtonClicked();
+  virtual void OnRightButtonClicked();
+  // The whole player's object (the camera follows its render rig).
+  engine::GameObject& PlayerRoot();
 
   bool IsPaused() const { return isPaused_; }
   void SetPaused(bool paused) { isPaused_ = paused; }

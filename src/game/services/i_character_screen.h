@@ -14,8 +14,6 @@ class ICharacterScreen {
   virtual void RefreshKills() = 0;
   // The character preview hides while a screen over the hub shows.
   virtual void ShowCharacterPreview(bool /*show*/) {}
-  // InventoryUI.Show with true.
-  virtual void ShowInventory() {}
 };
 
 class NullCharacterScreen final : public ICharacterScreen {

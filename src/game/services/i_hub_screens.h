@@ -4,20 +4,18 @@
 
 namespace Vellgard {
 
-// The menu screens and hub widgets that other areas build, as the character hub and the main
-// menu reach them: the hub refreshes the widgets each time it is shown, the menu opens the
-// screens. Each call does nothing while its screen does not exist.
+// The hub's widgets and the menu screens that other areas build (funds bar, daily reward,
+// challenges, ranking, touch controls), as the character hub and the main menu reach them:
+// the hub refreshes the widgets each time it is shown, the menu opens the screens. The shop
+// is reached through ShopScreen, the hub itself through CharacterScreen, the equipment
+// screen through MenuScreens. Each call does nothing while its screen does not exist.
 class IHubScreens {
  public:
   virtual ~IHubScreens() = default;
   // PlayerFundsUI.RefreshFunds.
   virtual void RefreshFunds() = 0;
-  // KillRewardUI.Set on the hub's kill-reward bar.
-  virtual void SetKillReward() = 0;
   // DailyRewardButton.Refresh.
   virtual void RefreshDailyRewardButton() = 0;
-  // ShopUI.RefreshNotifications.
-  virtual void RefreshShopNotifications() = 0;
   // ChallengesUI.RefreshNotifications.
   virtual void RefreshChallengesNotifications() = 0;
   // ChallengesUI shown.
@@ -31,9 +29,7 @@ class IHubScreens {
 class NullHubScreens final : public IHubScreens {
  public:
   void RefreshFunds() override {}
-  void SetKillReward() override {}
   void RefreshDailyRewardButton() override {}
-  void RefreshShopNotifications() override {}
   void RefreshChallengesNotifications() override {}
   void ShowChallenges() override {}
   void LoadNShowRanking() override {}

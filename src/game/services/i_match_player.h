@@ -7,9 +7,9 @@
 
 namespace Vellgard {
 
-// A player of the running match as the match interface reads it (PlayerController): the
-// local player and every attached remote player. The match hands out one shared object per
-// player, so attach and detach can be matched by identity.
+// A player of the running match as the match interface reads it: what PlayerController
+// shows of its replicated state and its place, for the local player and every attached
+// remote player.
 class IMatchPlayer {
  public:
   virtual ~IMatchPlayer() = default;

@@ -4,8 +4,8 @@
 
 namespace Vellgard {
 
-// The menu widgets that show the player document. Each call does nothing when its screen
-// does not exist (the equipment screen exists only in the menu scene).
+// The equipment screen and the player button, which show the player document. Each call
+// does nothing when its screen does not exist (they exist only in the menu scene).
 class IMenuScreens {
  public:
   virtual ~IMenuScreens() = default;
@@ -13,8 +13,8 @@ class IMenuScreens {
   virtual void RefreshInventoryNotifications() = 0;
   // InventoryUI.Refresh.
   virtual void RefreshInventory() = 0;
-  // PlayerFundsUI.RefreshFunds.
-  virtual void RefreshFunds() = 0;
+  // InventoryUI.Show with true.
+  virtual void ShowInventory() = 0;
   // PlayerButton.Set.
   virtual void SetPlayerButton() = 0;
 };
@@ -23,7 +23,7 @@ class NullMenuScreens final : public IMenuScreens {
  public:
   void RefreshInventoryNotifications() override {}
   void RefreshInventory() override {}
-  void RefreshFunds() override {}
+  void ShowInventory() override {}
   void SetPlayerButton() override {}
 };
 

@@ -4,7 +4,8 @@
 
 namespace Vellgard {
 
-// The shop panel (ShopUI) as the popups and offers open it.
+// The shop panel (ShopUI) as the menu, the popups and the offers open it, and its badges as
+// the hub refreshes them. Each call does nothing while the shop does not exist.
 class IShopScreen {
  public:
   virtual ~IShopScreen() = default;
@@ -12,6 +13,8 @@ class IShopScreen {
   virtual void ShowAndScrollToGems() = 0;
   virtual void ShowAndScrollToGold() = 0;
   virtual void ShowAndScrollToTreasures() = 0;
+  // ShopUI.RefreshNotifications.
+  virtual void RefreshNotifications() = 0;
 };
 
 class NullShopScreen final : public IShopScreen {
@@ -20,6 +23,7 @@ class NullShopScreen final : public IShopScreen {
   void ShowAndScrollToGems() override {}
   void ShowAndScrollToGold() override {}
   void ShowAndScrollToTreasures() override {}
+  void RefreshNotifications() override {}
 };
 
 using ShopScreen = ServiceSlot<IShopScreen, NullShopScreen>;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/game_settings/item_registry.h"
-#include "game/ui/character_preview.h"
+#include "game/player/player_render_manager.h"
 
 namespace Vellgard {
 
@@ -47,7 +47,7 @@ void Avatar::Set(std::int32_t hairID, std::int32_t beardID, std::int32_t helmetI
     Hide(hairImage);
   } else {
     ShowSprite(hairImage, RigSprite(ITEM_TYPE::HAIR, hairID));
-    const auto& female = CharacterPreview::FEMALE_HAIR_ITEMS;
+    const auto& female = PlayerRenderManager::FEMALE_HAIR_ITEMS;
     SetHead(std::find(female.begin(), female.end(), hairID) != female.end() ? femaleHeadSprite
                                                                             : maleHeadSprite);
   }

@@ -1,11 +1,7 @@
 #include "game/ui/character_preview.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "base/slog/log.h"
 #include "base/tools/enum_ext.h"
-#include "engine/time.h"
 #include "game/game_settings/item_registry.h"
 #include "game/network/player_account.h"
 #include "game/player/game_actions/game_action_enums.h"
@@ -20,33 +16,24 @@ ui::RectTransform* RectOf(const engine::Ref<engine::GameObject>& object) {
   return go != nullptr ? go->GetComponent<ui::RectTransform>() : nullptr;
 }
 
-void SetLayer(ui::Image* image, const std::string& sprite) {
-  if (image == nullptr) return;
-  image->sprite = sprite;
-  image->SetEnabled(!sprite.empty());
-}
-
-// How far and how long a weapon swings forward in the preview.
-constexpr float kSwingDistance = 46.0f;
-constexpr float kSwingSeconds = 0.3f;
-
 }  // namespace
 
 void CharacterPreview::Start() {
   if (auto* rect = RectOf(content)) originalPosition_ = rect->anchoredPosition;
-  if (auto* weapon = mainWeaponImage.Get()) mainWeaponRest_ = weapon->rectTransform().anchoredPosition;
-  if (auto* weapon = offHandWeaponImage.Get()) offHandRest_ = weapon->rectTransform().anchoredPosition;
+  if (engine::Animator* a = animator.Get())
+    animationController_ = std::make_unique<AnimationController>(*a, nullptr);
 }
 
 void CharacterPreview::RemapReferences(const engine::ObjectMap& map) {
   map.Remap(content);
-  for (auto* layer : {&headImage, &torsoImage, &shouldersImage, &beardImage, &hairImage, &helmetImage,
-                      &mainWeaponImage, &offHandWeaponImage})
-    map.Remap(*layer);
+  map.Remap(body);
+  map.Remap(renderManager);
+  map.Remap(animator);
 }
 
 void CharacterPreview::Show(bool show) {
   if (auto* go = content.Get()) go->SetActive(show);
+  if (auto* go = body.Get()) go->SetActive(show);
 }
 
 bool CharacterPreview::IsShown() const {
@@ -75,39 +62,8 @@ void CharacterPreview::SetInventory(const InventoryDbEntry& inventory) {
   OnEquipChange(ITEM_TYPE::TORSO, inventory.Torso);
 }
 
-ui::Image* CharacterPreview::Layer(ITEM_TYPE slot) const {
-  switch (slot) {
-    case ITEM_TYPE::BEARD:
-      return beardImage.Get();
-    case ITEM_TYPE::HAIR:
-      return hairImage.Get();
-    case ITEM_TYPE::HELMET:
-      return helmetImage.Get();
-    case ITEM_TYPE::MAIN_WEAPON:
-      return mainWeaponImage.Get();
-    case ITEM_TYPE::OFF_HAND_WEAPON:
-      return offHandWeaponImage.Get();
-    case ITEM_TYPE::SHOULDERS:
-      return shouldersImage.Get();
-    case ITEM_TYPE::TORSO:
-      return torsoImage.Get();
-    default:
-      return nullptr;
-  }
-}
-
 void CharacterPreview::OnEquipChange(ITEM_TYPE slot, std::int32_t id) {
-  ui::Image* layer = Layer(slot);
-  if (layer == nullptr) return;
-  const ItemRegistry* registry = ItemRegistry::Instance().Get();
-  std::shared_ptr<const CompleteItem> item;
-  if (id > 0 && registry != nullptr) item = registry->GetItem(slot, id);
-  SetLayer(layer, item ? item->ItemSettings->Sprite() : std::string());
-  if (slot == ITEM_TYPE::HAIR && item) {
-    const bool female =
-        std::find(FEMALE_HAIR_ITEMS.begin(), FEMALE_HAIR_ITEMS.end(), id) != FEMALE_HAIR_ITEMS.end();
-    SetLayer(headImage.Get(), female ? femaleHeadSprite : maleHeadSprite);
-  }
+  if (PlayerRenderManager* manager = renderManager.Get()) manager->OnEquipChange(slot, id);
 }
 
 void CharacterPreview::PlayMainAttack() { PlayAttack(INPUT_ACTION::Attack); }
@@ -144,43 +100,21 @@ void CharacterPreview::PlayAttack(INPUT_ACTION action) {
   }
   for (const auto& step : blueprint->Blueprint->GameActions) {
     if (step.ActionType() != static_cast<std::int32_t>(GAME_ACTION_TYPE::Animation)) continue;
-    StartAnimation(step.GetIntParam(0).value_or(0), action == INPUT_ACTION::SpecialAbility);
+    if (animationController_)
+      animationController_->StartAnimation(step.GetIntParam(0).value_or(0),
+                                           action == INPUT_ACTION::SpecialAbility);
     attackStarted_ = true;
     return;
   }
 }
 
-void CharacterPreview::StartAnimation(std::int32_t animationID, bool mirrored) {
-  startedAttack_ = PlayedAnimation{animationID, mirrored};
-  StopTask(swing_);
-  if (auto* weapon = mainWeaponImage.Get()) weapon->rectTransform().anchoredPosition = mainWeaponRest_;
-  if (auto* weapon = offHandWeaponImage.Get()) weapon->rectTransform().anchoredPosition = offHandRest_;
-  if (gameObject().activeInHierarchy()) swing_ = StartTask(Swing(mirrored));
-}
-
 void CharacterPreview::FixedUpdate() {
-  // The attack trigger is held for one fixed frame.
+  // The body's animator moves by one network frame per fixed frame, as a player's does; the
+  // attack trigger is held for one of them.
+  if (animationController_) animationController_->Update();
   if (!attackStarted_) return;
   attackStarted_ = false;
-  startedAttack_.reset();
-}
-
-engine::Task CharacterPreview::Swing(bool offHand) {
-  ui::Image* weapon = offHand ? offHandWeaponImage.Get() : mainWeaponImage.Get();
-  if (weapon == nullptr) co_return;
-  const engine::Ref<ui::Image> held(weapon);
-  const ui::Vector2 rest = offHand ? offHandRest_ : mainWeaponRest_;
-  const float direction = offHand ? -1.0f : 1.0f;
-  float t = 0;
-  while (t < kSwingSeconds) {
-    co_await engine::NextFrame{};
-    t += engine::Time::deltaTime();
-    ui::Image* image = held.Get();
-    if (image == nullptr) co_return;
-    const float reach = std::sin(std::min(t / kSwingSeconds, 1.0f) * 3.14159265f) * kSwingDistance;
-    image->rectTransform().anchoredPosition = {rest.x + direction * reach, rest.y + reach * 0.4f};
-  }
-  if (ui::Image* image = held.Get()) image->rectTransform().anchoredPosition = rest;
+  if (animationController_) animationController_->StopAttack();
 }
 
 }  // namespace Vellgard

@@ -1,49 +1,33 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <optional>
+#include <memory>
 
+#include "engine/animator.h"
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/object_map.h"
 #include "engine/ref.h"
-#include "engine/task.h"
 #include "game/game_settings/content_enums.h"
 #include "game/game_settings/item_type.h"
 #include "game/network/data_packets/inventory_db_entry.h"
-#include "ui/image.h"
+#include "game/player/animation_controller.h"
+#include "game/player/player_render_manager.h"
 #include "ui/rect.h"
 
 namespace Vellgard {
 
-// The menu's character: the equipped items drawn as layers of the rig's pictures, and the
-// attack of the equipped weapons played on request (the controls help's attack buttons).
+// The menu's character: the match's player body, dressed in the equipped items by its render
+// manager and animated by its animation controller, so it looks and attacks as in a match.
+// `content` shows it on the interface; the attack of the equipped weapons plays on request
+// (the controls help's attack buttons).
 class CharacterPreview final : public engine::Behaviour {
  public:
-  // Hair items drawn with the female head.
-  static constexpr std::array<std::int32_t, 4> FEMALE_HAIR_ITEMS = {8, 9, 10, 11};
-  static constexpr std::array<ITEM_TYPE, 7> DRAWN_SLOTS = {
-      ITEM_TYPE::BEARD,           ITEM_TYPE::HAIR,      ITEM_TYPE::HELMET, ITEM_TYPE::MAIN_WEAPON,
-      ITEM_TYPE::OFF_HAND_WEAPON, ITEM_TYPE::SHOULDERS, ITEM_TYPE::TORSO};
-
-  // An animation the preview plays: its id and whether it is mirrored.
-  struct PlayedAnimation {
-    std::int32_t id = 0;
-    bool mirrored = false;
-  };
-
   engine::Ref<engine::GameObject> content;
-  engine::Ref<ui::Image> headImage;
-  engine::Ref<ui::Image> torsoImage;
-  engine::Ref<ui::Image> shouldersImage;
-  engine::Ref<ui::Image> beardImage;
-  engine::Ref<ui::Image> hairImage;
-  engine::Ref<ui::Image> helmetImage;
-  engine::Ref<ui::Image> mainWeaponImage;
-  engine::Ref<ui::Image> offHandWeaponImage;
-  std::string maleHeadSprite = "head_male";
-  std::string femaleHeadSprite = "head_female";
+  // The body and what draws it, hidden and shown with `content`.
+  engine::Ref<engine::GameObject> body;
+  engine::Ref<PlayerRenderManager> renderManager;
+  engine::Ref<engine::Animator> animator;
 
   void Show(bool show);
   bool IsShown() const;
@@ -57,9 +41,9 @@ class CharacterPreview final : public engine::Behaviour {
   void PlayMainAttack();
   void PlayerSecondaryAttack();
 
-  // The attack animation started in this fixed frame, if any.
-  const std::optional<PlayedAnimation>& StartedAttack() const { return startedAttack_; }
   bool attackStarted() const { return attackStarted_; }
+  // Made at start when an animator is set.
+  AnimationController* Animation() const { return animationController_.get(); }
 
  protected:
   void Start() override;
@@ -68,16 +52,10 @@ class CharacterPreview final : public engine::Behaviour {
 
  private:
   void PlayAttack(INPUT_ACTION action);
-  void StartAnimation(std::int32_t animationID, bool mirrored);
-  engine::Task Swing(bool offHand);
-  ui::Image* Layer(ITEM_TYPE slot) const;
 
   ui::Vector2 originalPosition_;
-  ui::Vector2 mainWeaponRest_;
-  ui::Vector2 offHandRest_;
+  std::unique_ptr<AnimationController> animationController_;
   bool attackStarted_ = false;
-  std::optional<PlayedAnimation> startedAttack_;
-  engine::TaskHandle swing_;
 };
 
 }  // namespace Vellgard

@@ -9,6 +9,7 @@
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "game/services/i_hub_screens.h"
+#include "game/services/i_shop_screen.h"
 #include "game/ui/inventory/inventory_ui.h"
 #include "game/ui/name_pop_up_ui.h"
 #include "game/ui/player_button.h"
@@ -24,6 +25,7 @@ void CharacterUI::Awake() {
 void CharacterUI::RemapReferences(const engine::ObjectMap& map) {
   PanelSingleton<CharacterUI>::RemapReferences(map);
   map.Remap(characterPreview);
+  map.Remap(killRewardUI);
 }
 
 void CharacterUI::ShowPreview(bool show) {
@@ -36,9 +38,9 @@ void CharacterUI::Show(bool show) {
   if (PlayerButton* button = PlayerButton::Instance().Get()) button->Set();
   IHubScreens& hub = HubScreens::Get();
   hub.RefreshFunds();
-  hub.SetKillReward();
+  if (KillRewardUI* bar = killRewardUI.Get()) bar->Set();
   hub.RefreshDailyRewardButton();
-  hub.RefreshShopNotifications();
+  ShopScreen::Get().RefreshNotifications();
   hub.RefreshChallengesNotifications();
   if (InventoryUI* inventory = InventoryUI::Instance().Get()) inventory->Set();
 }

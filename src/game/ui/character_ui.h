@@ -7,6 +7,7 @@
 #include "engine/ref.h"
 #include "game/network/root_master_server/i_root_connection.h"
 #include "game/ui/character_preview.h"
+#include "game/ui/match/kill_reward_ui.h"
 #include "game/ui/panel_singleton.h"
 
 namespace Vellgard {
@@ -16,6 +17,8 @@ namespace Vellgard {
 class CharacterUI final : public PanelSingleton<CharacterUI> {
  public:
   engine::Ref<CharacterPreview> characterPreview;
+  // The bar toward the next kill reward, at rest.
+  engine::Ref<KillRewardUI> killRewardUI;
 
   CharacterPreview* CharPreview() const { return characterPreview.Get(); }
   // Hides or shows the preview (the screens drawn over it hide it while they are up).

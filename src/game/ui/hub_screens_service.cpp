@@ -5,7 +5,6 @@
 
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/root_master_server/zull_root_connection.h"
-#include "game/services/i_reward_screens.h"
 #include "game/ui/challenges/challenges_ui.h"
 #include "game/ui/chests/treasure_chest_manager.h"
 #include "game/ui/chests/treasure_reveal_templates.h"
@@ -13,10 +12,11 @@
 #include "game/ui/menu_reward_screens.h"
 #include "game/ui/menu_templates.h"
 #include "game/ui/portrait_fit.h"
+#include "game/ui/ranking/ranking.h"
 #include "game/ui/shop/player_funds_ui.h"
-#include "game/ui/shop/shop_ui.h"
 #include "game/ui/tutorial_manager.h"
 #include "game/ui/wheel/daily_reward_button.h"
+#include "game/ui/wheel/daily_rewards.h"
 #include "ui/canvas.h"
 
 namespace Vellgard {
@@ -86,22 +86,21 @@ void HubScreensService::RefreshFunds() {
   if (const auto funds = PlayerFundsUI::Instance()) funds->RefreshFunds();
 }
 
-// The hub has no kill-reward bar of its own; the match's is set by the death screen.
-void HubScreensService::SetKillReward() {}
-
-void HubScreensService::RefreshDailyRewardButton() { RewardScreens::Get().RefreshDailyReward(); }
-
-void HubScreensService::RefreshShopNotifications() {
-  if (const auto shop = ShopUI::Instance()) shop->RefreshNotifications();
+void HubScreensService::RefreshDailyRewardButton() {
+  if (const auto wheel = DailyRewards::Instance()) wheel->Refresh();
 }
 
 void HubScreensService::RefreshChallengesNotifications() {
   if (const auto challenges = ChallengesUI::Instance()) challenges->RefreshNotifications();
 }
 
-void HubScreensService::ShowChallenges() { RewardScreens::Get().ShowChallenges(); }
+void HubScreensService::ShowChallenges() {
+  if (const auto challenges = ChallengesUI::Instance()) challenges->Show(true);
+}
 
-void HubScreensService::LoadNShowRanking() { RewardScreens::Get().ShowRanking(); }
+void HubScreensService::LoadNShowRanking() {
+  if (const auto ranking = Ranking::Instance()) ranking->LoadNShowRanking();
+}
 
 void HubScreensService::ShowTouchControls(bool show) {
   if (const auto input = PhoneInput::Instance()) input->Show(show);
@@ -116,7 +115,8 @@ void HubScreensService::FinishCurrentStage(bool refresh) {
 }
 
 void HubScreensService::OpenTreasureChest(std::shared_ptr<const TreasureSettings> chest,
-                                          const TreasureLootResultPacket& loot, std::function<void()> onFinished) {
+                                          const TreasureLootResultPacket& loot,
+                                          std::function<void()> onFinished) {
   if (const auto reveal = TreasureChestManager::Instance()) {
     reveal->OpenTreasureChest(std::move(chest), loot, std::move(onFinished));
   } else if (onFinished) {

@@ -24,9 +24,7 @@ class HubScreensService final : public IHubScreens, public ITutorialProgress, pu
   static void BuildReveal(engine::GameObject* parent, int sortingOrder);
 
   void RefreshFunds() override;
-  void SetKillReward() override;
   void RefreshDailyRewardButton() override;
-  void RefreshShopNotifications() override;
   void RefreshChallengesNotifications() override;
   void ShowChallenges() override;
   void LoadNShowRanking() override;

@@ -3,8 +3,8 @@
 #include "game/ui/challenges/challenges_templates.h"
 #include "game/ui/chests/treasure_reveal_templates.h"
 #include "game/ui/ranking/ranking_templates.h"
-#include "game/ui/reward_screens_service.h"
 #include "game/ui/shop/shop_templates.h"
+#include "game/ui/shop_screen_service.h"
 #include "game/ui/wheel/wheel_templates.h"
 
 namespace Vellgard {
@@ -23,9 +23,7 @@ MenuRewardScreens MenuRewardScreens::Build(engine::GameObject& canvas, const Con
   screens.dailyRewardButton =
       WheelTemplates::BuildButton(buttonParent != nullptr ? *buttonParent : canvas, *screens.wheel);
   screens.reveal = TreasureRevealTemplates::Build(canvas);
-  const auto service = std::make_shared<RewardScreensService>();
-  ShopScreen::Set(service);
-  RewardScreens::Set(service);
+  ShopScreen::Set(std::make_shared<ShopScreenService>());
   return screens;
 }
 

@@ -18,8 +18,8 @@ namespace Vellgard {
 
 // The menu's shop, challenges, ranking and daily reward screens with their popups, the
 // funds bar and the treasure reveal, built at once on the menu's canvas in drawing order
-// (shop, funds bar, challenges, ranking, popups, wheel, reveal), with the shop and reward
-// service slots pointed at them.
+// (shop, funds bar, challenges, ranking, popups, wheel, reveal), with the shop's service slot
+// pointed at the shop.
 struct MenuRewardScreens {
   using ConnectionFactory = std::function<std::shared_ptr<IRootConnection>()>;
 

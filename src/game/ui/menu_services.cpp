@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "game/services/i_controls_help.h"
-#include "game/services/i_hub_screens.h"
 #include "game/ui/character_ui.h"
 #include "game/ui/cheat_sheet.h"
 #include "game/ui/inventory/inventory_ui.h"
@@ -52,8 +51,6 @@ void MenuServices::RefreshInventoryNotifications() {
 void MenuServices::RefreshInventory() {
   if (InventoryUI* inventory = InventoryUI::Instance().Get()) inventory->Refresh();
 }
-
-void MenuServices::RefreshFunds() { HubScreens::Get().RefreshFunds(); }
 
 void MenuServices::SetPlayerButton() {
   if (PlayerButton* button = PlayerButton::Instance().Get()) button->Set();

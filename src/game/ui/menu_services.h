@@ -18,7 +18,6 @@ class MenuServices final : public ICharacterScreen, public IMenuScreens {
   void ShowInventory() override;
   void RefreshInventoryNotifications() override;
   void RefreshInventory() override;
-  void RefreshFunds() override;
   void SetPlayerButton() override;
 };
 

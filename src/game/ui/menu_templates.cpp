@@ -2,6 +2,11 @@
 
 #include <string>
 
+#include "engine/animator.h"
+#include "engine/camera.h"
+#include "engine/render_texture.h"
+#include "game/player/player_render_template.h"
+#include "game/ui/match/kill_reward_template.h"
 #include "game/ui/menu_parts.h"
 #include "game/ui/panel_parts.h"
 #include "game/ui/portrait_fit.h"
@@ -26,31 +31,47 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
   return canvas;
 }
 
-ui::Image& Layer(const std::string& name, engine::GameObject& parent, ui::Vector2 at, float size) {
-  auto& image = build::Picture(name, parent, Placement::Centre(at, {size, size}), "");
-  image.raycastTarget = false;
-  image.SetEnabled(false);
-  return image;
-}
+// The body stands far from the world's origin, where no other camera looks.
+constexpr engine::Vector3 kBodyPlace{-1000, -1000, 0};
+constexpr ui::Vector2 kPictureSize{440, 440};
 
 CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   auto& root = build::Rect("CharacterPreview", canvas, Placement::Stretch());
   auto& preview = root.AddComponent<CharacterPreview>();
-  auto& body = build::Rect("Body", root, Placement::Centre({0, 120}, {340, 440}));
-  auto& shadow = build::Picture("Shadow", body, Placement::Centre({0, -200}, {240, 40}), "white",
+
+  // The match's player body, seen by a camera of its own whose picture the interface shows.
+  auto& body = engine::GameObject::Create("CharacterPreviewBody");
+  body.transform().SetPosition(kBodyPlace);
+  auto& player = PlayerRenderTemplate::Build(&body.transform(), 0);
+  auto* manager = player.GetComponentInChildren<PlayerRenderManager>(true);
+  // The preview keeps its outfit when it is shown again.
+  manager->resetOnEnable = false;
+  // The body alone: the name label, bars and status icons belong to a match.
+  engine::Transform& render = manager->transform();
+  for (std::size_t i = 1; i < render.childCount(); ++i) render.GetChild(i).gameObject().SetActive(false);
+  auto* animator = player.GetComponentInChildren<engine::Animator>(true);
+  animator->SetController(
+      AnimationController::ContentClips()->Controller(AnimationController::kPlayerController));
+  player.SetActive(true);
+  auto& eye = engine::GameObject::Create("Camera", &body.transform());
+  eye.transform().SetLocalPosition({0, 0, -10});
+  auto& camera = eye.AddComponent<engine::Camera>();
+  camera.SetOrthographicSize(1.45f);
+  camera.SetBackgroundColor({0, 0, 0, 0});
+  const auto texture = engine::RenderTexture::Create("CharacterPreview", static_cast<int>(kPictureSize.x),
+                                                     static_cast<int>(kPictureSize.y));
+  camera.SetTargetTexture(texture);
+
+  auto& shown = build::Rect("Body", root, Placement::Centre({0, 120}, kPictureSize));
+  auto& shadow = build::Picture("Shadow", shown, Placement::Centre({0, -100}, {220, 28}), "white",
                                 ui::Color{0, 0, 0, 0.3f});
   shadow.raycastTarget = false;
-  preview.torsoImage = Parts::RefTo(Layer("Torso", body, {0, -90}, 210));
-  preview.shouldersImage = Parts::RefTo(Layer("Shoulders", body, {0, -40}, 220));
-  preview.headImage = Parts::RefTo(Layer("Head", body, {0, 100}, 210));
-  preview.headImage->sprite = preview.maleHeadSprite;
-  preview.headImage->SetEnabled(true);
-  preview.beardImage = Parts::RefTo(Layer("Beard", body, {0, 100}, 210));
-  preview.hairImage = Parts::RefTo(Layer("Hair", body, {0, 100}, 210));
-  preview.helmetImage = Parts::RefTo(Layer("Helmet", body, {0, 100}, 210));
-  preview.mainWeaponImage = Parts::RefTo(Layer("MainWeapon", body, {135, -70}, 190));
-  preview.offHandWeaponImage = Parts::RefTo(Layer("OffHandWeapon", body, {-135, -70}, 190));
-  preview.content = Parts::RefTo(body);
+  auto& picture = build::Picture("Picture", shown, Placement::Stretch(), texture->textureName());
+  picture.raycastTarget = false;
+  preview.content = Parts::RefTo(shown);
+  preview.body = Parts::RefTo(body);
+  preview.renderManager = Parts::RefTo(*manager);
+  preview.animator = Parts::RefTo(*animator);
   return preview;
 }
 
@@ -160,6 +181,10 @@ void BuildHub(engine::GameObject& hubCanvas, MenuTemplates& built) {
     label.bold = true;
     built.tiles.push_back(Parts::RefTo(tile));
   }
+
+  // The bar toward the next kill reward, under the preview.
+  character.killRewardUI =
+      Parts::RefTo(KillRewardTemplate::Build(content, Placement::At({0.5f, 0}, {-20, 515}, {360, 36})));
 
   // The invisible button over the preview.
   auto& over = build::Picture("PreviewButton", menuRoot, Placement::Centre({0, 120}, {340, 440}), "",

@@ -40,6 +40,7 @@ struct ShopLog final : IShopScreen {
   void ShowAndScrollToGems() override { calls.push_back("shop gems"); }
   void ShowAndScrollToGold() override { calls.push_back("shop gold"); }
   void ShowAndScrollToTreasures() override { calls.push_back("shop treasures"); }
+  void RefreshNotifications() override { calls.push_back("shop badges"); }
 };
 
 // The ads objects as the client builds them, on a stepped clock, with the shared popups, a

@@ -13,8 +13,8 @@
 #include "game/ads/yorrin_ads_state.h"
 #include "game/audio/recording_sound_output.h"
 #include "game/network/player_account.h"
+#include "game/player/player_controller_client.h"
 #include "game/services/i_client_screens.h"
-#include "game/services/match_control_events.h"
 #include "game/services/start_up_events.h"
 #include "platform/stored_settings.h"
 #include "support/temp_dir.h"
@@ -113,10 +113,11 @@ TEST_F(AudioTest, MatchMusicFollowsControlAndMap) {
   PlayerAccount& account = engine::GameObject::Create("account").AddComponent<PlayerAccount>();
   account.ChangeMap(SCENE_IDS::Naglfar);
   ClientScreens::Set(std::make_shared<InMatch>());
-  MatchControlEvents::OnClientControlGained.Invoke();
+  auto& controller = engine::GameObject::Create("player").AddComponent<PlayerControllerClient>();
+  PlayerControllerClient::OnClientControlGained.Invoke(controller);
   EXPECT_EQ(audio.musicAudioSource().clip(), "music_naglfar");
   EXPECT_TRUE(audio.musicAudioSource().isPlaying());
-  MatchControlEvents::OnClientControlLost.Invoke();
+  PlayerControllerClient::OnClientControlLost.Invoke();
   EXPECT_FALSE(audio.musicAudioSource().isPlaying());
 
   // A map without music: the source gets no clip and plays nothing.

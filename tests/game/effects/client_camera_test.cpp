@@ -7,17 +7,19 @@
 #include "engine/game_object.h"
 #include "engine/post_process_volume.h"
 #include "game/effects/spatial_fader.h"
-#include "game/services/match_control_events.h"
+#include "game/player/player_controller_client.h"
 
 namespace Vellgard {
 namespace {
 
-engine::GameObject& Player(engine::Vector3 at) {
+// The local player's controller on the simulated hierarchy of a player whose render rig is at `at`.
+PlayerControllerClient& Player(engine::Vector3 at) {
   auto& player = engine::GameObject::Create("Player");
-  engine::GameObject::Create("Simulation", &player.transform());
+  auto& controller =
+      engine::GameObject::Create("Simulation", &player.transform()).AddComponent<PlayerControllerClient>();
   auto& render = engine::GameObject::Create("Render", &player.transform());
   engine::GameObject::Create("Rig", &render.transform()).transform().SetPosition(at);
-  return player;
+  return controller;
 }
 
 class ClientCameraTest : public ::testing::Test {
@@ -49,7 +51,7 @@ TEST_F(ClientCameraTest, FollowsTheRenderRigSizesToGrowthAndHoldsItWhileZoomedOu
   client->EnableZoomOut(true, {0, 14, 0}, 20);
   auto& player = Player({3, 4, 0});
   Profile().bloom.active = true;
-  MatchControlEvents::OnClientPlayerControlGained.Invoke(player);
+  PlayerControllerClient::OnClientControlGained.Invoke(player);
   EXPECT_TRUE(content->activeSelf());
   EXPECT_FALSE(Profile().bloom.active) << "every effect starts off";
   EXPECT_FLOAT_EQ(camera->orthographicSize(), 20);
@@ -67,7 +69,7 @@ TEST_F(ClientCameraTest, FollowsTheRenderRigSizesToGrowthAndHoldsItWhileZoomedOu
 }
 
 TEST_F(ClientCameraTest, DrunkAndMushroomEffectsAndTheTintSweep) {
-  MatchControlEvents::OnClientPlayerControlGained.Invoke(Player({0, 0, 0}));
+  PlayerControllerClient::OnClientControlGained.Invoke(Player({0, 0, 0}));
   client->OnVisualEffectEnabled(STATUS_EFFECT_ID::Drunk);
   EXPECT_TRUE(Profile().chromaticAberration.active);
   EXPECT_TRUE(Profile().bloom.active);
@@ -83,7 +85,8 @@ TEST_F(ClientCameraTest, DrunkAndMushroomEffectsAndTheTintSweep) {
   const float dt = 0.05F;
   const struct {
     float at, tint, within;
-  } checks[] = {{0.5F, -100, 0}, {1.5F, -100, 0}, {2.4F, 0, 45}, {3.0F, 100, 0}, {3.4F, 100, 0}, {4.3F, -100, 0}};
+  } checks[] = {{0.5F, -100, 0}, {1.5F, -100, 0}, {2.4F, 0, 45},
+                {3.0F, 100, 0},  {3.4F, 100, 0},  {4.3F, -100, 0}};
   float now = 0;
   for (const auto& c : checks) {
     while (now + dt / 2 < c.at) {

@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_hub_screens.h"
 #include "game/services/i_item_catalogue.h"
 #include "game/services/i_loading_overlay.h"
 #include "game/services/i_match_exit.h"
@@ -29,6 +30,7 @@ struct Recorder final : ILoadingOverlay,
                         IMatchWorld,
                         IMatchInterface,
                         IMenuScreens,
+                        IHubScreens,
                         ICharacterScreen,
                         IItemCatalogue,
                         IProgressAnalytics,
@@ -53,10 +55,18 @@ struct Recorder final : ILoadingOverlay,
   void ClearStatusText() override { calls.push_back("status text"); }
   void HideDeathScreen() override { calls.push_back("death screen hide"); }
   void SetDeathSummary(const DeathSummaryPacket&) override { calls.push_back("death summary"); }
-  void AddLog(const std::string&, const std::string&, GameLogType) override { calls.push_back("game log line"); }
+  void AddLog(const std::string&, const std::string&, GameLogType) override {
+    calls.push_back("game log line");
+  }
   void RefreshInventoryNotifications() override { calls.push_back("inventory badges"); }
   void RefreshInventory() override { calls.push_back("inventory"); }
+  void ShowInventory() override { calls.push_back("inventory shown"); }
   void RefreshFunds() override { calls.push_back("funds"); }
+  void RefreshDailyRewardButton() override { calls.push_back("daily button"); }
+  void RefreshChallengesNotifications() override { calls.push_back("challenge badges"); }
+  void ShowChallenges() override { calls.push_back("challenges"); }
+  void LoadNShowRanking() override { calls.push_back("ranking"); }
+  void ShowTouchControls(bool) override { calls.push_back("touch controls"); }
   void SetPlayerButton() override { calls.push_back("player button"); }
   void Show(bool show) override { calls.push_back(show ? "character" : "character hide"); }
   void RefreshKills() override { calls.push_back("kills"); }
@@ -82,6 +92,7 @@ class PlayerAccountTest : public ::testing::Test {
     MatchWorld::Set(recorder);
     MatchInterface::Set(recorder);
     MenuScreens::Set(recorder);
+    HubScreens::Set(recorder);
     CharacterScreen::Set(recorder);
     ItemCatalogue::Set(recorder);
     ProgressAnalytics::Set(recorder);
@@ -100,6 +111,7 @@ class PlayerAccountTest : public ::testing::Test {
     MatchWorld::Reset();
     MatchInterface::Reset();
     MenuScreens::Reset();
+    HubScreens::Reset();
     CharacterScreen::Reset();
     ItemCatalogue::Reset();
     ProgressAnalytics::Reset();

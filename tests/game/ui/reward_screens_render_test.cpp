@@ -8,7 +8,6 @@
 #include "game/game_settings/treasure_registry.h"
 #include "game/network/data_packets/offer_type.h"
 #include "game/network/root_master_server/ranking_packet.h"
-#include "game/services/i_reward_screens.h"
 #include "game/system/utc_clock.h"
 #include "game/ui/challenges/active_challenge_ui.h"
 #include "game/ui/challenges/challenge_detail.h"
@@ -48,7 +47,6 @@ class RewardScreensRender : public testing::TestWithParam<std::pair<int, int>> {
     UtcClock::Reset();
     ChallengeRegistry::Unload();
     ShopScreen::Reset();
-    RewardScreens::Reset();
   }
 
   std::string File(const std::string& name) const {

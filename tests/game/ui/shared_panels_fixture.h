@@ -36,6 +36,7 @@ struct CallLog : IUiSounds, IMapLevel, IInterstitialAds, IUiAnalytics, IShopScre
   void ShowAndScrollToGems() override { calls.push_back("shop gems"); }
   void ShowAndScrollToGold() override { calls.push_back("shop gold"); }
   void ShowAndScrollToTreasures() override { calls.push_back("shop treasures"); }
+  void RefreshNotifications() override { calls.push_back("shop badges"); }
   bool InventoryExists() const override { return inMenu; }
   bool DeathScreenVisible() const override { return deathScreenUp; }
 };

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "support/aes_key_answer.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/response_status.h"
 #include "tessel/networking/zull_op_codes.h"
@@ -13,9 +14,6 @@
 #include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
 #include "tessel/zull/modules/spawner/packets/clients_spawn_request_packet.h"
 #include "tessel/zull/modules/spawner/packets/spawn_status_update_packet.h"
-#include "tessel/zull/rsa_key_pair.h"
-#include "tessel/zull/rsa_parameters.h"
-#include "tessel/zull/utf16_le.h"
 #include "tessel/zull/zull_dict_keys.h"
 
 namespace support {
@@ -113,10 +111,7 @@ void PackageServer::OnMessage(Peer& peer, const std::shared_ptr<IIncommingMessag
   Message& m = *message;
   switch (m.OpCode()) {
     case ZullOpCodes::AesKeyRequest:
-      return m.Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
-                           Tessel::MasterServer::RSAParameters::FromXml(m.AsString()),
-                           Tessel::MasterServer::Utf16Le::Encode(aesKey_)),
-                       ResponseStatus::Success);
+      return AnswerAesKeyRequest(m, aesKey_);
     case ZullOpCodes::RegisterAccount:
       return OnRegister(m);
     case ZullOpCodes::ConfirmEmail:

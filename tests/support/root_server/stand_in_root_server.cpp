@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "../aes_key_answer.h"
 #include "game/game_settings/content_library.h"
 #include "game/game_settings/item_registry.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
@@ -12,9 +13,6 @@
 #include "tessel/utils/date_time.h"
 #include "tessel/utils/document_id.h"
 #include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
-#include "tessel/zull/rsa_key_pair.h"
-#include "tessel/zull/rsa_parameters.h"
-#include "tessel/zull/utf16_le.h"
 
 namespace support {
 
@@ -103,11 +101,7 @@ void StandInRootServer::OnMessage(const std::shared_ptr<IIncommingMessage>& mess
   if (message->OpCode() == ZullOpCodes::AesKeyRequest) {
     ++keyExchanges_;
     if (refuseKeyExchanges_) return message->Respond("Key exchange refused", ResponseStatus::Failed);
-    message->Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
-                         Tessel::MasterServer::RSAParameters::FromXml(message->AsString()),
-                         Tessel::MasterServer::Utf16Le::Encode(aesKey_)),
-                     ResponseStatus::Success);
-    return;
+    return AnswerAesKeyRequest(*message, aesKey_);
   }
   if (message->OpCode() == ZullOpCodes::LogIn) return OnLogin(*message);
   if (message->OpCode() == ZullOpCodes::GetRoomAccess) return OnRoomAccessRequest(*message);

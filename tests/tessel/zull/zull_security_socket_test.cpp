@@ -1,13 +1,12 @@
-#include "tessel/zull/zull_security.h"
-
 #include <gtest/gtest.h>
 
+#include "support/aes_key_answer.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
-#include "tessel/zull/rsa_key_pair.h"
-#include "tessel/zull/utf16_le.h"
+#include "tessel/zull/rsa_parameters.h"
+#include "tessel/zull/zull_security.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -59,9 +58,7 @@ class ZullSecuritySocket : public Networking::Testing::SocketFixture {
     }
     if (mode == Mode::Refuse) return m->Respond("No key for you", ResponseStatus::Unauthorized);
     if (mode == Mode::Garbage) return m->Respond(std::vector<uint8_t>(64, 0x42), ResponseStatus::Success);
-    std::string key = "key-" + std::to_string(++issued);
-    m->Respond(RsaKeyPair::Encrypt(RSAParameters::FromXml(m->AsString()), Utf16Le::Encode(key)),
-               ResponseStatus::Success);
+    support::AnswerAesKeyRequest(*m, "key-" + std::to_string(++issued));
   }
 
   // Asks for the key and pumps until the callback ran; what it got, or "unanswered".
@@ -85,7 +82,8 @@ TEST_F(ZullSecuritySocket, ConcurrentRequestsShareOneKeyPairAndTheFirstKey) {
   ZullSecurity security(client, kSalt);
   std::vector<std::string> keys;
   for (int i = 0; i < 2; ++i)
-    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); }, client);
+    security.GetAesKey([&](const std::optional<std::string>& key) { keys.push_back(key.value_or("none")); },
+                       client);
   ASSERT_TRUE(Pump([&] { return keys.size() == 2; }));
   ASSERT_EQ(requests.size(), 2u);
   EXPECT_EQ(requests[0], requests[1]);
@@ -204,11 +202,12 @@ TEST_F(ZullSecuritySocket, PermissionLevelIsStoredOnlyWhenGranted) {
     bool done = false;
     std::optional<int32_t> level = -1;
     std::optional<std::string> error = "unset";
-    security.RequestPermissionLevel(c.key, [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
-      done = true;
-      level = l;
-      error = e;
-    });
+    security.RequestPermissionLevel(c.key,
+                                    [&](std::optional<int32_t> l, const std::optional<std::string>& e) {
+                                      done = true;
+                                      level = l;
+                                      error = e;
+                                    });
     ASSERT_TRUE(Pump([&] { return done; }));
     EXPECT_EQ(level, c.level) << c.key;
     EXPECT_EQ(error, c.error) << c.key;

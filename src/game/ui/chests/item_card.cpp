@@ -1,5 +1,6 @@
 #include "game/ui/chests/item_card.h"
 
+#include "engine/object_map.h"
 #include "engine/transform.h"
 #include "game/game_settings/complete_item.h"
 #include "game/game_settings/item_settings.h"
@@ -9,6 +10,14 @@
 namespace Vellgard {
 
 void ItemCard::Start() { Vellgard::OnClick(button, this, &ItemCard::OnClick); }
+
+void ItemCard::RemapReferences(const engine::ObjectMap& map) {
+  map.Remap(title);
+  map.Remap(itemImage);
+  map.Remap(slotImage);
+  map.Remap(ribbonImage);
+  map.Remap(button);
+}
 
 void ItemCard::SetItem(const CompleteItem& item, bool discovered) {
   const ItemSettings& settings = *item.ItemSettings;

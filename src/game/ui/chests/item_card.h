@@ -42,6 +42,7 @@ class ItemCard : public engine::Behaviour {
 
  protected:
   void Start() override;
+  void RemapReferences(const engine::ObjectMap& map) override;
 };
 
 }  // namespace Vellgard

@@ -1,21 +1,12 @@
 #include "game/ui/inventory/inventory_item_ui.h"
 
-#include "game/game_settings/sprite_registry.h"
 #include "game/network/player_account.h"
 #include "game/services/i_ui_sounds.h"
 #include "game/ui/inventory/inventory_ui.h"
 #include "game/ui/inventory/item_detail.h"
-#include "game/ui/on_click.h"
 #include "game/ui/pop_up_message.h"
 
 namespace Vellgard {
-
-namespace {
-
-constexpr ui::Color kAvailable{1, 1, 1, 1};
-constexpr ui::Color kUnavailable{0.5f, 0.5f, 0.5f, 0.5f};
-
-}  // namespace
 
 const UnlockedItemDbEntry* InventoryItemUI::FindUnlocked(ITEM_TYPE slot, std::int32_t id) {
   const PlayerAccount* account = PlayerAccount::Instance().Get();
@@ -27,14 +18,8 @@ const UnlockedItemDbEntry* InventoryItemUI::FindUnlocked(ITEM_TYPE slot, std::in
   return nullptr;
 }
 
-void InventoryItemUI::Start() { Vellgard::OnClick(button, this, &InventoryItemUI::OnClick); }
-
 void InventoryItemUI::RemapReferences(const engine::ObjectMap& map) {
-  map.Remap(titleText);
-  map.Remap(itemImage);
-  map.Remap(slotImage);
-  map.Remap(ribbonImage);
-  map.Remap(button);
+  ItemCard::RemapReferences(map);
   map.Remap(upgradeBar);
   map.Remap(equippedGO);
   map.Remap(lockedGO);
@@ -49,18 +34,7 @@ void InventoryItemUI::Set(ITEM_TYPE slot, std::shared_ptr<const CompleteItem> it
   const ItemSettings& settings = *Data->ItemSettings;
   const UnlockedItemDbEntry* entry = FindUnlocked(slot, Data->ID);
   const bool discovered = entry != nullptr;
-
-  if (auto* label = titleText.Get()) label->SetText(settings.ItemName());
-  if (auto* picture = itemImage.Get()) {
-    picture->sprite = settings.UISprite();
-    picture->color = discovered ? kAvailable : ui::Color{0.35f, 0.35f, 0.38f, 1};
-  }
-  if (const SpriteRegistry* sprites = SpriteRegistry::Instance().Get()) {
-    if (auto* frame = slotImage.Get())
-      frame->sprite = sprites->GetRarityIcon(settings.Rarity(), discovered).value_or("");
-    if (auto* ribbon = ribbonImage.Get())
-      ribbon->sprite = sprites->GetRarityRibbon(settings.Rarity(), discovered).value_or("");
-  }
+  SetItem(*Data, discovered);
   SetAvailable(discovered);
 
   if (discovered) {
@@ -79,7 +53,7 @@ void InventoryItemUI::Set(ITEM_TYPE slot, std::shared_ptr<const CompleteItem> it
 
 void InventoryItemUI::SetAvailable(bool available) {
   if (auto* overlay = lockedGO.Get()) overlay->SetActive(!available);
-  if (auto* frame = slotImage.Get()) frame->color = available ? kAvailable : kUnavailable;
+  SetSlotAvailability(available);
   if (ItemUpgradeBar* bar = upgradeBar.Get())
     bar->Show(available && Data && Data->ItemSettings->IsUpgradable());
 }

@@ -3,30 +3,23 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/object_map.h"
 #include "engine/ref.h"
 #include "game/game_settings/complete_item.h"
 #include "game/network/data_packets/unlocked_item_db_entry.h"
+#include "game/ui/chests/item_card.h"
 #include "game/ui/inventory/item_upgrade_bar.h"
-#include "ui/button.h"
-#include "ui/image.h"
-#include "ui/label.h"
 
 namespace Vellgard {
 
 enum class INVENTORY_ITEM_STATE : std::int32_t { Available = 0, Buyable = 1, Locked = 2, Equipped = 3 };
 
-// An item card of the equipment screen: picture, rarity frame and ribbon, name, card progress,
-// and the equipped, locked and new-or-updated marks. Tapping it opens the item detail.
-class InventoryItemUI final : public engine::Behaviour {
+// An item card of the equipment screen: the card picture of the reveal (picture, rarity frame
+// and ribbon, name) with the card progress and the equipped, locked and new-or-updated marks.
+// Tapping it opens the item detail.
+class InventoryItemUI final : public ItemCard {
  public:
-  engine::Ref<ui::Label> titleText;
-  engine::Ref<ui::Image> itemImage;
-  engine::Ref<ui::Image> slotImage;
-  engine::Ref<ui::Image> ribbonImage;
-  engine::Ref<ui::Button> button;
   engine::Ref<ItemUpgradeBar> upgradeBar;
   engine::Ref<engine::GameObject> equippedGO;
   engine::Ref<engine::GameObject> lockedGO;
@@ -41,14 +34,13 @@ class InventoryItemUI final : public engine::Behaviour {
   bool IsHighlighted() const;
 
   void Set(ITEM_TYPE slot, std::shared_ptr<const CompleteItem> item);
-  void OnClick();
+  void OnClick() override;
   void SetAvailable(bool available);
 
   // The player's entry of an item as a slot lists it (off-hand weapons are stored as weapons).
   static const UnlockedItemDbEntry* FindUnlocked(ITEM_TYPE slot, std::int32_t id);
 
  protected:
-  void Start() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:

@@ -107,7 +107,7 @@ InventoryItemUI& InventoryTemplates::BuildCard(engine::GameObject& parent) {
                                ui::Color::FromBytes(24, 20, 16));
   title.bold = true;
   title.wrap = false;
-  card.titleText = Parts::RefTo(title);
+  card.title = Parts::RefTo(title);
   card.upgradeBar = Parts::RefTo(UpgradeBar(root, Placement::At({0.5f, 0}, {8, 4}, {132, 24})));
   card.upgradeBar->GetComponent<ui::RectTransform>()->pivot = {0.5f, 0};
   auto& equipped = build::Picture("Equipped", root, Placement::At({1, 1}, {-6, -6}, {44, 44}), "white",
@@ -147,12 +147,12 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
 
   // The preview stands on the left of the upper half; the totals on the right.
   inventory.characterPreview = preview;
-  inventory.characterPreviewPlace = {-150, 300};
-  if (CharacterPreview* p = preview.Get()) {
-    if (p->mainWeaponImage != nullptr)
-      inventory.weaponSimulationTransform = Parts::RefTo(p->mainWeaponImage->transform());
-    if (p->offHandWeaponImage != nullptr)
-      inventory.offhandWeaponSimulationTransform = Parts::RefTo(p->offHandWeaponImage->transform());
+  inventory.characterPreviewPlace = {-140, 300};
+  // The hands of the body's animated rig, as a player's.
+  if (CharacterPreview* p = preview.Get(); p != nullptr && p->animator) {
+    engine::Transform& rig = p->animator->transform();
+    inventory.weaponSimulationTransform = engine::Ref<engine::Transform>(rig.Find("Torso/MainHand"));
+    inventory.offhandWeaponSimulationTransform = engine::Ref<engine::Transform>(rig.Find("Torso/OffHand"));
   }
   auto& statsBox =
       Box("Totals", content, Placement::Centre({180, 330}, {320, 300}), ui::Color::FromBytes(52, 46, 40));

@@ -7,8 +7,8 @@
 
 namespace Vellgard {
 
-void ArrowFollow::SetTarget(std::shared_ptr<IMatchPlayer> player, float halfMapSize) {
-  target = std::move(player);
+void ArrowFollow::SetTarget(engine::Ref<PlayerController> player, float halfMapSize) {
+  target = player;
   mapSize = halfMapSize;
   gameObject().SetActive(false);
 }

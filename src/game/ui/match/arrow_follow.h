@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "engine/behaviour.h"
+#include "engine/ref.h"
 #include "engine/vector3.h"
-#include "game/services/i_match_player.h"
+#include "game/player/player_controller.h"
 
 namespace Vellgard {
 
@@ -12,9 +13,9 @@ namespace Vellgard {
 // outside it.
 class ArrowFollow : public engine::Behaviour {
  public:
-  // No target hides the arrow. mapSize is half the map's side: a target beyond it in x is
-  // parked outside the map and left alone.
-  void SetTarget(std::shared_ptr<IMatchPlayer> target, float mapSize);
+  // No target (or one that is gone) hides the arrow. mapSize is half the map's side: a target beyond it in x
+  // is parked outside the map and left alone.
+  void SetTarget(engine::Ref<PlayerController> target, float mapSize);
   // Moves the arrow onto the rectangle's edge when the target is outside it. True when the
   // target is inside (a line of the rectangle counts as inside); false when the arrow shows,
   // has no target, or its target is parked.
@@ -27,7 +28,7 @@ class ArrowFollow : public engine::Behaviour {
   bool HasTarget() const { return target != nullptr; }
 
  private:
-  std::shared_ptr<IMatchPlayer> target;
+  engine::Ref<PlayerController> target;
   engine::Vector3 targetPos;
   engine::Vector3 arrowPos;
   bool showArrow = false;

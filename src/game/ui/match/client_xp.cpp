@@ -1,7 +1,8 @@
 #include "game/ui/match/client_xp.h"
 
 #include "engine/object_map.h"
-#include "game/services/match_player_events.h"
+#include "game/player/player_controller_client.h"
+#include "game/ui/number_text.h"
 
 namespace Vellgard {
 
@@ -13,7 +14,7 @@ void ClientXP::Initialize() {
 
 void ClientXP::Start() {
   engine::Ref<ClientXP> self(this);
-  clientAttached_ = MatchPlayerEvents::OnClientAttached.Add([self](const std::shared_ptr<ILocalPlayer>&) {
+  clientAttached_ = PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient&) {
     if (ClientXP* panel = self.Get()) panel->Show(true);
   });
 }
@@ -23,7 +24,7 @@ void ClientXP::SetXP(float ratio) {
 }
 
 void ClientXP::SetLevel(std::int32_t level) {
-  if (ui::Label* label = levelText.Get()) label->SetText(std::to_string(level));
+  if (ui::Label* label = levelText.Get()) NumberText::SetText(*label, level);
 }
 
 void ClientXP::RemapReferences(const engine::ObjectMap& map) {

@@ -3,7 +3,7 @@
 #include "engine/object_map.h"
 #include "engine/time.h"
 #include "game/network/player_account.h"
-#include "game/services/match_player_events.h"
+#include "game/player/player_controller_client.h"
 
 namespace Vellgard {
 
@@ -15,7 +15,7 @@ void GameLogUI::Initialize() {
 
 void GameLogUI::Start() {
   engine::Ref<GameLogUI> self(this);
-  clientAttached_ = MatchPlayerEvents::OnClientAttached.Add([self](const std::shared_ptr<ILocalPlayer>&) {
+  clientAttached_ = PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient&) {
     if (GameLogUI* log = self.Get()) log->OnClientAttached();
   });
 }

@@ -8,12 +8,11 @@
 #include "engine/sprite_renderer.h"
 #include "game/ui/hub_screens_service.h"
 #include "game/ui/match/canvas_expand.h"
+#include "game/ui/match/kill_reward_template.h"
 #include "game/ui/match/match_interface_service.h"
-#include "game/ui/match/match_player_bridge.h"
 #include "game/ui/match/refresher_top_players.h"
 #include "game/ui/panel_parts.h"
 #include "ui/rect_mask.h"
-#include "ui/slider.h"
 #include "ui/widget_builder.h"
 
 namespace Vellgard {
@@ -351,29 +350,8 @@ engine::Ref<DyingManager> BuildDeathScreen(engine::GameObject& canvas) {
   panel.adviceText = engine::Ref<ui::Label>(&advice);
   panel.adviceGO = engine::Ref<engine::GameObject>(&advice.gameObject());
 
-  // The bar toward the next kill reward, with the reward's icon at its end.
-  auto& barRoot = build::Rect("KillReward", box, Placement::At({0.5f, 0}, {-20, 190}, {360, 36}));
-  auto& bar = barRoot.AddComponent<KillRewardUI>();
-  auto& track =
-      build::Picture("Track", barRoot, Placement::Stretch(), "white", ui::Color{0.15f, 0.13f, 0.1f, 1});
-  track.raycastTarget = false;
-  auto& area = build::Rect("Fill Area", barRoot, Placement::Stretch(3));
-  auto& fill = build::Picture("Fill", area, Placement::Stretch(), "white", kGold);
-  fill.raycastTarget = false;
-  auto& slider = barRoot.AddComponent<ui::Slider>();
-  slider.fillRect = engine::Ref<ui::RectTransform>(&fill.rectTransform());
-  slider.SetInteractable(false);
-  bar.slider = engine::Ref<ui::Slider>(&slider);
-  auto& count = build::Text("Count", barRoot, Placement::Stretch(), "", 22, ui::Color::White());
-  count.bold = true;
-  bar.text = engine::Ref<ui::Label>(&count);
-  auto& icon = build::Picture("Reward", barRoot, Placement::At({1, 0.5f}, {40, 0}, {64, 64}), "chest_wooden");
-  icon.preserveAspect = true;
-  icon.raycastTarget = false;
-  bar.image = engine::Ref<ui::Image>(&icon);
-  bar.chestIcon = "chest_wooden";
-  bar.coinIcon = "icon_coin";
-  panel.killRewardUI = engine::Ref<KillRewardUI>(&bar);
+  panel.killRewardUI = engine::Ref<KillRewardUI>(
+      &KillRewardTemplate::Build(box, Placement::At({0.5f, 0}, {-20, 190}, {360, 36})));
 
   panel.continueButton = engine::Ref<ui::Button>(
       &build::TextButton("TryAgain", box, Placement::At({0.5f, 0}, {0, 60}, {300, 90}), "Try again"));
@@ -392,7 +370,6 @@ MatchPanels MatchPanels::Build(engine::GameObject* parent) {
   canvas.referenceResolution = {540, 960};
   canvas.sortingOrder = kSortingOrder;
   canvas.gameObject().AddComponent<CanvasExpand>();
-  canvas.gameObject().AddComponent<MatchPlayerBridge>();
   panels.canvas = engine::Ref<ui::Canvas>(&canvas);
   auto& root = canvas.gameObject();
   panels.levelManager = BuildLevelManager(root);

@@ -7,9 +7,9 @@
 #include "engine/objects.h"
 #include "engine/time.h"
 #include "game/network/player_account.h"
+#include "game/player/player_controller_proxy.h"
 #include "game/services/i_map_level.h"
 #include "game/services/i_top_players.h"
-#include "game/services/match_player_events.h"
 #include "game/ui/match/dying_manager.h"
 
 namespace Vellgard {
@@ -38,19 +38,18 @@ void MiniLeaderBoardManager::Initialize() {
 
 void MiniLeaderBoardManager::Start() {
   engine::Ref<MiniLeaderBoardManager> self(this);
-  subscriptions_.push_back(MatchPlayerEvents::OnClientAttached.Add([self](std::shared_ptr<ILocalPlayer> c) {
-    if (auto* board = self.Get()) board->OnClientAttached(std::move(c));
+  subscriptions_.push_back(PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient& c) {
+    if (auto* board = self.Get()) board->OnClientAttached(c);
   }));
-  subscriptions_.push_back(MatchPlayerEvents::OnClientDetached.Add([self] {
+  subscriptions_.push_back(PlayerControllerClient::OnClientDetached.Add([self] {
     if (auto* board = self.Get()) board->OnClientDetached();
   }));
-  subscriptions_.push_back(MatchPlayerEvents::OnProxyAttached.Add([self](std::shared_ptr<IMatchPlayer> p) {
-    if (auto* board = self.Get()) board->players.push_back(std::move(p));
+  subscriptions_.push_back(PlayerControllerProxy::OnProxyAttached.Add([self](PlayerControllerProxy& p) {
+    if (auto* board = self.Get()) board->players.emplace_back(&p);
   }));
-  subscriptions_.push_back(
-      MatchPlayerEvents::OnProxyDetached.Add([self](const std::shared_ptr<IMatchPlayer>& p) {
-        if (auto* board = self.Get()) std::erase(board->players, p);
-      }));
+  subscriptions_.push_back(PlayerControllerProxy::OnProxyDetached.Add([self](PlayerControllerProxy& p) {
+    if (auto* board = self.Get()) std::erase(board->players, engine::Ref<PlayerController>(&p));
+  }));
 }
 
 void MiniLeaderBoardManager::Show(bool b) {
@@ -58,16 +57,16 @@ void MiniLeaderBoardManager::Show(bool b) {
   PanelSingleton<MiniLeaderBoardManager>::Show(b);
 }
 
-void MiniLeaderBoardManager::OnClientAttached(std::shared_ptr<ILocalPlayer> controller) {
-  clientController = controller;
-  players.push_back(std::move(controller));
+void MiniLeaderBoardManager::OnClientAttached(PlayerControllerClient& controller) {
+  clientController = engine::Ref<PlayerControllerClient>(&controller);
+  players.emplace_back(&controller);
   Refresh();
   isShown = true;
   Show(true);
 }
 
 void MiniLeaderBoardManager::OnClientDetached() {
-  const std::shared_ptr<IMatchPlayer> local = clientController;
+  const engine::Ref<PlayerController> local = clientController;
   std::erase(players, local);
   clientController = nullptr;
   HideArrows();
@@ -133,8 +132,9 @@ void MiniLeaderBoardManager::HideArrows() {
   }
 }
 
-std::vector<std::shared_ptr<IMatchPlayer>> MiniLeaderBoardManager::GetTopPlayers() const {
+std::vector<engine::Ref<PlayerController>> MiniLeaderBoardManager::GetTopPlayers() const {
   auto sorted = players;
+  std::erase(sorted, nullptr);
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return a->Kills() > b->Kills(); });
   return sorted;
@@ -153,9 +153,9 @@ void MiniLeaderBoardManager::RefreshArrowTargets() {
     }
   }
   const engine::Vector3 me = clientController->Position();
-  std::vector<std::pair<float, std::shared_ptr<IMatchPlayer>>> candidates;
+  std::vector<std::pair<float, engine::Ref<PlayerController>>> candidates;
   for (const auto& player : players) {
-    if (player == clientController) continue;
+    if (player == nullptr || player == clientController) continue;
     candidates.emplace_back(DistanceSquared(player->Position(), me), player);
   }
   std::stable_sort(candidates.begin(), candidates.end(),

@@ -8,7 +8,7 @@
 #include "engine/ref.h"
 #include "engine/vector2.h"
 #include "engine/vector3.h"
-#include "game/services/i_local_player.h"
+#include "game/player/player_controller_client.h"
 #include "game/ui/match/arrow_follow.h"
 #include "game/ui/match/mini_leaderboard_entry.h"
 #include "game/ui/panel_singleton.h"
@@ -42,12 +42,12 @@ class MiniLeaderBoardManager : public PanelSingleton<MiniLeaderBoardManager> {
   void ResetLeaderBoard();
   void Show(bool b) override;
   void HideArrows();
-  std::vector<std::shared_ptr<IMatchPlayer>> GetTopPlayers() const;
+  std::vector<engine::Ref<PlayerController>> GetTopPlayers() const;
   void Refresh();
 
   bool IsShown() const { return isShown; }
   const std::vector<engine::Ref<ArrowFollow>>& Arrows() const { return arrows; }
-  const std::vector<std::shared_ptr<IMatchPlayer>>& Players() const { return players; }
+  const std::vector<engine::Ref<PlayerController>>& Players() const { return players; }
 
  protected:
   void Initialize() override;
@@ -56,15 +56,15 @@ class MiniLeaderBoardManager : public PanelSingleton<MiniLeaderBoardManager> {
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
-  void OnClientAttached(std::shared_ptr<ILocalPlayer> controller);
+  void OnClientAttached(PlayerControllerClient& controller);
   void OnClientDetached();
   void RefreshArrowTargets();
   void RefreshArrows();
 
   engine::Vector3 leftDownCornerPos;
   engine::Vector3 rightUpCornerPos;
-  std::shared_ptr<ILocalPlayer> clientController;
-  std::vector<std::shared_ptr<IMatchPlayer>> players;
+  engine::Ref<PlayerControllerClient> clientController;
+  std::vector<engine::Ref<PlayerController>> players;
   bool isShown = false;
   float timer = 0;
   std::vector<engine::Ref<ArrowFollow>> arrows;

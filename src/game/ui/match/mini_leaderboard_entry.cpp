@@ -1,6 +1,7 @@
 #include "game/ui/match/mini_leaderboard_entry.h"
 
 #include "engine/object_map.h"
+#include "game/ui/number_text.h"
 
 namespace Vellgard {
 
@@ -10,9 +11,9 @@ void MiniLeaderboardEntry::Set(std::int32_t place, const IMatchPlayer& player, b
 
 void MiniLeaderboardEntry::Set(std::int32_t place, const std::string& name, std::int32_t score,
                                bool highlighted) {
-  if (ui::Label* label = orderText.Get()) label->SetText(std::to_string(place));
+  if (ui::Label* label = orderText.Get()) NumberText::SetText(*label, place);
   if (ui::Label* label = playerNameText.Get()) label->SetPlainText(name);
-  if (ui::Label* label = scoreText.Get()) label->SetText(std::to_string(score));
+  if (ui::Label* label = scoreText.Get()) NumberText::SetText(*label, score);
   if (ui::Image* background = backgroundImage.Get()) {
     background->color.a = highlighted ? HIGHLIGHTED_ALPHA : NORMAL_ALPHA;
   }

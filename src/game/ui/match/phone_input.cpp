@@ -3,8 +3,8 @@
 #include "base/slog/log.h"
 #include "game/game_settings/item_registry.h"
 #include "game/network/player_account.h"
+#include "game/player/stamina_stat.h"
 #include "game/services/i_controls_help.h"
-#include "game/services/match_player_events.h"
 #include "game/ui/match/desktop_controls.h"
 
 namespace Vellgard {
@@ -40,16 +40,15 @@ void PhoneInput::Initialize() {
   SetIsClosable(false);
   // At once, not at Start: the own player can take control in the frame the scene is built.
   engine::Ref<PhoneInput> self(this);
-  controlGained_ = MatchPlayerEvents::OnClientControlGained.Add([self](std::shared_ptr<ILocalPlayer> player) {
-    if (PhoneInput* p = self.Get()) p->OnPlayerSpawned(std::move(player));
+  controlGained_ = PlayerControllerClient::OnClientControlGained.Add([self](PlayerControllerClient& player) {
+    if (PhoneInput* p = self.Get()) p->OnPlayerSpawned(player);
   });
-  controlLost_ = MatchPlayerEvents::OnClientControlLost.Add([self] {
+  controlLost_ = PlayerControllerClient::OnClientControlLost.Add([self] {
     if (PhoneInput* p = self.Get()) p->OnPlayerControlLost();
   });
-  staminaRegenerated_ =
-      MatchPlayerEvents::OnStaminaRegeneratedOnClientController.Add([self](std::int32_t stamina) {
-        if (PhoneInput* p = self.Get()) p->OnStaminaRegeneratedOnClientController(stamina);
-      });
+  staminaRegenerated_ = StaminaStat::OnStaminaRegeneratedOnClientController.Add([self](std::int32_t stamina) {
+    if (PhoneInput* p = self.Get()) p->OnStaminaRegeneratedOnClientController(stamina);
+  });
   // The icons too: the buttons are drawn when the player spawns, which can come before Start.
   weaponSprites = {};
   for (const auto& entry : weaponSpriteList) {
@@ -172,8 +171,8 @@ void PhoneInput::PressButton(bool left) {
   }
 }
 
-void PhoneInput::OnPlayerSpawned(std::shared_ptr<ILocalPlayer> player) {
-  controller = std::move(player);
+void PhoneInput::OnPlayerSpawned(PlayerControllerClient& player) {
+  controller = engine::Ref<PlayerControllerClient>(&player);
   ShowJoystick(true);
   Show(true);
 }

@@ -8,7 +8,7 @@
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/vector2.h"
-#include "game/services/i_local_player.h"
+#include "game/player/player_controller_client.h"
 #include "game/ui/match/weapon_type_sprite.h"
 #include "game/ui/panel_singleton.h"
 #include "tessel/utils/ordered_map.h"
@@ -64,7 +64,7 @@ class PhoneInput : public PanelSingleton<PhoneInput> {
   bool IsWaitingForStaminaRegen() const { return isWaitingForStaminaRegen; }
   bool LeftTapVisible() const { return leftTapVisible; }
   bool RightTapVisible() const { return rightTapVisible; }
-  const std::shared_ptr<ILocalPlayer>& Controller() const { return controller; }
+  const engine::Ref<PlayerControllerClient>& Controller() const { return controller; }
 
  protected:
   void Initialize() override;
@@ -72,14 +72,14 @@ class PhoneInput : public PanelSingleton<PhoneInput> {
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:
-  void OnPlayerSpawned(std::shared_ptr<ILocalPlayer> player);
+  void OnPlayerSpawned(PlayerControllerClient& player);
   void OnPlayerControlLost();
   void OnStaminaRegeneratedOnClientController(std::int32_t stamina);
   void PressButton(bool left);
   // The account's total kills, when a player document is loaded.
   static std::optional<std::int32_t> AccountKills();
 
-  std::shared_ptr<ILocalPlayer> controller;
+  engine::Ref<PlayerControllerClient> controller;
   bool isWaitingForStaminaRegen = false;
   Tessel::Utils::OrderedMap<WEAPON_TYPE, std::string> weaponSprites;
   bool leftTapVisible = false;

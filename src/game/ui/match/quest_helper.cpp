@@ -8,8 +8,8 @@
 #include "game/game_settings/challenge_registry.h"
 #include "game/network/game_server/challenge_manager.h"
 #include "game/network/player_account.h"
+#include "game/player/kill_stat.h"
 #include "game/services/i_challenge_texts.h"
-#include "game/services/match_player_events.h"
 #include "tessel/utils/date_time.h"
 
 namespace Vellgard {
@@ -42,19 +42,19 @@ void QuestHelper::Initialize() {
 void QuestHelper::Start() {
   ResetQuestHelper();
   engine::Ref<QuestHelper> self(this);
-  killUpdated_ = MatchPlayerEvents::OnClientKillUpdated.Add([self](std::int32_t kills) {
+  killUpdated_ = KillStat::OnClientKillUpdated.Add([self](std::int32_t kills) {
     if (QuestHelper* q = self.Get()) q->OnKillUpdated(kills);
   });
-  controlGained_ = MatchPlayerEvents::OnClientControlGained.Add([self](std::shared_ptr<ILocalPlayer> p) {
-    if (QuestHelper* q = self.Get()) q->OnClientAttached(std::move(p));
+  controlGained_ = PlayerControllerClient::OnClientControlGained.Add([self](PlayerControllerClient& p) {
+    if (QuestHelper* q = self.Get()) q->OnClientAttached(p);
   });
-  controlLost_ = MatchPlayerEvents::OnClientControlLost.Add([self] {
+  controlLost_ = PlayerControllerClient::OnClientControlLost.Add([self] {
     if (QuestHelper* q = self.Get()) q->OnClientDetached();
   });
 }
 
-void QuestHelper::OnClientAttached(std::shared_ptr<ILocalPlayer> player) {
-  controller = std::move(player);
+void QuestHelper::OnClientAttached(PlayerControllerClient& player) {
+  controller = engine::Ref<PlayerControllerClient>(&player);
   expireSeconds = -1;
   PlayerAccount* account = PlayerAccount::Instance().Get();
   if (account == nullptr || account->PlayerData() == nullptr) return;

@@ -6,8 +6,8 @@
 
 #include "engine/event.h"
 #include "engine/ref.h"
+#include "game/player/player_controller_client.h"
 #include "game/services/collectable_collision_result.h"
-#include "game/services/i_local_player.h"
 #include "game/ui/panel_singleton.h"
 #include "ui/label.h"
 
@@ -40,7 +40,7 @@ class QuestHelper : public PanelSingleton<QuestHelper> {
 
  private:
   void OnKillUpdated(std::int32_t kills);
-  void OnClientAttached(std::shared_ptr<ILocalPlayer> player);
+  void OnClientAttached(PlayerControllerClient& player);
   void OnClientDetached();
   void SetProgress(const std::string& value);
 
@@ -49,7 +49,7 @@ class QuestHelper : public PanelSingleton<QuestHelper> {
   std::int32_t goal = 0;
   float timer = -1;
   float refreshTimer = 0;
-  std::shared_ptr<ILocalPlayer> controller;
+  engine::Ref<PlayerControllerClient> controller;
   std::string taskString;
   float expireSeconds = -1;
   std::int32_t currentSeconds = 0;

@@ -13,6 +13,7 @@
 #include "game/network/root_master_server/root_request.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 #include "game/services/i_character_screen.h"
+#include "game/services/i_menu_screens.h"
 #include "game/services/i_tutorial_progress.h"
 #include "game/services/i_ui_sounds.h"
 #include "game/system/utc_clock.h"
@@ -162,7 +163,7 @@ void ShopUI::RefreshNotifications() {
 
 void ShopUI::OnClickInventory() {
   UiSounds::Get().PlayUIClick(false);
-  CharacterScreen::Get().ShowInventory();
+  MenuScreens::Get().ShowInventory();
   Show(false);
 }
 

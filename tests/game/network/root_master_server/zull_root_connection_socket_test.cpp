@@ -7,13 +7,11 @@
 #include "game/network/root_master_server/id_packet.h"
 #include "game/network/root_master_server/root_request.h"
 #include "game/network/root_master_server/zull_root_connection.h"
+#include "support/aes_key_answer.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/aes_payload_cipher.h"
-#include "tessel/zull/rsa_key_pair.h"
-#include "tessel/zull/rsa_parameters.h"
-#include "tessel/zull/utf16_le.h"
 
 namespace Vellgard {
 namespace {
@@ -43,11 +41,7 @@ class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixtu
   void OnServerMessage(IIncommingMessage& m) {
     if (m.OpCode() == Tessel::Networking::ZullOpCodes::AesKeyRequest) {
       ++keyRequests;
-      m.Respond(Tessel::MasterServer::RsaKeyPair::Encrypt(
-                    Tessel::MasterServer::RSAParameters::FromXml(m.AsString()),
-                    Tessel::MasterServer::Utf16Le::Encode(kKey)),
-                ResponseStatus::Success);
-      return;
+      return support::AnswerAesKeyRequest(m, kKey);
     }
     if (m.OpCode() != static_cast<std::int16_t>(ServerProtocolCodes::ROOT_CLIENT_STARTS_QUEST)) return;
     IDPacket asked;

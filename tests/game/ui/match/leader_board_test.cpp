@@ -3,19 +3,18 @@
 #include <cmath>
 
 #include "engine/camera.h"
+#include "game/player/player_controller_proxy.h"
 #include "game/ui/match/mini_leader_board_manager.h"
 #include "match_ui_fixture.h"
 
 namespace Vellgard {
 namespace {
 
-struct Remote final : IMatchPlayer {
-  explicit Remote(engine::Vector3 p) : position(p) {}
-  engine::Vector3 position;
+// A remote player's controller with a replicated name.
+struct Remote final : PlayerControllerProxy {
   bool HasState() const override { return true; }
   std::string PlayerName() const override { return "remote"; }
   std::int32_t Kills() const override { return 0; }
-  engine::Vector3 Position() const override { return position; }
 };
 
 class LeaderBoardTest : public ::testing::Test, public test::MatchUiFixture {
@@ -95,15 +94,16 @@ class EdgeArrowTest : public LeaderBoardTest {
     Spawn();
   }
   void AddRemote(engine::Vector3 p) {
-    remotes.push_back(std::make_shared<Remote>(p));
-    MatchPlayerEvents::OnProxyAttached.Invoke(remotes.back());
+    remotes.push_back(&engine::GameObject::Create("Remote").AddComponent<Remote>());
+    remotes.back()->transform().SetPosition(p);
+    PlayerControllerProxy::OnProxyAttached.Invoke(*remotes.back());
   }
   int ShownArrows() const {
     int shown = 0;
     for (const auto& a : board.Arrows()) shown += a->gameObject().activeSelf();
     return shown;
   }
-  std::vector<std::shared_ptr<Remote>> remotes;
+  std::vector<Remote*> remotes;
 };
 
 TEST_F(EdgeArrowTest, ArrowsShowOnlyWhileEveryNearestTargetIsOutside) {
@@ -115,7 +115,7 @@ TEST_F(EdgeArrowTest, ArrowsShowOnlyWhileEveryNearestTargetIsOutside) {
   StepFor(1.0);
   ASSERT_EQ(board.Arrows().size(), 3u);
   EXPECT_EQ(ShownArrows(), 0);
-  remotes[0]->position = {rightUp.x + 5, 0, 0};
+  remotes[0]->transform().SetPosition({rightUp.x + 5, 0, 0});
   AddRemote({-rightUp.x - 9, rightUp.y + 9, 0});
   AddRemote({60, 0, 0});  // parked outside the map: neither shown nor stopping the walk
   StepFor(1.0);
@@ -129,7 +129,7 @@ TEST_F(EdgeArrowTest, ArrowsShowOnlyWhileEveryNearestTargetIsOutside) {
   AddRemote({1, 1, 0});  // the nearest one comes into view
   StepFor(1.0);
   EXPECT_EQ(ShownArrows(), 0);
-  MatchPlayerEvents::OnClientDetached.Invoke();
+  PlayerControllerClient::OnClientDetached.Invoke();
   EXPECT_EQ(board.Players().size(), 4u);
 }
 

@@ -33,12 +33,12 @@ TEST_F(MatchEntry, DeathScreenCollectsTheChestAndLeavesTheMatch) {
   MatchPanels panels = MatchPanels::Build();
   engine.Step(kFrame);
 
-  auto player = std::make_shared<test::FakePlayer>();
-  MatchPlayerEvents::OnClientAttached.Invoke(player);
-  MatchPlayerEvents::OnClientControlGained.Invoke(player);
+  auto& player = engine::GameObject::Create("Player").AddComponent<test::FakePlayer>();
+  PlayerControllerClient::OnClientAttached.Invoke(player);
+  PlayerControllerClient::OnClientControlGained.Invoke(player);
   panels.gameLog->AddLog("Second Viking", "Ragnar", GameLogType::Death);
   panels.levelManager->UpdateTime(40);
-  MatchPlayerEvents::OnClientControlLost.Invoke();
+  PlayerControllerClient::OnClientControlLost.Invoke();
   panels.dyingManager->ShowDeath({2, 9, 14});
 
   auto connections = gameServer.Connections();

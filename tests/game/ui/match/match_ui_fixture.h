@@ -13,6 +13,7 @@
 #include "game/game_settings/treasure_registry.h"
 #include "game/network/player_account.h"
 #include "game/player/game_actions/game_action_list_registry.h"
+#include "game/player/player_controller_client.h"
 #include "game/services/i_controls_help.h"
 #include "game/services/i_interstitial_ads.h"
 #include "game/services/i_map_level.h"
@@ -22,7 +23,6 @@
 #include "game/services/i_top_players.h"
 #include "game/services/i_treasure_reveal.h"
 #include "game/services/i_ui_sounds.h"
-#include "game/services/match_player_events.h"
 #include "game/ui/back_key_stack.h"
 #include "game/ui/match/match_interface_service.h"
 #include "game/ui/match/match_panels.h"
@@ -33,11 +33,11 @@
 
 namespace Vellgard::test {
 
-// The local player as the match would hand it out.
-struct FakePlayer final : ILocalPlayer {
+// The local player's controller with its replicated name and kills set by the test, counting
+// the attack presses that reach it.
+struct FakePlayer final : PlayerControllerClient {
   std::string name = "Ragnar";
   std::int32_t kills = 0;
-  engine::Vector3 position;
   bool hasState = true;
   int leftClicks = 0;
   int rightClicks = 0;
@@ -45,7 +45,6 @@ struct FakePlayer final : ILocalPlayer {
   bool HasState() const override { return hasState; }
   std::string PlayerName() const override { return name; }
   std::int32_t Kills() const override { return kills; }
-  engine::Vector3 Position() const override { return position; }
   void OnLeftButtonClicked() override { ++leftClicks; }
   void OnRightButtonClicked() override { ++rightClicks; }
 };
@@ -157,8 +156,8 @@ class MatchUiFixture {
   }
   // The local player gains control (and attaches) with the fake controller.
   void Spawn() {
-    MatchPlayerEvents::OnClientAttached.Invoke(player);
-    MatchPlayerEvents::OnClientControlGained.Invoke(player);
+    PlayerControllerClient::OnClientAttached.Invoke(*player);
+    PlayerControllerClient::OnClientControlGained.Invoke(*player);
   }
   static void TapOn(const engine::GameObject& widget) {
     ui::EventSystem::Tap(widget.GetComponent<ui::RectTransform>()->WorldRect().center());
@@ -169,7 +168,7 @@ class MatchUiFixture {
   support::TempDir dir;
   platform::StoredSettings settings;
   std::shared_ptr<Services> services = std::make_shared<Services>();
-  std::shared_ptr<FakePlayer> player = std::make_shared<FakePlayer>();
+  FakePlayer* player = &engine::GameObject::Create("Player").AddComponent<FakePlayer>();
   PlayerAccount* account = nullptr;
   std::shared_ptr<PlayerDbEntry> document;
   MatchPanels panels;

@@ -60,7 +60,7 @@ TEST_F(PhoneInputTest, BeginnersSeeHintsUntilTheyPressEachButton) {
     EXPECT_EQ(controls.RightTapVisible(), beginner);
     controls.OnMoved();
     EXPECT_FALSE(controls.joystickAnimator->enabled());
-    MatchPlayerEvents::OnClientControlLost.Invoke();
+    PlayerControllerClient::OnClientControlLost.Invoke();
     EXPECT_FALSE(controls.IsVisible());
   }
 }
@@ -76,7 +76,7 @@ TEST_F(PhoneInputTest, PressesReachTheControllerAndAreNotClosableByBack) {
 
 TEST_F(PhoneInputTest, StaminaHighlightIsOneShotAndSurvivesAPressWhileArmed) {
   Spawn();
-  auto& stamina = MatchPlayerEvents::OnStaminaRegeneratedOnClientController;
+  auto& stamina = StaminaStat::OnStaminaRegeneratedOnClientController;
   controls.WaitForStaminaRegen();
   controls.WaitForStaminaRegen();
   controls.OnClickLeftButton();  // switches the highlight off but keeps the wait armed
@@ -144,7 +144,7 @@ TEST_F(PhoneInputTest, KeyboardAndMouseDriveTheControlsThroughTheInputQueue) {
 namespace Vellgard {
 namespace {
 
-// The match's own controller events reach the panels with one player object per controller.
+// The match's own controller events reach the panels, which hold the controllers themselves.
 TEST_F(PhoneInputTest, TheMatchsControllerEventsReachThePanels) {
   auto& controller = engine::GameObject::Create("player").AddComponent<PlayerControllerClient>();
   auto& remote = engine::GameObject::Create("remote").AddComponent<PlayerControllerProxy>();
@@ -154,7 +154,8 @@ TEST_F(PhoneInputTest, TheMatchsControllerEventsReachThePanels) {
   EXPECT_TRUE(controls.IsVisible());
   EXPECT_TRUE(panels.gameLog->IsVisible());
   ASSERT_EQ(panels.leaderBoard->Players().size(), 2u);
-  EXPECT_EQ(panels.leaderBoard->Players()[0].get(), controls.Controller().get());
+  EXPECT_EQ(panels.leaderBoard->Players()[0].Get(), controls.Controller().Get());
+  EXPECT_EQ(panels.leaderBoard->Players()[1].Get(), &remote);
   PlayerControllerProxy::OnProxyDetached.Invoke(remote);
   PlayerControllerClient::OnClientDetached.Invoke();
   EXPECT_TRUE(panels.leaderBoard->Players().empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/player/kill_stat.h"
 #include "match_ui_fixture.h"
 #include "support/log_lines.h"
 
@@ -58,7 +59,7 @@ TEST_F(QuestHelperTest, ObjectivesChooseWhatIsCountedAndTheGoal) {
     SCOPED_TRACE(c.text);
     tracker.ResetQuestHelper();
     Challenge(c.objective, c.value, c.events, CHALLENGE_CONDITION::None, 3600, c.progress);
-    MatchPlayerEvents::OnClientControlGained.Invoke(player);
+    PlayerControllerClient::OnClientControlGained.Invoke(*player);
     EXPECT_TRUE(tracker.IsVisible());
     EXPECT_EQ(tracker.ListeningEvent(), c.tracked);
     EXPECT_EQ(tracker.Goal(), c.goal);
@@ -70,9 +71,9 @@ TEST_F(QuestHelperTest, ObjectivesChooseWhatIsCountedAndTheGoal) {
 TEST_F(QuestHelperTest, KillsAndPickupsCountTowardDone) {
   Challenge(CHALLENGE_OBJECTIVE::Kills, 10, {}, CHALLENGE_CONDITION::None, 3600, 7);
   Spawn();
-  MatchPlayerEvents::OnClientKillUpdated.Invoke(2);
+  KillStat::OnClientKillUpdated.Invoke(2);
   EXPECT_EQ(Progress(), "9 / 10");
-  MatchPlayerEvents::OnClientKillUpdated.Invoke(3);
+  KillStat::OnClientKillUpdated.Invoke(3);
   EXPECT_EQ(Progress(), "<color=green>DONE</color>");
 
   tracker.ResetQuestHelper();
@@ -83,7 +84,7 @@ TEST_F(QuestHelperTest, KillsAndPickupsCountTowardDone) {
   EXPECT_EQ(Progress(), "0 / 10");
   tracker.OnRuntimeCollectibleCollected(CollectableCollisionResult::Mushrooms);
   EXPECT_EQ(Progress(), "1 / 10");
-  MatchPlayerEvents::OnClientControlLost.Invoke();
+  PlayerControllerClient::OnClientControlLost.Invoke();
   tracker.OnRuntimeCollectibleCollected(CollectableCollisionResult::Mushrooms);
   EXPECT_EQ(Progress(), "1 / 10");
 }
@@ -111,7 +112,7 @@ TEST_F(QuestHelperTest, TheLastHundredSecondsCountDownToExpired) {
   StepFor(100.0);
   EXPECT_EQ(Progress(), "<color=red>EXPIRED</color>");
   EXPECT_EQ(Task(), "Task");
-  MatchPlayerEvents::OnClientKillUpdated.Invoke(9);
+  KillStat::OnClientKillUpdated.Invoke(9);
   EXPECT_EQ(Progress(), "<color=red>EXPIRED</color>");
 }
 
@@ -128,7 +129,7 @@ TEST_F(QuestHelperTest, ExpiredOrConditionedChallengesShowNoProgress) {
   EXPECT_TRUE(tracker.IsVisible());
   EXPECT_EQ(Task(), "Task <color=red>Conditions not met.</color>");
   EXPECT_EQ(Progress(), "");
-  MatchPlayerEvents::OnClientKillUpdated.Invoke(3);
+  KillStat::OnClientKillUpdated.Invoke(3);
   EXPECT_EQ(Progress(), "");
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/network/kill_reward_registry.h"
 #include "game/network/root_master_server/player_name_packet.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/ui/tutorial_arrow.h"
@@ -21,24 +22,33 @@ TEST_F(CharacterHubTest, ShowingRefreshesEveryWidgetInOrderAndFalseDoesNothing) 
   TutorialManager::SetStage(TUTORIAL_STAGE::Done);
   world.account->SetPlayer(MenuFixture::Player());
   world.hub->calls.clear();
+  world.shared.log->calls.clear();
   world.Document().Name = "Astrid";
   world.Document().Kills = 42;
   world.menu.character->Show(false);
   EXPECT_TRUE(world.hub->calls.empty());
+  EXPECT_TRUE(world.shared.log->calls.empty());
   EXPECT_EQ(world.menu.playerButton->nameText->text(), "");
 
   for (int showing = 1; showing <= 2; ++showing) {
     world.hub->calls.clear();
+    world.shared.log->calls.clear();
     world.menu.character->Show(true);
-    EXPECT_EQ(world.hub->calls, (std::vector<std::string>{"funds", "kill reward", "daily button",
-                                                          "shop badges", "challenge badges"}));
+    EXPECT_EQ(world.hub->calls, (std::vector<std::string>{"funds", "daily button", "challenge badges"}));
+    EXPECT_EQ(world.shared.log->calls, std::vector<std::string>{"shop badges"});
   }
+  // The hub's kill-reward bar rests at the account's kills toward the next milestone.
+  const auto next = KillRewardRegistry::GetNextKillReward(42);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(world.menu.character->killRewardUI->text->text(), "42/" + std::to_string(next->KillsRequired));
   EXPECT_EQ(world.menu.playerButton->nameText->text(), "Astrid");
   EXPECT_EQ(world.menu.playerButton->killText->text(), "42");
   // The equipment screen was set up from the document.
   EXPECT_TRUE(world.menu.equipment.inventory->IsItemEquipped(ITEM_TYPE::MAIN_WEAPON, 40));
-  EXPECT_EQ(world.menu.preview->mainWeaponImage->sprite,
-            world.Item(ITEM_TYPE::MAIN_WEAPON, 40)->ItemSettings->Sprite());
+  // The preview's body wears it, drawn as a player's.
+  const auto weapon = world.menu.preview->renderManager->WeaponRenderer()->sprite();
+  ASSERT_NE(weapon, nullptr);
+  EXPECT_EQ(weapon->name(), world.Item(ITEM_TYPE::MAIN_WEAPON, 40)->ItemSettings->Sprite());
 }
 
 TEST_F(CharacterHubTest, APlayersNameIsShownLiterally) {
@@ -133,12 +143,22 @@ TEST_F(CharacterHubTest, PreviewAttacksUseTheWeaponsBlueprints) {
       preview.PlayMainAttack();
     }
     EXPECT_EQ(preview.attackStarted(), c.plays) << c.main << "/" << c.off;
+    ASSERT_NE(preview.Animation(), nullptr);
+    const auto played =
+        preview.Animation()->OverrideController()->Get(AnimationController::attack1AnimationName);
     if (c.plays) {
-      EXPECT_EQ(preview.StartedAttack()->mirrored, c.mirrored);
+      // The weapon's own clip goes into the attack slot of the body's animator, mirrored for the off hand.
+      ASSERT_NE(played, nullptr);
+      EXPECT_EQ(played->name.ends_with("_Mirrored"), c.mirrored) << played->name;
     }
-    // The trigger is held for one fixed frame.
-    world.Step(0.1);
+    EXPECT_EQ(preview.animator->GetBool("Attack1"), c.plays);
+    // The trigger is held for one fixed frame, in which the body's animator takes the attack.
+    world.Step(1.0 / 30);
     EXPECT_FALSE(preview.attackStarted());
+    EXPECT_FALSE(preview.animator->GetBool("Attack1"));
+    EXPECT_EQ(preview.animator->IsInState("Attack"), c.plays);
+    for (int frame = 0; frame < 40; ++frame) world.Step(1.0 / 30);
+    EXPECT_TRUE(preview.animator->IsInState("Idle")) << "the attack ends on its own";
   }
 }
 

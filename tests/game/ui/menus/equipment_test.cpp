@@ -119,7 +119,7 @@ TEST_F(EquipmentTest, ATwoHandedMainWeaponClearsTheOffHandEverywhere) {
   EXPECT_EQ(world.Document().Inventory->MainWeapon, 3);
   EXPECT_EQ(world.Document().Inventory->OffHandWeapon, 0);
   EXPECT_EQ(inventory().ActiveSlot(ITEM_TYPE::OFF_HAND_WEAPON), nullptr);
-  EXPECT_FALSE(world.menu.preview->offHandWeaponImage->enabled());
+  EXPECT_EQ(world.menu.preview->renderManager->OffHandRenderer()->sprite(), nullptr);
   EXPECT_EQ(Toast(), "Equipped");
   // Its special ability is the second damage.
   EXPECT_GT(inventory().OffHandDamage(), 0);

@@ -7,6 +7,7 @@
 
 #include "../shared_panels_fixture.h"
 #include "engine/game_object.h"
+#include "game/game_settings/animation_registry.h"
 #include "game/game_settings/blueprint_importer.h"
 #include "game/game_settings/item_registry.h"
 #include "game/game_settings/sprite_registry.h"
@@ -30,9 +31,7 @@ namespace Vellgard::test {
 struct HubLog : IHubScreens {
   std::vector<std::string> calls;
   void RefreshFunds() override { calls.push_back("funds"); }
-  void SetKillReward() override { calls.push_back("kill reward"); }
   void RefreshDailyRewardButton() override { calls.push_back("daily button"); }
-  void RefreshShopNotifications() override { calls.push_back("shop badges"); }
   void RefreshChallengesNotifications() override { calls.push_back("challenge badges"); }
   void ShowChallenges() override { calls.push_back("challenges"); }
   void LoadNShowRanking() override { calls.push_back("ranking"); }
@@ -61,6 +60,7 @@ class MenuFixture {
     LoadingOverlay::Set(std::make_shared<LoadingOverlayService>());
     auto& services = engine::GameObject::Create("Services");
     services.AddComponent<BlueprintImporter>();
+    services.AddComponent<AnimationRegistry>();
     registry = engine::Ref<ItemRegistry>(&services.AddComponent<ItemRegistry>());
     services.AddComponent<SpriteRegistry>();
     account = engine::Ref<PlayerAccount>(&services.AddComponent<PlayerAccount>());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "game/ui/valhalla_instructions.h"
@@ -50,7 +51,9 @@ class MenuScreensRender : public testing::TestWithParam<WindowSize> {
   void Shot(const std::string& name) {
     world->Step();
     const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-    EXPECT_TRUE(support::Screenshot(window->renderer(), "menu_" + name + "_" + size + ".png"));
+    // The world under the canvases: the character preview's camera draws its body there.
+    EXPECT_TRUE(support::Screenshot(window->renderer(), "menu_" + name + "_" + size + ".png",
+                                    [&] { engine::sdl::SdlWorldRenderer(window->renderer()).Render(); }));
   }
 
   std::unique_ptr<engine::sdl::SdlWindow> window;
@@ -74,6 +77,7 @@ TEST_P(MenuScreensRender, EveryScreenFitsTheWindow) {
                              &menu.menu->settingsButton, &menu.menu->helpButton})
     ExpectInside(*button);
   ExpectInside(menu.playerButton);
+  ExpectInside(menu.character->killRewardUI);
   ExpectInside(menu.tutorial->hintPanel->transform().gameObject());
   ExpectInside(menu.arrow->arrowGO->transform().gameObject());
   Shot("hub");
