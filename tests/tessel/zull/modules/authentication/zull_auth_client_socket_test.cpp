@@ -9,8 +9,8 @@
 #include "game/network/master_server_generic/auth_client_game_services.h"
 #include "game/services/i_loading_overlay.h"
 #include "platform/config.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/utils/document_id.h"
 #include "tessel/zull/aes_payload_cipher.h"
@@ -45,10 +45,9 @@ enum class Payload { Document, Text, NotEncrypted, EncryptedGarbage };
 enum class KeyReply { Valid, Random, Short, Long, Empty, Failed, None };
 
 // The login against a server that answers the key exchange and then as each case says.
-class AuthClientLogin : public Networking::Testing::SocketFixture {
+class AuthClientLogin : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     Vellgard::InstallAuthClientServices();
     AuthClientServices::Current().ConnectToRootMasterServer = [this] { ++reconnects; };
     overlay = std::make_shared<RecordingOverlay>();
@@ -192,7 +191,7 @@ TEST_F(AuthClientLogin, AnUnknownStatusIsLoggedByItsNumberWithoutTheReplysBytes)
   auth.AutoLogIn("", "", "1.0", "h", [&](bool, const auto&, const auto&) { done = true; });
   ASSERT_TRUE(Pump([&] { return done; }));
   bool statusLogged = false;
-  for (const auto& line : logs.console) {
+  for (const auto& line : console.Texts()) {
     statusLogged |= line.find("unknown reply status 99") != std::string::npos;
     EXPECT_EQ(line.find(text), std::string::npos) << line;
   }
@@ -210,7 +209,7 @@ TEST_F(AuthClientLogin, FailedKeyExchangesEndWithTheirTextAndRetry) {
       SCOPED_TRACE(std::string(name) + (create ? " (create)" : " (log in)"));
       keyReply = reply;
       overlay->shown.reset();
-      logs.console.clear();
+      console.lines.clear();
       auto socket = Connected();
       ZullAuthClient auth(socket);
       std::optional<std::string> message;
@@ -231,8 +230,7 @@ TEST_F(AuthClientLogin, FailedKeyExchangesEndWithTheirTextAndRetry) {
       EXPECT_EQ(overlay->shown, text);
       EXPECT_EQ(overlay->label, "Retry");
       EXPECT_FALSE(auth.IsLoggingIn());
-      EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(),
-                              [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+      EXPECT_TRUE(console.Has(text));
       EXPECT_EQ(logins, 0);
       socket->Disconnect();
     }
