@@ -12,7 +12,6 @@ struct Zull::State {
     Helper = std::make_unique<ZullHelper>();
     Connection = Advanced->ClientSocketFactory();
     Client = std::make_unique<ZullClient>(Connection);
-    Server = std::make_unique<ZullServer>(Connection);
     Security = std::make_unique<ZullSecurity>(Connection);
     Create = std::make_unique<ZullCreate>();
     Concurrency = std::make_unique<ZullConcurrency>();
@@ -22,7 +21,6 @@ struct Zull::State {
   std::shared_ptr<Networking::IClientSocket> Connection;
   std::unique_ptr<ZullAdvancedSettings> Advanced;
   std::unique_ptr<ZullClient> Client;
-  std::unique_ptr<ZullServer> Server;
   std::unique_ptr<ZullConcurrency> Concurrency;
   std::unique_ptr<ZullCreate> Create;
   std::unique_ptr<ZullHelper> Helper;
@@ -56,7 +54,6 @@ void Zull::ResetAllConnections() {
 const std::shared_ptr<Networking::IClientSocket>& Zull::Connection() { return Current().Connection; }
 ZullAdvancedSettings& Zull::Advanced() { return *Current().Advanced; }
 ZullClient& Zull::Client() { return *Current().Client; }
-ZullServer& Zull::Server() { return *Current().Server; }
 ZullConcurrency& Zull::Concurrency() { return *Current().Concurrency; }
 ZullCreate& Zull::Create() { return *Current().Create; }
 ZullHelper& Zull::Helper() { return *Current().Helper; }

@@ -15,13 +15,12 @@
 #include "tessel/zull/zull_helper.h"
 #include "tessel/zull/zull_runtime.h"
 #include "tessel/zull/zull_security.h"
-#include "tessel/zull/zull_server.h"
 
 namespace Tessel::MasterServer {
 
 // The package's hub: its factories, its own connection (used by the package's account and
-// lobby windows) with the API sets on it, the options, the event channel. Built on first
-// use; it never connects by itself. Main thread only.
+// lobby windows) with the client API set on it (a server builds its own server set), the options, the event
+// channel. Built on first use; it never connects by itself. Main thread only.
 class Zull {
  public:
   static constexpr const char* Version = "V2.0.2";
@@ -29,7 +28,6 @@ class Zull {
   static const std::shared_ptr<Networking::IClientSocket>& Connection();
   static ZullAdvancedSettings& Advanced();
   static ZullClient& Client();
-  static ZullServer& Server();
   static ZullConcurrency& Concurrency();
   static ZullCreate& Create();
   static ZullHelper& Helper();

@@ -23,7 +23,9 @@ using Networking::IPeer;
 using Networking::ResponseStatus;
 using Networking::ZullOpCodes;
 
-struct ZullSecurity::EncryptionData {
+namespace {
+
+struct EncryptionData {
   explicit EncryptionData(int bits) : ClientsCsp(bits), ClientsPublicKey(ClientsCsp.PublicParameters()) {}
 
   std::optional<std::string> ClientAesKey;
@@ -34,14 +36,12 @@ struct ZullSecurity::EncryptionData {
   bool removed = false;
 };
 
-struct ZullSecurity::Entry {
+struct Entry {
   const IClientSocket* key;
   std::weak_ptr<IClientSocket> connection;
   std::shared_ptr<EncryptionData> data;
   engine::Subscription disconnected;
 };
-
-namespace {
 
 constexpr const char* kSaltSetting = "aesSalt";
 
@@ -53,11 +53,57 @@ bool IsValidSalt(const std::string& salt) {
 
 }  // namespace
 
+struct ZullSecurity::State : std::enable_shared_from_this<State> {
+  std::vector<Entry> encryptionData;
+  int32_t currentPermissionLevel = 0;
+  engine::Event<> permissionsLevelChanged;
+
+  // A reply still on its way for a key of this facade finds nothing.
+  ~State() {
+    for (Entry& entry : encryptionData) entry.data->removed = true;
+  }
+
+  Entry* Find(const IClientSocket* connection) {
+    for (Entry& entry : encryptionData)
+      if (entry.key == connection) return &entry;
+    return nullptr;
+  }
+
+  Entry& AddEntry(const std::shared_ptr<IClientSocket>& connection, int32_t rsaKeySize) {
+    auto data = std::make_shared<EncryptionData>(rsaKeySize);
+    data->peer = connection->Peer();
+    auto token = connection->Disconnected().Add([weak = weak_from_this()] {
+      if (auto state = weak.lock()) state->OnDisconnected();
+    });
+    encryptionData.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
+    return encryptionData.back();
+  }
+
+  void RemoveEntry(const IClientSocket* connection) {
+    auto it = std::find_if(encryptionData.begin(), encryptionData.end(),
+                           [&](const Entry& entry) { return entry.key == connection; });
+    if (it == encryptionData.end()) return;
+    it->data->removed = true;
+    encryptionData.erase(it);
+  }
+
+  void OnDisconnected() {
+    std::vector<const IClientSocket*> dropped;
+    for (const Entry& entry : encryptionData) {
+      auto connection = entry.connection.lock();
+      if (!connection || !connection->IsConnected()) dropped.push_back(entry.key);
+    }
+    for (const IClientSocket* connection : dropped) RemoveEntry(connection);
+  }
+};
+
 ZullSecurity::ZullSecurity(std::shared_ptr<IClientSocket> connection)
     : ZullSecurity(std::move(connection), platform::Config::Default().AesSalt()) {}
 
 ZullSecurity::ZullSecurity(std::shared_ptr<IClientSocket> connection, std::string salt)
-    : ZullBaseClient(std::move(connection)), self_(std::make_shared<ZullSecurity*>(this)) {
+    : ZullBaseClient(std::move(connection)),
+      state_(std::make_shared<State>()),
+      PermissionsLevelChanged(state_->permissionsLevelChanged) {
   if (IsValidSalt(salt)) {
     cipher_.emplace(std::vector<uint8_t>(salt.begin(), salt.end()));
   } else {
@@ -71,12 +117,9 @@ ZullSecurity::ZullSecurity(std::shared_ptr<IClientSocket> connection, std::strin
   }
 }
 
-ZullSecurity::~ZullSecurity() {
-  *self_ = nullptr;
-  for (Entry& entry : encryptionData_) {
-    entry.data->removed = true;
-  }
-}
+ZullSecurity::~ZullSecurity() = default;
+
+int32_t ZullSecurity::CurrentPermissionLevel() const { return state_->currentPermissionLevel; }
 
 const AesPayloadCipher& ZullSecurity::Cipher() const {
   if (!cipher_)
@@ -85,11 +128,13 @@ const AesPayloadCipher& ZullSecurity::Cipher() const {
   return *cipher_;
 }
 
-std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data, std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::EncryptAES(std::span<const uint8_t> data,
+                                              std::string_view sharedSecret) const {
   return Cipher().Encrypt(data, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted, std::string_view sharedSecret) const {
+std::vector<uint8_t> ZullSecurity::DecryptAES(std::span<const uint8_t> encrypted,
+                                              std::string_view sharedSecret) const {
   return Cipher().Decrypt(encrypted, sharedSecret);
 }
 
@@ -101,43 +146,10 @@ std::string ZullSecurity::DecryptStringAES(std::string_view cipherText, std::str
   return Cipher().DecryptString(cipherText, sharedSecret);
 }
 
-std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt, int iterations,
-                                          int outputBytes) {
+std::vector<uint8_t> ZullSecurity::PBKDF2(std::string_view password, std::span<const uint8_t> salt,
+                                          int iterations, int outputBytes) {
   return Pbkdf2::Derive(std::span(reinterpret_cast<const uint8_t*>(password.data()), password.size()), salt,
                         iterations, outputBytes);
-}
-
-ZullSecurity::Entry* ZullSecurity::Find(const IClientSocket* connection) {
-  for (Entry& entry : encryptionData_)
-    if (entry.key == connection) return &entry;
-  return nullptr;
-}
-
-ZullSecurity::Entry& ZullSecurity::AddEntry(const std::shared_ptr<IClientSocket>& connection) {
-  auto data = std::make_shared<EncryptionData>(rsaKeySize_);
-  data->peer = connection->Peer();
-  auto token = connection->Disconnected().Add([self = self_] {
-    if (*self) (*self)->OnDisconnected();
-  });
-  encryptionData_.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
-  return encryptionData_.back();
-}
-
-void ZullSecurity::RemoveEntry(const IClientSocket* connection) {
-  auto it = std::find_if(encryptionData_.begin(), encryptionData_.end(),
-                         [&](const Entry& entry) { return entry.key == connection; });
-  if (it == encryptionData_.end()) return;
-  it->data->removed = true;
-  encryptionData_.erase(it);
-}
-
-void ZullSecurity::OnDisconnected() {
-  std::vector<const IClientSocket*> dropped;
-  for (const Entry& entry : encryptionData_) {
-    auto connection = entry.connection.lock();
-    if (!connection || !connection->IsConnected()) dropped.push_back(entry.key);
-  }
-  for (const IClientSocket* connection : dropped) RemoveEntry(connection);
 }
 
 void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<IClientSocket>& connection) {
@@ -145,13 +157,13 @@ void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<ICli
     callback(std::nullopt);
     return;
   }
-  Entry* entry = Find(connection.get());
+  Entry* entry = state_->Find(connection.get());
   // A key obtained on an earlier peer of this connection must not encrypt for the new one.
   if (entry && (entry->connection.lock() != connection || entry->data->peer.lock() != connection->Peer())) {
-    RemoveEntry(connection.get());
+    state_->RemoveEntry(connection.get());
     entry = nullptr;
   }
-  if (!entry) entry = &AddEntry(connection);
+  if (!entry) entry = &state_->AddEntry(connection, rsaKeySize_);
   std::shared_ptr<EncryptionData> data = entry->data;
   if (data->ClientAesKey) {
     callback(data->ClientAesKey);
@@ -160,7 +172,8 @@ void ZullSecurity::GetAesKey(AesKeyCallback callback, const std::shared_ptr<ICli
 
   connection->SendMessage(
       ZullOpCodes::AesKeyRequest, data->ClientsPublicKey.ToXml(),
-      [data, callback = std::move(callback)](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+      [data, callback = std::move(callback)](ResponseStatus status,
+                                             const std::shared_ptr<IIncommingMessage>& response) {
         // A dropped entry's key belonged to a peer that is gone.
         if (data->removed) {
           callback(std::nullopt);
@@ -194,21 +207,20 @@ void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLeve
 
 void ZullSecurity::RequestPermissionLevel(const std::string& key, PermissionLevelCallback callback,
                                           const std::shared_ptr<IClientSocket>& connection) {
-  connection->SendMessage(
-      ZullOpCodes::RequestPermissionLevel, std::string_view(key),
-      [self = self_, callback = std::move(callback)](ResponseStatus status,
-                                                     const std::shared_ptr<IIncommingMessage>& response) {
-        if (status != ResponseStatus::Success) {
-          callback(std::nullopt, ReplyText(response));
-          return;
-        }
-        int32_t level = response->AsInt();
-        if (*self) {
-          (*self)->currentPermissionLevel_ = level;
-          (*self)->PermissionsLevelChanged.Invoke();
-        }
-        callback(level, std::nullopt);
-      });
+  connection->SendMessage(ZullOpCodes::RequestPermissionLevel, std::string_view(key),
+                          [weak = std::weak_ptr<State>(state_), callback = std::move(callback)](
+                              ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+                            if (status != ResponseStatus::Success) {
+                              callback(std::nullopt, ReplyText(response));
+                              return;
+                            }
+                            int32_t level = response->AsInt();
+                            if (auto state = weak.lock()) {
+                              state->currentPermissionLevel = level;
+                              state->permissionsLevelChanged.Invoke();
+                            }
+                            callback(level, std::nullopt);
+                          });
 }
 
 }  // namespace Tessel::MasterServer

@@ -24,6 +24,11 @@ using PermissionLevelCallback =
 // forgotten when the connection drops or makes a new peer (every connect and reconnect).
 // Main thread only, except the stateless Encrypt/Decrypt forms.
 class ZullSecurity : public ZullBaseClient {
+  // What replies and the connections' events touch; they hold it weakly, as they may come
+  // after this facade is gone.
+  struct State;
+  std::shared_ptr<State> state_;
+
  public:
   using AesKeyCallback = std::function<void(const std::optional<std::string>& key)>;
 
@@ -41,8 +46,8 @@ class ZullSecurity : public ZullBaseClient {
 
   int32_t RsaKeySize() const { return rsaKeySize_; }
   void SetRsaKeySize(int32_t bits) { rsaKeySize_ = bits; }
-  int32_t CurrentPermissionLevel() const { return currentPermissionLevel_; }
-  engine::Event<> PermissionsLevelChanged;
+  int32_t CurrentPermissionLevel() const;
+  engine::Event<>& PermissionsLevelChanged;
 
   // The connection's key text, or nothing when none could be obtained. At once when the
   // key is known, otherwise when the reply arrives.
@@ -69,21 +74,10 @@ class ZullSecurity : public ZullBaseClient {
   }
 
  private:
-  struct EncryptionData;
-  struct Entry;
-
   const AesPayloadCipher& Cipher() const;
-  Entry* Find(const Networking::IClientSocket* connection);
-  Entry& AddEntry(const std::shared_ptr<Networking::IClientSocket>& connection);
-  void RemoveEntry(const Networking::IClientSocket* connection);
-  void OnDisconnected();
 
   int32_t rsaKeySize_ = 512;
   std::optional<AesPayloadCipher> cipher_;
-  std::vector<Entry> encryptionData_;
-  int32_t currentPermissionLevel_ = 0;
-  // Read by reply callbacks, which may run after this facade is gone.
-  std::shared_ptr<ZullSecurity*> self_;
 };
 
 }  // namespace Tessel::MasterServer

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "game/client/store_and_rating_start_up.h"
 #include "game/game_settings/challenge_registry.h"
 #include "game/game_settings/treasure_registry.h"
+#include "game/network/master_server_generic/auth_client_game_services.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/ui/challenges/active_challenge_ui.h"
 #include "game/ui/challenges/challenges_templates.h"
@@ -42,9 +44,9 @@ class MenuRequests : public testing::Test {
     bool answered = false;
     DynamicZull::Root().Client->Auth->LogIn(
         Tessel::MasterServer::ZullAuthClient::LoginData("", "", "1.0", "hash"),
-        [&](bool ok, const std::optional<std::string>&, std::shared_ptr<PlayerDbEntry> document) {
+        [&](bool ok, const std::optional<std::string>&, std::optional<std::vector<uint8_t>> document) {
           answered = true;
-          if (ok) player = std::move(document);
+          if (ok) player = ReadPlayerDocument(*document);
         });
     ASSERT_TRUE(Pump([&] { return answered; }));
     ASSERT_NE(player, nullptr);

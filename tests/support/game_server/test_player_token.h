@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/network/client/player_data_token.h"
+#include "schema/player_data_token.h"
 
 namespace testsupport {
 

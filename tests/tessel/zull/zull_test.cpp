@@ -18,8 +18,6 @@ TEST(Zull, BuildsItsApiSetsOnOneUnconnectedConnection) {
   EXPECT_EQ(Zull::Client().Rooms->Connection(), connection);
   EXPECT_EQ(Zull::Client().Lobbies->Connection(), connection);
   EXPECT_EQ(Zull::Client().Profiles->Connection(), connection);
-  EXPECT_EQ(Zull::Server().Profiles->Connection(), connection);
-  EXPECT_EQ(Zull::Server().Connection(), connection);
   EXPECT_EQ(Zull::Security().Connection(), connection);
   EXPECT_EQ(Zull::Events().Name(), "default");
   EXPECT_EQ(std::string(Zull::Version), "V2.0.2");

@@ -1,8 +1,12 @@
 #include "game/network/client/client_requests_master_server.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "game/client/current_client_version.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/data_packets/player_db_entry.h"
+#include "game/network/master_server_generic/auth_client_game_services.h"
 #include "game/network/master_server_generic/authentication_manager.h"
 #include "game/network/master_server_generic/dynamic_connection_to_master.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
@@ -57,10 +61,12 @@ void ClientRequestsMasterServer::AutoLogin(const std::string& id, const std::str
   engine::Ref<ClientRequestsMasterServer> self(this);
   DynamicZull::Root().Client->Auth->AutoLogIn(
       id, playGamesID, clientVersion, clientVersionHash,
-      [self](bool successful, const std::optional<std::string>&, std::shared_ptr<PlayerDbEntry> playerData) {
-        // A failure has its overlay from the account client already.
-        if (!successful) return;
-        if (auto* c = self.Get()) c->OnPlayerLoadedDone(std::move(playerData));
+      [self](bool successful, const std::optional<std::string>&,
+             std::optional<std::vector<uint8_t>> playerData) {
+        // A failure has its overlay from the account client already; a success brings bytes
+        // that the account client has checked read as a document.
+        if (!successful || !playerData) return;
+        if (auto* c = self.Get()) c->OnPlayerLoadedDone(ReadPlayerDocument(*playerData));
       });
 }
 

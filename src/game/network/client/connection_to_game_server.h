@@ -9,10 +9,10 @@
 #include "engine/behaviour.h"
 #include "engine/game_object.h"
 #include "engine/ref.h"
-#include "game/network/client/player_data_token.h"
 #include "replication/client.h"
 #include "replication/endpoint.h"
 #include "replication/runtime_settings.h"
+#include "schema/player_data_token.h"
 
 namespace Vellgard {
 

@@ -1,9 +1,9 @@
 #include "game/network/client/player_token_callbacks.h"
 
-#include "game/network/client/match_entry_failure.h"
-#include "game/network/client/player_data_token.h"
 #include "base/slog/log.h"
+#include "game/network/client/match_entry_failure.h"
 #include "replication/runtime.h"
+#include "schema/player_data_token.h"
 
 namespace Vellgard {
 

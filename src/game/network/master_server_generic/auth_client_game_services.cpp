@@ -1,5 +1,7 @@
 #include "game/network/master_server_generic/auth_client_game_services.h"
 
+#include <exception>
+
 #include "game/get_external_ip_address.h"
 #include "game/network/data_packets/player_db_entry.h"
 #include "game/network/master_server_generic/authentication_manager.h"
@@ -9,23 +11,35 @@
 
 namespace Vellgard {
 
+std::shared_ptr<PlayerDbEntry> ReadPlayerDocument(std::span<const uint8_t> bytes) {
+  auto player = std::make_shared<PlayerDbEntry>();
+  Tessel::Networking::SerializablePacket::FromBytes(bytes, *player);
+  return player;
+}
+
 void InstallAuthClientServices() {
   auto& services = Tessel::MasterServer::AuthClientServices::Current();
-  services.ReadPlayerData = [](std::span<const uint8_t> bytes) {
-    auto player = std::make_shared<PlayerDbEntry>();
-    Tessel::Networking::SerializablePacket::FromBytes(bytes, *player);
-    return player;
+  services.IsPlayerData = [](std::span<const uint8_t> bytes) {
+    try {
+      ReadPlayerDocument(bytes);
+      return true;
+    } catch (const std::exception&) {
+      return false;
+    }
   };
-  services.ShowLoading = [](const std::string& text, std::function<void()> retry, const std::string& retryText) {
+  services.ShowLoading = [](const std::string& text, std::function<void()> retry,
+                            const std::string& retryText) {
     LoadingOverlay::Get().Show(text, retryText, std::move(retry));
   };
   services.ConnectToRootMasterServer = [] {
-    if (auto* connection = DynamicConnectionToMaster::Instance().Get()) connection->ConnectToRootMasterServer();
+    if (auto* connection = DynamicConnectionToMaster::Instance().Get())
+      connection->ConnectToRootMasterServer();
   };
   services.AuthenticationManagerLogIn = [](const std::optional<std::string>& uname,
                                            const std::optional<std::string>& pass,
                                            const std::optional<std::string>& version) {
-    if (auto* manager = AuthenticationManager::Instance().Get()) manager->LogIn(uname, pass, version, nullptr);
+    if (auto* manager = AuthenticationManager::Instance().Get())
+      manager->LogIn(uname, pass, version, nullptr);
   };
   services.PublicIp = [] { return GetExternalIPAddress::IP; };
 }

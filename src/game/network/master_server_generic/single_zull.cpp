@@ -11,7 +11,6 @@ SingleZull::SingleZull(MasterServerType type) : Type(type) { ResetConnection(); 
 void SingleZull::ResetConnection() {
   Connection = Zull::Advanced().ClientSocketFactory();
   Client = std::make_shared<ZullClient>(Connection);
-  Server = std::make_shared<ZullServer>(Connection);
   Security = std::make_shared<ZullSecurity>(Connection);
 }
 

@@ -6,7 +6,6 @@
 #include "tessel/networking/iclient_socket.h"
 #include "tessel/zull/zull_client.h"
 #include "tessel/zull/zull_security.h"
-#include "tessel/zull/zull_server.h"
 
 namespace Vellgard {
 
@@ -20,7 +19,6 @@ class SingleZull {
 
   std::shared_ptr<Tessel::Networking::IClientSocket> Connection;
   std::shared_ptr<Tessel::MasterServer::ZullClient> Client;
-  std::shared_ptr<Tessel::MasterServer::ZullServer> Server;
   std::shared_ptr<Tessel::MasterServer::ZullSecurity> Security;
   MasterServerType Type;
 };

@@ -6,6 +6,10 @@
 
 #include "tessel/zull/modules/authentication/i_user_extension.h"
 
+namespace Vellgard {
+class PlayerDbEntry;
+}
+
 namespace Tessel::MasterServer {
 
 // The master's record of a logged-in player or game server. Held by the peer, so it keeps
@@ -23,7 +27,7 @@ class UserExtension final : public IUserExtension {
   // An empty packet: the master fills in what it shares.
   std::shared_ptr<AccountInfoPacket> CreateInfoPacket() const override;
   // A player: Admin when isAdmin, else Normal.
-  void Load(const Vellgard::PlayerDbEntry& accountData, bool isAdmin) override;
+  void Load(const Vellgard::PlayerDbEntry& accountData, bool isAdmin);
   // A game server's login.
   void Load(const GameServerDbEntry& accountData) override;
 

@@ -8,7 +8,6 @@
 #include <thread>
 #include <vector>
 
-#include "game/network/client/player_data_token.h"
 #include "game/network/game_server/death_summary_packet.h"
 #include "game/network/game_server/game_log_packet.h"
 #include "game/player/game_actions/game_action_enums.h"
@@ -17,6 +16,7 @@
 #include "schema/controller_command.h"
 #include "schema/game_server_command_event.h"
 #include "schema/global_event_listener.h"
+#include "schema/player_data_token.h"
 #include "schema/replication_entity_ids.h"
 #include "schema/replication_scenes.h"
 #include "support/game_server/stand_in_game_server.h"

@@ -7,10 +7,10 @@
 
 #include "engine/clock.h"
 #include "engine/engine.h"
-#include "game/network/client/player_data_token.h"
 #include "game/player/game_actions/game_action_enums.h"
 #include "replication/client.h"
 #include "replication/engine_entity_pool.h"
+#include "schema/player_data_token.h"
 #include "schema/replication_entity_ids.h"
 #include "schema/replication_environment.h"
 #include "schema/replication_scenes.h"

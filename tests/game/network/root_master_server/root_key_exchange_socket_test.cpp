@@ -7,7 +7,6 @@
 
 #include "engine/engine.h"
 #include "game/client/store_and_rating_start_up.h"
-#include "game/network/data_packets/player_db_entry.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "platform/config.h"
@@ -47,7 +46,7 @@ TEST_F(RootKeyExchange, ALoginAndThreeLaterRequestsMakeOneExchange) {
   std::optional<bool> loggedIn;
   DynamicZull::Root().Client->Auth->LogIn(
       Tessel::MasterServer::ZullAuthClient::LoginData("", "", "1.0", "hash"),
-      [&](bool ok, const std::optional<std::string>&, std::shared_ptr<PlayerDbEntry>) { loggedIn = ok; });
+      [&](bool ok, const std::optional<std::string>&, const auto&) { loggedIn = ok; });
   ASSERT_TRUE(Pump([&] { return loggedIn.has_value(); }));
   ASSERT_TRUE(*loggedIn);
 

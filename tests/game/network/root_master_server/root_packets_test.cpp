@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/exception.h"
@@ -7,6 +8,7 @@
 #include "game/network/root_master_server/id_list_packet.h"
 #include "game/network/root_master_server/inventory_change_packet.h"
 #include "game/network/root_master_server/player_progress_change_packet.h"
+#include "game/network/root_master_server/quest_progress_change_packet.h"
 #include "game/network/root_master_server/ranking_packet.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
@@ -99,6 +101,18 @@ TEST(RootPackets, ReadingCreatesNestedRecordsAndAppends) {
   SerializablePacket::FromBytes(Bytes{0, 1, 'u', 0, 0, 0, 3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 0}, progress);
   EXPECT_EQ(progress.Funds->Gems, 2);
   EXPECT_TRUE(progress.Rewards->Items.empty());
+
+  QuestProgressChangePacket quest;
+  EXPECT_THROW(quest.ToBytes(), engine::ArgumentNullException);
+  const std::string expiration = "0001-01-01T00:00:00.0000000";
+  Bytes questBytes = {0, 1, 'q', 0, 0, 0, 4, 0, 0, 0, 2, 0, static_cast<std::uint8_t>(expiration.size())};
+  questBytes.insert(questBytes.end(), expiration.begin(), expiration.end());
+  questBytes.push_back(1);
+  SerializablePacket::FromBytes(questBytes, quest);
+  EXPECT_EQ(quest.UserID, "q");
+  EXPECT_EQ(quest.Quest->QuestID, 4);
+  EXPECT_TRUE(quest.Quest->Fulfilled);
+  EXPECT_EQ(quest.ToBytes(), questBytes);
 }
 
 TEST(RootPackets, FinalDropPutsCoinsFirstAndSkipsGems) {

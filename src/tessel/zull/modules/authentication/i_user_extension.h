@@ -7,16 +7,12 @@
 #include "tessel/networking/ipeer.h"
 #include "tessel/zull/modules/authentication/packets/account_info_packet.h"
 
-namespace Vellgard {
-class PlayerDbEntry;
-}
-
 namespace Tessel::MasterServer {
 
 class GameServerDbEntry;
 
 // What a master server knows of a logged-in peer, kept as the peer's extension under this
-// interface's type.
+// interface's type. Loading a player from the game's own document is the game's extension's.
 class IUserExtension {
  public:
   virtual ~IUserExtension() = default;
@@ -27,7 +23,6 @@ class IUserExtension {
   virtual const std::string& PlayerID() const = 0;
   virtual const std::string& PlayGamesID() const = 0;
   virtual std::shared_ptr<AccountInfoPacket> CreateInfoPacket() const = 0;
-  virtual void Load(const Vellgard::PlayerDbEntry& accountData, bool isAdmin) = 0;
   virtual void Load(const GameServerDbEntry& accountData) = 0;
 };
 

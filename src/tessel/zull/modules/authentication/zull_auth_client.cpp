@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "base/slog/log.h"
 #include "engine/console.h"
 #include "engine/screen.h"
 #include "platform/config.h"
@@ -14,7 +15,6 @@
 #include "tessel/zull/reply_text.h"
 #include "tessel/zull/zull.h"
 #include "tessel/zull/zull_create.h"
-#include "base/slog/log.h"
 
 namespace Tessel::MasterServer {
 
@@ -59,17 +59,17 @@ void ShowFailure(const std::string& text) {
   ShowLoading(text, ConnectToRoot, "Retry");
 }
 
-// The player document in an encrypted reply; null, and logged, when it cannot be read.
-std::shared_ptr<Vellgard::PlayerDbEntry> ReadPlayer(const IIncommingMessage& response, const std::string& key,
-                                                    const std::string& failureText) {
+// The player document in an encrypted reply; nothing, and logged, when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadPlayer(const IIncommingMessage& response, const std::string& key,
+                                               const std::string& failureText) {
   try {
-    const auto plain = Zull::Security().DecryptAES(response.AsBytes(), key);
-    const auto& read = AuthClientServices::Current().ReadPlayerData;
-    if (read) return read(plain);
+    auto plain = Zull::Security().DecryptAES(response.AsBytes(), key);
+    const auto& isPlayerData = AuthClientServices::Current().IsPlayerData;
+    if (isPlayerData && isPlayerData(plain)) return plain;
   } catch (const std::exception& e) {
     Vellgard::Log::Error(failureText + e.what());
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void ConnectToRoot() {
@@ -88,7 +88,8 @@ std::string ZullAuthClient::DeviceModel() {
 }
 
 StringDictionary ZullAuthClient::LoginData(const std::string& userid, const std::string& playGamesID,
-                                           const std::string& clientVersion, const std::string& clientVersionHash) {
+                                           const std::string& clientVersion,
+                                           const std::string& clientVersionHash) {
   const auto& publicIp = AuthClientServices::Current().PublicIp;
   StringDictionary data;
   data.Set("userid", userid);
@@ -98,7 +99,8 @@ StringDictionary ZullAuthClient::LoginData(const std::string& userid, const std:
   data.Set("IP", publicIp ? publicIp() : std::string());
   data.Set("platform", DevicePlatform());
   data.Set("model", DeviceModel());
-  data.Set("screenSize", std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()));
+  data.Set("screenSize",
+           std::to_string(engine::Screen::width()) + "x" + std::to_string(engine::Screen::height()));
   return data;
 }
 
@@ -111,27 +113,29 @@ void ZullAuthClient::AutoLogIn(const std::string& userid, const std::string& pla
 void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback) {
   Connection connection = connection_;
   if (!connection || !connection->IsConnected()) {
-    callback(false, kNotConnected, nullptr);
+    callback(false, kNotConnected, std::nullopt);
     return;
   }
   state_->isLoggingIn = true;
   std::weak_ptr<State> weak = state_;
   auto bytes = SerializationExtensions::ToBytes(data);
   Zull::Security().GetAesKey(
-      [weak, connection, bytes = std::move(bytes), callback = std::move(callback)](const std::optional<std::string>& key) {
+      [weak, connection, bytes = std::move(bytes),
+       callback = std::move(callback)](const std::optional<std::string>& key) {
         auto state = weak.lock();
         if (!state) return;
         if (!key) {
           state->isLoggingIn = false;
           const std::string text = "Failed to log in due to security issues";
           ShowFailure(text);
-          callback(false, text, nullptr);
+          callback(false, text, std::nullopt);
           return;
         }
         auto encrypted = Zull::Security().EncryptAES(bytes, *key);
         connection->SendMessage(
             ZullOpCodes::LogIn, std::move(encrypted),
-            [weak, key = *key, callback](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+            [weak, key = *key, callback](ResponseStatus status,
+                                         const std::shared_ptr<IIncommingMessage>& response) {
               auto state = weak.lock();
               if (!state) return;
               state->isLoggingIn = false;
@@ -146,13 +150,13 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
                 }
                 const std::string text = "Unable to read the player data";
                 ShowLoading(text, ConnectToRoot, "Retry");
-                callback(false, text, nullptr);
+                callback(false, text, std::nullopt);
                 return;
               }
               const std::string text = ReplyText(response);
               if (status == ResponseStatus::OldVersion) {
                 ShowLoading("Outdated game version", &ZullAuthClient::OpenNewVersionURL, "Get new version");
-                callback(false, text, nullptr);
+                callback(false, text, std::nullopt);
                 return;
               }
               if (!IsKnown(status)) {
@@ -160,7 +164,7 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
                 Vellgard::Log::Error("Log in failed with an unknown reply status " +
                                      std::to_string(static_cast<int32_t>(status)));
                 ShowLoading("Unknown error", ConnectToRoot, "Retry");
-                callback(false, text, nullptr);
+                callback(false, text, std::nullopt);
                 return;
               }
               if (text == "Already logged in") {
@@ -169,17 +173,17 @@ void ZullAuthClient::LogIn(const StringDictionary& data, LoginCallback callback)
               } else {
                 ShowFailure(Readable(text));
               }
-              callback(false, text, nullptr);
+              callback(false, text, std::nullopt);
             });
       },
       connection);
 }
 
 void ZullAuthClient::CreatePlayer(LoginCallback callback) {
-  if (state_->isLoggingIn) return callback(false, "Log in is already in progress", nullptr);
-  if (state_->isLoggedIn) return callback(false, "Already logged in", nullptr);
+  if (state_->isLoggingIn) return callback(false, "Log in is already in progress", std::nullopt);
+  if (state_->isLoggedIn) return callback(false, "Already logged in", std::nullopt);
   Connection connection = connection_;
-  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected, nullptr);
+  if (!connection || !connection->IsConnected()) return callback(false, kNotConnected, std::nullopt);
   state_->isLoggingIn = true;
   std::weak_ptr<State> weak = state_;
   Zull::Security().GetAesKey(
@@ -190,18 +194,20 @@ void ZullAuthClient::CreatePlayer(LoginCallback callback) {
           state->isLoggingIn = false;
           const std::string text = "Failed to create account due to security issues";
           ShowFailure(text);
-          callback(false, text, nullptr);
+          callback(false, text, std::nullopt);
           return;
         }
         connection->SendMessage(
             ZullOpCodes::CreateAccount, std::vector<uint8_t>{0},
-            [weak, key = *key, callback](ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
+            [weak, key = *key, callback](ResponseStatus status,
+                                         const std::shared_ptr<IIncommingMessage>& response) {
               auto state = weak.lock();
               if (!state) return;
               state->isLoggingIn = false;
-              if (status != ResponseStatus::Success || !response) return callback(false, ReplyText(response), nullptr);
+              if (status != ResponseStatus::Success || !response)
+                return callback(false, ReplyText(response), std::nullopt);
               auto player = ReadPlayer(*response, key, "Unreadable account reply: ");
-              if (!player) return callback(false, "Unable to read the player data", nullptr);
+              if (!player) return callback(false, "Unable to read the player data", std::nullopt);
               state->isLoggedIn = true;
               callback(true, std::nullopt, std::move(player));
             });
@@ -219,18 +225,18 @@ void ZullAuthClient::Register(const StringDictionary& data, SuccessCallback call
   auto username = Entry(data, "username");
   auto password = Entry(data, "password");
   auto version = Entry(data, "version");
-  auto* self = this;
   Zull::Security().GetAesKey(
-      [weak, self, connection, bytes = std::move(bytes), username, password, version,
+      [weak, connection, bytes = std::move(bytes), username, password, version,
        callback = std::move(callback)](const std::optional<std::string>& key) {
         if (!key) return callback(false, "Failed to register due to security issues");
         connection->SendMessage(
             ZullOpCodes::RegisterAccount, Zull::Security().EncryptAES(bytes, *key),
-            [weak, self, username, password, version, callback](ResponseStatus status,
-                                                                const std::shared_ptr<IIncommingMessage>& response) {
+            [weak, username, password, version, callback](
+                ResponseStatus status, const std::shared_ptr<IIncommingMessage>& response) {
               if (status != ResponseStatus::Success) return callback(false, ReplyText(response));
-              if (!weak.lock()) return;
-              self->Registered.Invoke();
+              auto state = weak.lock();
+              if (!state) return;
+              state->registered.Invoke();
               callback(true, std::nullopt);
               if (auto& logIn = AuthClientServices::Current().AuthenticationManagerLogIn)
                 logIn(username, password, version);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/event.h"
 #include "tessel/networking/serialization_extensions.h"
@@ -12,19 +14,16 @@
 #include "tessel/zull/success_callback.h"
 #include "tessel/zull/zull_base_client.h"
 
-namespace Vellgard {
-class PlayerDbEntry;
-}
-
 namespace Tessel::MasterServer {
 
 // The package's account client on one connection: the automatic login that returns the
-// player document, account creation, registration, log-out, e-mail confirmation and
-// password reset. Main thread only.
+// decrypted player document for the game to read, account creation, registration, log-out, e-mail
+// confirmation and password reset. Main thread only.
 class ZullAuthClient : public ZullBaseClient {
  public:
+  // On success the player document's bytes, already decrypted and checked by the services.
   using LoginCallback = std::function<void(bool successful, const std::optional<std::string>& message,
-                                           std::shared_ptr<Vellgard::PlayerDbEntry> playerData)>;
+                                           std::optional<std::vector<uint8_t>> playerData)>;
   using Connection = std::shared_ptr<Networking::IClientSocket>;
 
   explicit ZullAuthClient(std::shared_ptr<Networking::IClientSocket> connection);
@@ -33,10 +32,23 @@ class ZullAuthClient : public ZullBaseClient {
   bool IsLoggingIn() const { return state_->isLoggingIn; }
   const std::shared_ptr<AccountInfoPacket>& AccountInfo() const { return accountInfo_; }
 
+ private:
+  // What replies touch: they hold it weakly, as they may arrive after this client is gone.
+  struct State {
+    bool isLoggingIn = false;
+    bool isLoggedIn = false;
+    engine::Event<> loggedIn;
+    engine::Event<> registered;
+    engine::Event<> loggedOut;
+  };
+
+  std::shared_ptr<State> state_ = std::make_shared<State>();
+
+ public:
   // Never raised by a log-in: a successful one reports through its callback only.
-  engine::Event<> LoggedIn;
-  engine::Event<> Registered;
-  engine::Event<> LoggedOut;
+  engine::Event<>& LoggedIn = state_->loggedIn;
+  engine::Event<>& Registered = state_->registered;
+  engine::Event<>& LoggedOut = state_->loggedOut;
 
   // The login dictionary: "userid", "playGamesID", "version", "versionHash", "IP",
   // "platform", "model", "screenSize", in this order.
@@ -47,12 +59,15 @@ class ZullAuthClient : public ZullBaseClient {
                  const std::string& clientVersionHash, LoginCallback callback);
   void LogIn(const Networking::StringDictionary& data, LoginCallback callback);
   void CreatePlayer(LoginCallback callback);
-  void Register(const Networking::StringDictionary& data, SuccessCallback callback, Connection connection = nullptr);
+  void Register(const Networking::StringDictionary& data, SuccessCallback callback,
+                Connection connection = nullptr);
   void LogOut(Connection connection = nullptr);
   void ConfirmEmail(const std::string& code, SuccessCallback callback, Connection connection = nullptr);
   void RequestEmailConfirmationCode(SuccessCallback callback, Connection connection = nullptr);
-  void RequestPasswordReset(const std::string& email, SuccessCallback callback, Connection connection = nullptr);
-  void ChangePassword(const PasswordChangeData& data, SuccessCallback callback, Connection connection = nullptr);
+  void RequestPasswordReset(const std::string& email, SuccessCallback callback,
+                            Connection connection = nullptr);
+  void ChangePassword(const PasswordChangeData& data, SuccessCallback callback,
+                      Connection connection = nullptr);
   // The game's store page (configuration "storePageUrl") in the browser.
   static void OpenNewVersionURL();
 
@@ -60,12 +75,6 @@ class ZullAuthClient : public ZullBaseClient {
   static std::string DeviceModel();
 
  private:
-  struct State {
-    bool isLoggingIn = false;
-    bool isLoggedIn = false;
-  };
-
-  std::shared_ptr<State> state_ = std::make_shared<State>();
   std::shared_ptr<AccountInfoPacket> accountInfo_;
 };
 

@@ -2,17 +2,16 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "game/network/data_packets/player_db_entry.h"
-#include "game/network/master_server_generic/auth_client_game_services.h"
-#include "game/services/i_loading_overlay.h"
 #include "platform/config.h"
 #include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
+#include "tessel/networking/serialization_extensions.h"
 #include "tessel/networking/zull_op_codes.h"
-#include "tessel/utils/document_id.h"
 #include "tessel/zull/aes_payload_cipher.h"
 #include "tessel/zull/modules/authentication/auth_client_services.h"
 #include "tessel/zull/modules/authentication/zull_auth_client.h"
@@ -30,16 +29,18 @@ using Networking::ZullOpCodes;
 
 constexpr const char* kKey = "login-test-key";
 
-class RecordingOverlay final : public Vellgard::ILoadingOverlay {
- public:
-  void Show(const std::string& text, const std::string& retryLabel, std::function<void()>) override {
-    shown = text;
-    label = retryLabel;
-  }
-  void Hide() override {}
+struct RecordingOverlay {
   std::optional<std::string> shown;
   std::string label;
 };
+
+// The test's player document: a dictionary with the player's name.
+Networking::StringDictionary ReadDocument(std::span<const uint8_t> bytes) {
+  Networking::StringDictionary document;
+  Networking::SerializationExtensions::FromBytes(document, bytes);
+  if (document.Find("Name") == nullptr) throw std::runtime_error("no name");
+  return document;
+}
 
 enum class Payload { Document, Text, NotEncrypted, EncryptedGarbage };
 enum class KeyReply { Valid, Random, Short, Long, Empty, Failed, None };
@@ -48,17 +49,30 @@ enum class KeyReply { Valid, Random, Short, Long, Empty, Failed, None };
 class AuthClientLogin : public support::SocketFixture {
  protected:
   void SetUp() override {
-    Vellgard::InstallAuthClientServices();
-    AuthClientServices::Current().ConnectToRootMasterServer = [this] { ++reconnects; };
+    auto& services = AuthClientServices::Current();
+    saved = services;
+    services.IsPlayerData = [](std::span<const uint8_t> bytes) {
+      try {
+        ReadDocument(bytes);
+        return true;
+      } catch (const std::exception&) {
+        return false;
+      }
+    };
+    services.ShowLoading = [this](const std::string& text, std::function<void()>,
+                                  const std::string& retryText) {
+      overlay->shown = text;
+      overlay->label = retryText;
+    };
+    services.ConnectToRootMasterServer = [this] { ++reconnects; };
     overlay = std::make_shared<RecordingOverlay>();
-    Vellgard::LoadingOverlay::Set(overlay);
     server->Connected().AddPermanent([this](IPeer& peer) {
       peer.MessageReceived().AddPermanent(
           [this](const std::shared_ptr<IIncommingMessage>& m) { OnServer(*m); });
     });
   }
   void TearDown() override {
-    Vellgard::LoadingOverlay::Reset();
+    AuthClientServices::Current() = saved;
     SocketFixture::TearDown();
   }
 
@@ -86,13 +100,9 @@ class AuthClientLogin : public support::SocketFixture {
     ++logins;
     switch (payload) {
       case Payload::Document: {
-        Vellgard::PlayerDbEntry player;
-        player._id = Utils::DocumentId::GenerateNewId();
-        player.Name = "Astrid";
-        player.Inventory.emplace();
-        player.Funds.emplace();
-        player.ActiveQuest.emplace();
-        return m.Respond(cipher.Encrypt(player.ToBytes(), kKey), status);
+        Networking::StringDictionary player;
+        player.Set("Name", "Astrid");
+        return m.Respond(cipher.Encrypt(Networking::SerializationExtensions::ToBytes(player), kKey), status);
       }
       case Payload::Text:
         return m.Respond(text, status);
@@ -105,6 +115,7 @@ class AuthClientLogin : public support::SocketFixture {
 
   AesPayloadCipher cipher{std::vector<uint8_t>(platform::Config::Default().AesSalt().begin(),
                                                platform::Config::Default().AesSalt().end())};
+  AuthClientServices saved;
   std::shared_ptr<RecordingOverlay> overlay;
   ResponseStatus status = ResponseStatus::Success;
   KeyReply keyReply = KeyReply::Valid;
@@ -153,21 +164,20 @@ TEST_F(AuthClientLogin, ReplyBranches) {
     reconnects = 0;
     std::optional<bool> result;
     std::optional<std::string> message;
-    std::shared_ptr<Vellgard::PlayerDbEntry> player;
-    auth.AutoLogIn(
-        "", "", "1.0", "h",
-        [&](bool ok, const std::optional<std::string>& m, std::shared_ptr<Vellgard::PlayerDbEntry> p) {
-          result = ok;
-          message = m;
-          player = std::move(p);
-        });
+    std::optional<std::vector<uint8_t>> player;
+    auth.AutoLogIn("", "", "1.0", "h",
+                   [&](bool ok, const std::optional<std::string>& m, std::optional<std::vector<uint8_t>> p) {
+                     result = ok;
+                     message = m;
+                     player = std::move(p);
+                   });
     ASSERT_TRUE(Pump([&] { return result.has_value(); }));
     EXPECT_EQ(*result, c.success);
     EXPECT_EQ(auth.IsLoggedIn(), c.success);
     EXPECT_FALSE(auth.IsLoggingIn());
-    EXPECT_EQ(player != nullptr, c.success);
+    EXPECT_EQ(player.has_value(), c.success);
     if (c.success) {
-      EXPECT_EQ(player->Name, "Astrid");
+      EXPECT_EQ(*ReadDocument(*player).Find("Name"), "Astrid");
     }
     if (!c.text.empty()) {
       EXPECT_EQ(message, c.text);
@@ -241,9 +251,7 @@ TEST_F(AuthClientLogin, NothingIsSentWithoutAConnection) {
   auto socket = NewClient();
   ZullAuthClient auth(socket);
   std::optional<std::string> message;
-  auth.LogIn({}, [&](bool, const std::optional<std::string>& m, std::shared_ptr<Vellgard::PlayerDbEntry>) {
-    message = m;
-  });
+  auth.LogIn({}, [&](bool, const std::optional<std::string>& m, const auto&) { message = m; });
   EXPECT_EQ(message, "Not connected to server");
   EXPECT_FALSE(auth.IsLoggingIn());
   std::optional<std::string> error;

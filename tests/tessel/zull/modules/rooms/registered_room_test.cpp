@@ -100,7 +100,6 @@ class NamedUser final : public IUserExtension {
   const std::string& PlayerID() const override { return name_; }
   const std::string& PlayGamesID() const override { return name_; }
   std::shared_ptr<AccountInfoPacket> CreateInfoPacket() const override { return nullptr; }
-  void Load(const Vellgard::PlayerDbEntry&, bool) override {}
   void Load(const GameServerDbEntry&) override {}
 
  private:

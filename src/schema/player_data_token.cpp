@@ -1,4 +1,4 @@
-#include "game/network/client/player_data_token.h"
+#include "schema/player_data_token.h"
 
 #include <utility>
 

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Vellgard {
-
-// A player's items on the game server.
-class PlayerInventory final {};
-
-}  // namespace Vellgard

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Tessel::MasterServer {
-
-// The spawner side's controller; the spawners run elsewhere, so nothing here makes one.
-class SpawnerController {};
-
-}  // namespace Tessel::MasterServer
