@@ -1,5 +1,5 @@
-#include "log_capture.h"
 #include "match_fixture.h"
+#include "support/console_capture.h"
 
 namespace replication::testing {
 namespace {
@@ -67,11 +67,11 @@ TEST_F(Commands, ServerResultCorrectsThePredictionAndLaterCommandsReplay) {
 TEST_F(Commands, OneCommandPerFrame) {
   auto& peer = Join("Ragnar");
   ASSERT_TRUE(StepUntil([&] { return peer.PlayerEntity()->HasControl(); }));
-  LogCapture log;
+  vellgard_test::ConsoleCapture log;
   auto* entity = peer.PlayerEntity();
   EXPECT_TRUE(entity->QueueInput(Vellgard::ControllerCommand::Create()));
   EXPECT_FALSE(entity->QueueInput(Vellgard::ControllerCommand::Create()));
-  EXPECT_EQ(log.errors.size(), 1U);
+  EXPECT_EQ(log.Errors().size(), 1U);
 }
 
 }  // namespace

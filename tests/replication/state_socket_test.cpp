@@ -1,8 +1,8 @@
 #include <random>
 
-#include "log_capture.h"
 #include "match_fixture.h"
 #include "replication/property_codec.h"
+#include "support/console_capture.h"
 
 namespace replication::testing {
 namespace {
@@ -43,16 +43,16 @@ TEST_F(States, StringsLongerThanASectionCanCarryAreRefused) {
   auto& other = Join("Freya");
   auto& state = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(0)));
   auto& otherState = Server.StateOf(*Server.PlayerOf(*Server.Connections().at(1)));
-  LogCapture log;
+  vellgard_test::ConsoleCapture log;
   state.SetPlayerName(std::string(9000, 'x'));
   EXPECT_EQ(state.PlayerName(), "Ragnar");
-  EXPECT_EQ(log.errors, std::vector<std::string>{"Property 'PlayerName' is being set to a string of 9000 bytes, "
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Property 'PlayerName' is being set to a string of 9000 bytes, "
                                                  "longer than 4096; it keeps its value"});
   const std::string longest(kMaxStringBytes, 'y');
   state.SetPlayerName(longest);
   otherState.ActiveStats().SetHP(42);
   ASSERT_TRUE(StepUntil([&] { return other.Log.Has("PlayerName=" + longest) && peer.Log.Has("HP=42"); }));
-  EXPECT_TRUE(log.warnings.empty()) << "no reader lost its place";
+  EXPECT_TRUE(log.Warnings().empty()) << "no reader lost its place";
 }
 
 TEST_F(States, ArrayCallbacksNameTheChangedElement) {

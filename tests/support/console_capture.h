@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/console.h"
@@ -26,9 +28,26 @@ class ConsoleCapture {
   ConsoleCapture(const ConsoleCapture&) = delete;
   ConsoleCapture& operator=(const ConsoleCapture&) = delete;
 
+  // The texts in order: all of them, or the errors or the warnings only.
+  std::vector<std::string> Texts() const { return TextsOf(std::nullopt); }
+  std::vector<std::string> Errors() const { return TextsOf(engine::Console::Kind::Error); }
+  std::vector<std::string> Warnings() const { return TextsOf(engine::Console::Kind::Warning); }
+  bool Has(std::string_view part) const {
+    for (const Line& line : lines)
+      if (line.text.find(part) != std::string::npos) return true;
+    return false;
+  }
+
   std::vector<Line> lines;
 
  private:
+  std::vector<std::string> TextsOf(std::optional<engine::Console::Kind> kind) const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines)
+      if (!kind || line.kind == *kind) texts.push_back(line.text);
+    return texts;
+  }
+
   engine::Console::Sink previous_;
 };
 

@@ -13,9 +13,14 @@
 #include "game/iap/google_verify_receipt_request.h"
 #include "game/network/data_packets/funds_db_entry.h"
 #include "game/network/player_account.h"
+#include "game/services/i_loading_overlay.h"
+#include "game/ui/back_key_stack.h"
+#include "game/ui/shared_panels.h"
 #include "platform/store_service_desktop.h"
 #include "support/console_capture.h"
 #include "support/fake_root_connection.h"
+#include "support/fake_store_service.h"
+#include "support/recording_overlay.h"
 #include "tessel/networking/incomming_message.h"
 
 namespace Vellgard {
@@ -62,11 +67,6 @@ class StorePurchaserTest : public ::testing::Test {
     return purchaser;
   }
   const FundsDbEntry& Funds() { return *account.PlayerData()->Funds; }
-  bool Logged(const std::string& part) {
-    for (const auto& line : console.lines)
-      if (line.text.find(part) != std::string::npos) return true;
-    return false;
-  }
 
   engine::Engine world_;
   std::vector<std::function<void()>> frame_;
@@ -100,7 +100,7 @@ TEST_F(StorePurchaserTest, VerifiedPurchaseReplacesTheFundsAndIsConfirmed) {
   purchaser->BuyProduct(PRODUCT_ID::gems3);  // refused while the first is being verified
   NextFrame();
   EXPECT_EQ(connection->sent.size(), 1u);
-  EXPECT_TRUE(Logged("Pending product. Wait until purchase is finished."));
+  EXPECT_TRUE(console.Has("Pending product. Wait until purchase is finished."));
 
   EXPECT_TRUE(store->Confirmed().empty());  // only after the server's answer
   connection->Answer(0, ResponseStatus::Success, FundsBytes(7, 250));
@@ -136,14 +136,14 @@ TEST_F(StorePurchaserTest, RefusedOrUnreadablePurchaseLeavesFundsAndStaysPending
     } else {
       EXPECT_TRUE(connection->sent.empty());
       EXPECT_TRUE(purchaser->HasPendingPurchase());
-      EXPECT_TRUE(Logged("unreadable receipt of " + std::to_string(c.receipt->size()) + " characters"));
+      EXPECT_TRUE(console.Has("unreadable receipt of " + std::to_string(c.receipt->size()) + " characters"));
     }
     EXPECT_EQ(Funds().Coins, 100);
     EXPECT_EQ(Funds().Gems, 5);
     EXPECT_TRUE(store->Confirmed().empty());
     EXPECT_EQ(store->Pending().size(), 1u);
   }
-  EXPECT_FALSE(Logged("secret-token"));
+  EXPECT_FALSE(console.Has("secret-token"));
 }
 
 TEST_F(StorePurchaserTest, RedeliveredPurchaseIsVerifiedAndConfirmedAsItself) {
@@ -166,7 +166,7 @@ TEST_F(StorePurchaserTest, RedeliveredPurchaseIsVerifiedAndConfirmedAsItself) {
   ASSERT_EQ(store->Confirmed().size(), 2u);
   EXPECT_EQ(store->Confirmed()[1].transactionId, "second");
   EXPECT_FALSE(purchaser->HasPendingPurchase());
-  EXPECT_FALSE(Logged("tok-4"));  // receipts never reach the log
+  EXPECT_FALSE(console.Has("tok-4"));  // receipts never reach the log
 }
 
 TEST_F(StorePurchaserTest, ValidatedFromOutsideConfirmsThePendingPurchase) {
@@ -179,10 +179,102 @@ TEST_F(StorePurchaserTest, ValidatedFromOutsideConfirmsThePendingPurchase) {
   NextFrame();
   ASSERT_TRUE(purchaser->HasPendingPurchase());
   purchaser->OnPurchaseValidated("by the server");
-  EXPECT_TRUE(Logged("OnPurchaseValidated: by the server"));
+  EXPECT_TRUE(console.Has("OnPurchaseValidated: by the server"));
   ASSERT_EQ(store->Confirmed().size(), 1u);
   EXPECT_EQ(store->Confirmed()[0].productId, "gems1");
   EXPECT_FALSE(purchaser->HasPendingPurchase());
+}
+
+// The purchaser against a store the test scripts, with the shared popup and toast panels in
+// the scene.
+class ScriptedStorePurchaser : public ::testing::Test {
+ protected:
+  ScriptedStorePurchaser() { LoadingOverlay::Set(overlay); }
+  ~ScriptedStorePurchaser() override {
+    LoadingOverlay::Reset();
+    BackKeyStack::Entries().clear();
+  }
+  std::shared_ptr<StorePurchaser> Started() {
+    auto purchaser = std::make_shared<StorePurchaser>(store, connection);
+    purchaser->Init();
+    store->Deliver();
+    return purchaser;
+  }
+
+  engine::Engine world_;
+  SharedPanels panels = SharedPanels::Build();
+  std::shared_ptr<support::FakeStoreService> store = std::make_shared<support::FakeStoreService>();
+  std::shared_ptr<FakeRootConnection> connection = std::make_shared<FakeRootConnection>();
+  std::shared_ptr<vellgard_test::RecordingOverlay> overlay =
+      std::make_shared<vellgard_test::RecordingOverlay>();
+  vellgard_test::ConsoleCapture console;
+};
+
+TEST_F(ScriptedStorePurchaser, FailedStartLeavesItUnstartedAndIsNotRetried) {
+  struct Case {
+    platform::StoreInitFailure reason;
+    const char* message;
+    const char* line;
+  };
+  const Case cases[] = {
+      {platform::StoreInitFailure::PurchasingUnavailable, "",
+       "Store purchaser initialization failed: PurchasingUnavailable"},
+      {platform::StoreInitFailure::NoProductsAvailable, "",
+       "Store purchaser initialization failed: NoProductsAvailable"},
+      {platform::StoreInitFailure::AppNotKnown, "not in this store",
+       "Store purchaser initialization failed: AppNotKnown (not in this store)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    store = std::make_shared<support::FakeStoreService>();
+    store->initFailure = support::FakeStoreService::InitFailure{c.reason, c.message};
+    console.lines.clear();
+    auto purchaser = Started();
+    EXPECT_TRUE(console.Has(c.line));
+    EXPECT_FALSE(console.Has("Store purchaser initialized"));
+
+    EXPECT_EQ(purchaser->GetProductCost(PRODUCT_ID::gems1), "error");
+    EXPECT_TRUE(console.Has("Store purchaser is not initialized"));
+    purchaser->BuyProduct(PRODUCT_ID::gems1);
+    store->Deliver();
+    EXPECT_TRUE(console.Has("Not initialized"));
+    EXPECT_TRUE(store->initiated.empty());
+    EXPECT_EQ(store->initializations.size(), 1u);
+  }
+}
+
+TEST_F(ScriptedStorePurchaser, DeclinedPurchaseShowsThePopupAndTheNextTapBuys) {
+  auto purchaser = Started();
+  store->decline = "UserCancelled";
+  purchaser->BuyProduct(PRODUCT_ID::gems3);
+  ASSERT_EQ(store->initiated, std::vector<std::string>{"gems3"});
+  EXPECT_FALSE(panels.popUp->IsVisible());  // the store answers a frame later
+  store->Deliver();
+  EXPECT_TRUE(console.Has("OnPurchaseFailed: FAIL. Product: 'gems3', PurchaseFailureReason: UserCancelled"));
+  EXPECT_EQ(overlay->events, std::vector<std::string>{"hide"});
+  ASSERT_TRUE(panels.popUp->IsVisible());
+  EXPECT_EQ(panels.popUp->text->text(), "Purchase failed");
+  EXPECT_TRUE(connection->sent.empty());
+  EXPECT_TRUE(store->confirmed.empty());
+  EXPECT_FALSE(purchaser->HasPendingPurchase());
+
+  store->decline.reset();
+  store->receipt = Receipt(R"({"orderId":"C3","productId":"gems3"})");
+  purchaser->BuyProduct(PRODUCT_ID::gems3);
+  store->Deliver();
+  ASSERT_EQ(connection->sent.size(), 1u);
+  EXPECT_EQ(connection->Decrypted<GoogleVerifyReceiptRequest>(0).Receipt,
+            R"({"orderId":"C3","productId":"gems3"})");
+}
+
+TEST_F(ScriptedStorePurchaser, ProductTheStoreOffersButDoesNotSellIsNotBought) {
+  store->unavailable = {"gems2"};
+  auto purchaser = Started();
+  EXPECT_EQ(purchaser->GetProductCost(PRODUCT_ID::gems2), store->price);
+  purchaser->BuyProduct(PRODUCT_ID::gems2);
+  EXPECT_TRUE(store->initiated.empty());
+  EXPECT_TRUE(console.Has(
+      "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase"));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "../log_capture.h"
 #include "replication/property_codec.h"
 #include "replication/replicated_root.h"
 #include "replication/replication_exception.h"
@@ -16,6 +15,7 @@
 #include "schema/leaderboard_state.h"
 #include "schema/naglfar_state.h"
 #include "schema/replication_state.h"
+#include "support/console_capture.h"
 
 namespace Vellgard {
 namespace {
@@ -38,11 +38,11 @@ TEST_P(PlayerStateSetter, ChecksPermissionAndRange) {
   const auto& c = GetParam();
   auto state = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
   state->Storage().SetAuthority(c.As == Role::Owner, c.As == Role::Controller);
-  replication::testing::LogCapture log;
+  vellgard_test::ConsoleCapture log;
   c.Set(*state);
   EXPECT_DOUBLE_EQ(c.Read(*state), c.Stored);
-  EXPECT_EQ(log.errors, std::string(c.Error).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Error});
-  EXPECT_EQ(log.warnings,
+  EXPECT_EQ(log.Errors(), std::string(c.Error).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Error});
+  EXPECT_EQ(log.Warnings(),
             std::string(c.Warning).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Warning});
 }
 
@@ -112,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlayerStateSetter, VectorAxesClampSeparatelyAndZStaysUnsent) {
   auto command = ControllerCommand::Create();
-  replication::testing::LogCapture log;
+  vellgard_test::ConsoleCapture log;
   command->Input().SetMouseDirection({150.0F, -150.0F, 7.0F});
   const auto v = command->Input().MouseDirection();
   EXPECT_EQ(v, (replication::Vector3{100.0F, -100.0F, 7.0F}));
-  EXPECT_EQ(log.warnings,
+  EXPECT_EQ(log.Warnings(),
             (std::vector<std::string>{"Axis 'x' of property 'MouseDirection' is being set to a value larger than the "
                                       "compression settings, it will be clamped to [-100f, +100f]",
                                       "Axis 'y' of property 'MouseDirection' is being set to a value larger than the "
@@ -133,7 +133,7 @@ TEST(PlayerStateSetter, VectorAxesClampSeparatelyAndZStaysUnsent) {
   EXPECT_EQ(command->Result().Stamina(), 100);
   command->Input().SetInstruction7(256);
   EXPECT_EQ(command->Input().Instruction7(), 255);
-  EXPECT_EQ(log.warnings.back(),
+  EXPECT_EQ(log.Warnings().back(),
             "Property 'Instruction7' is being set to a value larger than the compression settings, it will be "
             "clamped to [+0, +255]");
 }
@@ -158,7 +158,7 @@ TEST(PlayerStateSetter, ChangeMarksFollowTheComparisonOfEachKind) {
 }
 
 TEST(OtherStates, ClampToTheirRanges) {
-  replication::testing::LogCapture log;
+  vellgard_test::ConsoleCapture log;
   auto serpent = replication::CreateInstanceOf<JormungandrState>(JormungandrState_Meta::Instance());
   auto ship = replication::CreateInstanceOf<NaglfarState>(NaglfarState_Meta::Instance());
   auto board = replication::CreateInstanceOf<LeaderboardState>(LeaderboardState_Meta::Instance());
@@ -188,12 +188,12 @@ TEST(OtherStates, ClampToTheirRanges) {
       "[+0, +30]",
       "Property 'Player3Kills' is being set to a value larger than the compression settings, it will be clamped to "
       "[+0, +1023]"};
-  EXPECT_EQ(log.warnings, expected);
+  EXPECT_EQ(log.Warnings(), expected);
   ship->Storage().SetAuthority(false, false);
   ship->SetStage(1);
   serpent->Storage().SetAuthority(false, false);
   serpent->SetCountdown(3);
-  EXPECT_EQ(log.errors, (std::vector<std::string>{"Only the owner can modify: 'Stage'",
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Only the owner can modify: 'Stage'",
                                                   "Only the owner and controller can modify: 'Countdown'"}));
 }
 
@@ -259,7 +259,7 @@ TEST(WireExamples, DocumentedPropertyListsAreWhatTheLayerWrites) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
-    replication::testing::LogCapture log;
+    vellgard_test::ConsoleCapture log;
     auto state = replication::CreateInstanceOf<ReplicationState>(ReplicationState_Meta::Instance());
     state->Storage().SetAuthority(true, false);
     c.Set(*state);
@@ -297,7 +297,7 @@ TEST(SchemaEvents, CanOnlyBeRaisedWhereAllowed) {
   } catch (const engine::ArgumentNullException& e) {
     EXPECT_STREQ(e.what(), "entity");
   }
-  replication::testing::LogCapture log;
+  vellgard_test::ConsoleCapture log;
   auto event = replication::CreateInstanceOf<EntityEvent>(EntityEvent_Meta::Instance());
   event->SetEventID(20);
   EXPECT_EQ(event->EventID(), 15);
@@ -306,7 +306,7 @@ TEST(SchemaEvents, CanOnlyBeRaisedWhereAllowed) {
   auto command = replication::CreateInstanceOf<GameServerCommandEvent>(GameServerCommandEvent_Meta::Instance());
   command->SetMessageCode(9);
   EXPECT_EQ(command->ToString(), "[GameServerCommandEvent MessageCode=7]");
-  EXPECT_EQ(log.warnings.back(),
+  EXPECT_EQ(log.Warnings().back(),
             "Property 'MessageCode' is being set to a value larger than the compression settings, it will be clamped "
             "to [+0, +7]");
 }

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "fake_transport_peer.h"
-#include "log_capture.h"
+#include "support/console_capture.h"
+#include "support/package_log_capture.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/incomming_message.h"
 #include "tessel/networking/message.h"
@@ -112,17 +113,17 @@ TEST_F(PeerFixture, NonRepliesGoToMessageReceived) {
 }
 
 TEST_F(PeerFixture, FailuresWhileReceivingAreReportedAndThePeerGoesOn) {
-  Testing::LogCapture logs;
+  vellgard_test::ConsoleCapture console;
   int32_t id = peer->SendMessage(
       *MessageHelper::Create(5), [](ResponseStatus, const auto&) { throw std::runtime_error("callback broke"); }, 5,
       DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(id, ResponseStatus::Success), 0);
   peer->HandleDataReceived(Bytes{0, 0, 1}, 0);  // unparsable
-  ASSERT_EQ(logs.console.size(), 2u);
-  for (const auto& line : logs.console) {
+  ASSERT_EQ(console.lines.size(), 2u);
+  for (const auto& line : console.Texts()) {
     EXPECT_NE(line.find("Failed parsing an incomming message"), std::string::npos) << line;
   }
-  EXPECT_NE(logs.console[0].find("callback broke"), std::string::npos);
+  EXPECT_NE(console.lines[0].text.find("callback broke"), std::string::npos);
   int32_t next = peer->SendMessage(*MessageHelper::Create(5), Record(calls), 5, DeliveryMethod::Reliable);
   peer->HandleDataReceived(Reply(next, ResponseStatus::Success), 0);
   EXPECT_EQ(calls.size(), 1u);
@@ -146,14 +147,14 @@ TEST_F(PeerFixture, CallbacksMaySendNewRequests) {
 }
 
 TEST_F(PeerFixture, FailingTimeoutCallbackIsLoggedAndOthersStillExpire) {
-  Testing::LogCapture logs;
+  support::PackageLogCapture packageLog;
   peer->SendMessage(
       *MessageHelper::Create(5), [](ResponseStatus, const auto&) { throw std::runtime_error("late"); }, 0,
       DeliveryMethod::Reliable);
   peer->SendMessage(*MessageHelper::Create(5), Record(calls), 0, DeliveryMethod::Reliable);
   TickTo(101);
   EXPECT_EQ(calls.size(), 1u);
-  auto lines = logs.PackageLines();
+  auto lines = packageLog.Lines();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0], "late");
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "socket_test_fixture.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/message.h"
@@ -13,7 +13,7 @@
 namespace Tessel::Networking {
 namespace {
 
-using Testing::SocketFixture;
+using support::SocketFixture;
 
 struct Reply {
   ResponseStatus status;
@@ -22,10 +22,7 @@ struct Reply {
 
 class ClientServerSocket : public SocketFixture {
  protected:
-  void SetUp() override {
-    SocketFixture::SetUp();
-    Attach();
-  }
+  void SetUp() override { Attach(); }
   void Attach() {
     server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<BasePeer*>(&peer);
@@ -98,9 +95,7 @@ TEST_F(ClientServerSocket, RequestsAndRepliesBothWays) {
   EXPECT_EQ(serverReplies[1].status, ResponseStatus::Error);
   EXPECT_EQ(serverReplies[1].message->OpCode(), 300);
   EXPECT_FALSE(serverReplies[1].message->HasData());
-  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& line) {
-    return line.find("Connection is missing a handler. OpCode: 300") != std::string::npos;
-  }));
+  EXPECT_TRUE(console.Has("Connection is missing a handler. OpCode: 300"));
 }
 
 TEST_F(ClientServerSocket, OneHandlerPerOpCodeAndRemovingOnlyTheStoredOne) {
@@ -163,8 +158,7 @@ TEST_F(ClientServerSocket, ReconnectStartsIdsAgainAndAnswersWaitingRequestsNotCo
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
   EXPECT_EQ(statuses, (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
   EXPECT_EQ(disconnected, 0);
-  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(),
-                          [](const std::string& line) { return line.find("Reconnecting") != std::string::npos; }));
+  EXPECT_TRUE(console.Has("Reconnecting"));
 
   client->SendMessage(int16_t{100}, "b", [&](ResponseStatus s, const auto& m) { replies.push_back({s, m}); });
   ASSERT_TRUE(Pump([&] { return replies.size() == 3; }));
@@ -186,9 +180,7 @@ TEST_F(ClientServerSocket, ServerStopIsSeenAsOneDisconnect) {
   EXPECT_EQ(statuses, std::vector<ConnectionStatus>{ConnectionStatus::Disconnected});
   EXPECT_EQ(disconnected, 1);
   EXPECT_FALSE(client->Socket()->error().has_value());  // a normal closure, not an error
-  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& line) {
-    return line.find("Connection status change. Connected: False") != std::string::npos;
-  }));
+  EXPECT_TRUE(console.Has("Connection status change. Connected: False"));
 }
 
 TEST_F(ClientServerSocket, PeersKeptAfterStopOutliveTheirServer) {
@@ -250,7 +242,7 @@ TEST_F(ClientServerSocket, OversizedFrameClosesOnlyItsSession) {
   small->SendMessage(int16_t{100}, "still", [&](ResponseStatus s, const auto& m) { replies.push_back({s, m}); });
   ASSERT_TRUE(Pump([&] { return replies.size() == 1; }));
   EXPECT_EQ(replies[0].message->AsString(), "pong:still");
-  auto lines = logs.PackageLines();
+  auto lines = packageLog.Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("a frame was larger than 1024 bytes") != std::string::npos;
   }));

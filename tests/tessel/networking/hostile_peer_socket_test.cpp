@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "raw_ws_client.h"
-#include "socket_test_fixture.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/incomming_message.h"
 #include "tessel/networking/message.h"
@@ -18,33 +18,25 @@
 namespace Tessel::Networking {
 namespace {
 
+using support::SocketFixture;
 using Testing::RawWsClient;
-using Testing::SocketFixture;
 
 class HostilePeers : public SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
+    handlers[100] = [](const std::shared_ptr<IIncommingMessage>& m) {
+      m->Respond("pong:" + m->AsString(), ResponseStatus::Success);
+    };
     Restart({});
   }
 
   // A server with these limits in place of the fixture's; it echoes op 100.
   void Restart(const ServerSocketWs::Limits& limits) {
-    server->Stop();
-    server = std::make_shared<ServerSocketWs>(limits);
+    Serve(limits);
     server->Connected().AddPermanent([this](IPeer& peer) {
       peers.push_back(&peer);
-      peer.MessageReceived().AddPermanent([](const std::shared_ptr<IIncommingMessage>& m) {
-        if (m->OpCode() == 100) m->Respond("pong:" + m->AsString(), ResponseStatus::Success);
-      });
       peer.Disconnected().AddPermanent([this](IPeer& gone) { std::erase(peers, &gone); });
     });
-    server->Listen(0);
-  }
-
-  bool Logged(const std::string& part) const {
-    return std::any_of(logs.console.begin(), logs.console.end(),
-                       [&](const std::string& line) { return line.find(part) != std::string::npos; });
   }
 
   std::vector<IPeer*> peers;
@@ -103,7 +95,7 @@ TEST_F(HostilePeers, AcceptErrorsDoNotStopTheServer) {
     raws.clear();
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
   }
-  EXPECT_TRUE(Pump([&] { return Logged("could not accept a connection"); }));
+  EXPECT_TRUE(Pump([&] { return console.Has("could not accept a connection"); }));
   auto client = Connected();
   EXPECT_TRUE(client->IsConnected());
   std::optional<std::string> answer;
@@ -121,7 +113,7 @@ TEST_F(HostilePeers, SessionsBeyondTheCapAreRefusedUntilOneLeaves) {
   RawWsClient third(server->LocalPort());
   ASSERT_TRUE(third.Ok());
   EXPECT_TRUE(third.ClosedWithin(2000));
-  EXPECT_TRUE(Pump([&] { return Logged("2 sessions are open"); }));
+  EXPECT_TRUE(Pump([&] { return console.Has("2 sessions are open"); }));
   first->Disconnect();
   ASSERT_TRUE(Pump([&] { return peers.size() == 1; }));
   auto fourth = Connected();
@@ -138,7 +130,7 @@ TEST_F(HostilePeers, SilentSessionsCloseAfterTheIdleTimeWhileAnsweringClientsSta
   ASSERT_TRUE(Pump([&] { return peers.size() == 2; }));
   ASSERT_TRUE(Pump([&] { return peers.size() == 1; }, 3)) << "the silent session stayed open";
   EXPECT_TRUE(silent.ClosedWithin(1000));
-  EXPECT_TRUE(Logged("silent for 300 ms"));
+  EXPECT_TRUE(console.Has("silent for 300 ms"));
   Pump([] { return false; }, 0.8);
   EXPECT_TRUE(client->IsConnected());
   EXPECT_EQ(peers.size(), 1u);
@@ -160,7 +152,7 @@ TEST_F(HostilePeers, AClientThatDoesNotReadIsClosedAtTheBound) {
       },
       10);
   EXPECT_TRUE(closed) << "the session stayed open";
-  EXPECT_TRUE(Logged("more than 262144 bytes waited to be sent"));
+  EXPECT_TRUE(console.Has("more than 262144 bytes waited to be sent"));
   // The others are served as before.
   auto client = Connected();
   EXPECT_TRUE(client->IsConnected());

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "log_capture.h"
+#include "support/package_log_capture.h"
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/networking/packet_handler.h"
@@ -112,7 +112,7 @@ TEST_F(MainThreadPumps, RunnerKeepsOneEntryPerUpdatable) {
 }
 
 TEST(ClientSocketBeforeConnect, RequestIsAnsweredNotConnectedAndPlainSendIsDropped) {
-  Testing::LogCapture logs;
+  support::PackageLogCapture packageLog;
   auto socket = std::make_shared<ClientSocketWs>();
   std::vector<ResponseStatus> statuses;
   socket->SendMessage(int16_t{9}, [&](ResponseStatus s, const auto& m) {
@@ -121,7 +121,7 @@ TEST(ClientSocketBeforeConnect, RequestIsAnsweredNotConnectedAndPlainSendIsDropp
   });
   socket->SendMessage(int16_t{9});
   EXPECT_EQ(statuses, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
-  EXPECT_EQ(logs.PackageLines(),
+  EXPECT_EQ(packageLog.Lines(),
             std::vector<std::string>{"A message was sent before the socket's first connect and was dropped. OpCode: 9"});
 }
 

@@ -1,3 +1,5 @@
+#include "tessel/networking/message.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,10 +7,9 @@
 
 #include "engine/exception.h"
 #include "fake_transport_peer.h"
-#include "log_capture.h"
+#include "support/package_log_capture.h"
 #include "tessel/networking/incomming_message.h"
 #include "tessel/networking/list_packet.h"
-#include "tessel/networking/message.h"
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
 
@@ -95,10 +96,10 @@ TEST(FrameParser, BadFramesGiveNoMessageAndALogLine) {
       {},
   };
   for (const auto& frame : bad) {
-    Testing::LogCapture logs;
+    support::PackageLogCapture packageLog;
     EXPECT_EQ(MessageHelper::FromBytes(frame, 0, nullptr), nullptr);
     EXPECT_EQ(MessageHelper::FromBytes(Bytes(frame), nullptr), nullptr);
-    auto lines = logs.PackageLines();
+    auto lines = packageLog.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("WS Failed parsing an incoming message ", 0), 0u) << lines[0];
   }

@@ -1,11 +1,10 @@
-#include "tessel/zull/connection_to_master.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/objects.h"
 #include "engine/time.h"
+#include "support/socket_fixture.h"
 #include "tessel/logging/log_manager.h"
-#include "tessel/networking/socket_test_fixture.h"
+#include "tessel/zull/connection_to_master.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -17,10 +16,9 @@ class TestConnectionToMaster : public ConnectionToMaster {
   std::shared_ptr<Networking::IClientSocket> socket;
 };
 
-class ConnectionToMasterSocket : public Networking::Testing::SocketFixture {
+class ConnectionToMasterSocket : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     static bool hooked = false;  // the logger keeps its handlers for the process
     auto& logger = Logging::LogManager::GetLogger("ConnectionToMaster");
     logger.SetLogLevel(Logging::LogLevel::All);

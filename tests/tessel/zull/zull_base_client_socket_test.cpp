@@ -1,18 +1,16 @@
-#include "tessel/zull/zull_base_client.h"
-
 #include <gtest/gtest.h>
 
+#include "support/socket_fixture.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
+#include "tessel/zull/zull_base_client.h"
 
 namespace Tessel::MasterServer {
 namespace {
 
-class ZullBaseClientSocket : public Networking::Testing::SocketFixture {
+class ZullBaseClientSocket : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     server->Connected().AddPermanent([this](Networking::IPeer& peer) {
       auto* base = dynamic_cast<Networking::BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<Networking::BasePeer>(base->shared_from_this()));

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tessel/logging/log_manager.h"
+#include "support/package_log_capture.h"
+#include "tessel/logging/logs.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -12,15 +13,8 @@ struct AccountsAccessor {
 };
 struct ProfilesAccessor {};
 
-// The latest text the package logger kept, "" when it is not a text.
-std::string LastLog() {
-  auto logs = Logging::LogManager::PooledLogs();
-  if (logs.empty()) return "";
-  const auto* text = std::get_if<std::string>(&logs.back().Message);
-  return text ? *text : "";
-}
-
 TEST(ZullDbAccessorFactory, KeepsOneAccessorPerTypeAndWarnsOnOverwrite) {
+  support::PackageLogCapture packageLog;
   ZullDbAccessorFactory factory;
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>(), nullptr);
   Logs::Warn(std::string("marker"));
@@ -28,11 +22,12 @@ TEST(ZullDbAccessorFactory, KeepsOneAccessorPerTypeAndWarnsOnOverwrite) {
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>()->id, 1);
   EXPECT_EQ(factory.GetAccessor<ProfilesAccessor>(), nullptr);
 
-  EXPECT_EQ(LastLog(), "marker");
+  EXPECT_EQ(packageLog.Last(), "marker");
   factory.SetAccessor(std::make_shared<AccountsAccessor>(AccountsAccessor{2}));
   EXPECT_EQ(factory.GetAccessor<AccountsAccessor>()->id, 2);
-  EXPECT_EQ(LastLog(),
-            "Database accessor of type Tessel::MasterServer::(anonymous namespace)::AccountsAccessor was overwriten");
+  EXPECT_EQ(packageLog.Last(),
+            "Database accessor of type Tessel::MasterServer::(anonymous namespace)::AccountsAccessor was "
+            "overwriten");
 }
 
 }  // namespace

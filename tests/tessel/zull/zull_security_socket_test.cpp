@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "support/aes_key_answer.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/rsa_parameters.h"
 #include "tessel/zull/zull_security.h"
@@ -20,12 +20,11 @@ constexpr const char* kSalt = "Tst0Salt4Units";
 
 // A master server's side of the key exchange: answers each key request with the next key
 // text, RSA-encrypted to the public key the request carries, or as the mode says.
-class ZullSecuritySocket : public Networking::Testing::SocketFixture {
+class ZullSecuritySocket : public support::SocketFixture {
  protected:
   enum class Mode { Answer, Silent, Refuse, Garbage };
 
   void SetUp() override {
-    SocketFixture::SetUp();
     server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<Networking::BasePeer*>(&peer);
       serverPeers.push_back(std::static_pointer_cast<Networking::BasePeer>(base->shared_from_this()));
@@ -158,9 +157,7 @@ TEST_F(ZullSecuritySocket, RefusedOrUndecryptableRepliesStoreNothing) {
   mode = Mode::Garbage;
   EXPECT_EQ(GetKey(security, client), "none");
   // In the game's log, which shows it.
-  EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(), [](const std::string& line) {
-    return line.find("Failed to decrypt the AES key") != std::string::npos;
-  }));
+  EXPECT_TRUE(console.Has("Failed to decrypt the AES key"));
   mode = Mode::Answer;
   EXPECT_EQ(GetKey(security, client), "key-1");
   ASSERT_EQ(requests.size(), 3u);

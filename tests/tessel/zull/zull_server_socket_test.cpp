@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/zull_server.h"
 
@@ -18,10 +18,9 @@ using Networking::ResponseStatus;
 using Networking::ZullOpCodes;
 
 // A server's account facade asks the master about a peer by its id.
-class ZullServerSocket : public Networking::Testing::SocketFixture {
+class ZullServerSocket : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     server->Connected().AddPermanent([this](IPeer& peer) {
       peer.MessageReceived().AddPermanent([this](const std::shared_ptr<IIncommingMessage>& m) {
         if (m->OpCode() != ZullOpCodes::GetPeerAccountInfo) return;

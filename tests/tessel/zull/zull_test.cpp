@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/console.h"
 #include "engine/engine.h"
+#include "support/console_capture.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -28,17 +28,13 @@ TEST(Zull, BuildsItsApiSetsOnOneUnconnectedConnection) {
 
 TEST(Zull, ResetAllConnectionsBuildsANewSetAndLeavesTheOldConnection) {
   engine::Engine engine;
-  std::vector<std::string> console;
-  auto previous = engine::Console::SetSink(
-      [&](engine::Console::Kind kind, std::string_view text, std::string_view) {
-        if (kind == engine::Console::Kind::Error) console.emplace_back(text);
-      });
   std::shared_ptr<Networking::IClientSocket> old = Zull::Connection();
   Zull::Events().SubscribeManual("zull.loading", [](const std::any&, const std::any&) {});
-  Zull::ResetAllConnections();
-  engine::Console::SetSink(previous);
-
-  EXPECT_EQ(console, std::vector<std::string>{"Resetting all connections"});
+  {
+    vellgard_test::ConsoleCapture console;
+    Zull::ResetAllConnections();
+    EXPECT_EQ(console.Errors(), std::vector<std::string>{"Resetting all connections"});
+  }
   EXPECT_NE(Zull::Connection(), old);
   EXPECT_EQ(Zull::Client().Connection(), Zull::Connection());
   EXPECT_EQ(Zull::Security().Connection(), Zull::Connection());

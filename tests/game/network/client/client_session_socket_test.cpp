@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
@@ -28,6 +27,7 @@
 #include "platform/config.h"
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
+#include "support/frame_pump.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -97,13 +97,7 @@ class ClientSession : public testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, double realSeconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      engine.Step(kFrame);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    return support::PumpFrames(engine, done, realSeconds, kFrame);
   }
 
   void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }

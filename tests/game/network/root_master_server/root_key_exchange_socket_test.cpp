@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "engine/engine.h"
 #include "game/client/store_and_rating_start_up.h"
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/root_master_server/server_protocol_codes.h"
 #include "platform/config.h"
+#include "support/frame_pump.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "tessel/networking/iincomming_message.h"
 
@@ -36,15 +35,7 @@ class RootKeyExchange : public testing::Test {
     engine.Step(1.0 / 30);
   }
 
-  bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-      engine.Step(1.0 / 30);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
-  }
+  bool Pump(const std::function<bool()>& done) { return support::PumpFrames(engine, done); }
 
   engine::Engine engine;
   std::unique_ptr<support::StandInRootServer> server;

@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "base/tools/enum_ext.h"
 #include "engine/exception.h"
 #include "game/network/data_packets/funds_db_entry.h"
 #include "game/network/root_master_server/id_packet.h"
 #include "game/network/root_master_server/player_name_packet.h"
 #include "game/network/root_master_server/treasure_loot_result_packet.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/tools/enum_ext.h"
 #include "support/fake_root_connection.h"
+#include "support/recording_overlay.h"
 
 namespace Vellgard {
 namespace {
@@ -23,15 +24,7 @@ using Op = ServerProtocolCodes;
 using Tessel::Networking::ResponseStatus;
 
 using vellgard_test::FakeRootConnection;
-
-class RecordingOverlay final : public ILoadingOverlay {
- public:
-  std::vector<std::string> events;
-  void Show(const std::string& text, const std::string& retryLabel, std::function<void()> retry) override {
-    events.push_back("show " + text + " / " + retryLabel + (retry ? " with retry" : ""));
-  }
-  void Hide() override { events.push_back("hide"); }
-};
+using vellgard_test::RecordingOverlay;
 
 enum class Body { Packet, PlainInt, ZeroByte, None };
 enum class Reply { None, Encrypted, Plain };

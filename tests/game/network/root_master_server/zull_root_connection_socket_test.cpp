@@ -8,8 +8,8 @@
 #include "game/network/root_master_server/root_request.h"
 #include "game/network/root_master_server/zull_root_connection.h"
 #include "support/aes_key_answer.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/aes_payload_cipher.h"
 
@@ -25,10 +25,9 @@ constexpr const char* kSalt = "Tst0Salt4Units";
 constexpr const char* kKey = "root-key";
 
 // A root server that hands out one key and starts the challenge it is asked for.
-class ZullRootConnectionSocket : public Tessel::Networking::Testing::SocketFixture {
+class ZullRootConnectionSocket : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     server->Connected().AddPermanent([this](IPeer& peer) {
       peer.MessageReceived().AddPermanent(
           [this](const std::shared_ptr<IIncommingMessage>& m) { OnServerMessage(*m); });

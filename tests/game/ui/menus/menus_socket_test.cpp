@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/engine.h"
@@ -40,6 +38,7 @@
 #include "platform/config.h"
 #include "platform/game_service_desktop.h"
 #include "platform/stored_settings.h"
+#include "support/frame_pump.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
@@ -89,13 +88,7 @@ class MenusOverSockets : public testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, double realSeconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
-    while (std::chrono::steady_clock::now() < until) {
-      engine.Step(kFrame);
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    return support::PumpFrames(engine, done, realSeconds, kFrame);
   }
 
   // Accepts the privacy policy and waits for the login's character screen.

@@ -8,13 +8,13 @@
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "platform/config.h"
+#include "support/frame_pump.h"
 #include "support/package_server/package_server.h"
 #include "support/temp_dir.h"
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/ui_samples/auth/account_window_services.h"
 #include "tessel/ui_samples/auth/account_windows_template.h"
 #include "tessel/ui_samples/auth/login_form_data.h"
-#include "tessel/ui_samples/frame_pump.h"
 #include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
 #include "ui/event_system.h"
@@ -69,7 +69,7 @@ class AccountFlows : public testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, double realSeconds = 5) {
-    return Testing::PumpFrames(engine, done, realSeconds);
+    return support::PumpFrames(engine, done, realSeconds);
   }
 
   engine::Engine engine;

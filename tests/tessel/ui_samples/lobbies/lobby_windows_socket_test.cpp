@@ -9,10 +9,10 @@
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "platform/config.h"
+#include "support/frame_pump.h"
+#include "support/package_log_capture.h"
 #include "support/package_server/package_server.h"
 #include "tessel/networking/client_socket_ws.h"
-#include "tessel/networking/log_capture.h"
-#include "tessel/ui_samples/frame_pump.h"
 #include "tessel/ui_samples/lobbies/lobby_team_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_user_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
@@ -93,7 +93,7 @@ class TwoPlayerLobby : public testing::Test {
   static std::string Caption(LobbyPropController& editor) { return editor.Dropdown->captionText->text(); }
 
   bool Pump(const std::function<bool()>& done, double realSeconds = 5) {
-    return Testing::PumpFrames(engine, done, realSeconds);
+    return support::PumpFrames(engine, done, realSeconds);
   }
 
   engine::Engine engine;
@@ -165,9 +165,9 @@ TEST_F(TwoPlayerLobby, TeamsReadyChatPropertiesAndStartAreSeenByBoth) {
 }
 
 TEST_F(TwoPlayerLobby, CreationFailureKeepsTheFormAndAMissingWindowIsLogged) {
-  Networking::Testing::LogCapture capture;
+  support::PackageLogCapture capture;
   const auto logged = [&capture](const std::string& text) {
-    for (const auto& line : capture.PackageLines())
+    for (const auto& line : capture.Lines())
       if (line == text) return true;
     return false;
   };

@@ -8,7 +8,7 @@
 #include "engine/input.h"
 #include "engine/objects.h"
 #include "engine/screen.h"
-#include "tessel/networking/log_capture.h"
+#include "support/package_log_capture.h"
 #include "tessel/ui_samples/lobbies/lobby_team_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_user_ui.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
@@ -151,10 +151,10 @@ TEST_F(LobbyWindow, UserTextsShowLiterallyInsideTheWindowsOwnMarkup) {
 }
 
 TEST_F(LobbyWindow, DataThatBreaksTheLobbysRulesIsLeftOutWithAnErrorLine) {
-  Networking::Testing::LogCapture capture;
+  support::PackageLogCapture capture;
   const auto logs = [&capture](const std::string& text) {
     int count = 0;
-    for (const auto& line : capture.PackageLines()) count += line.find(text) != std::string::npos ? 1 : 0;
+    for (const auto& line : capture.Lines()) count += line.find(text) != std::string::npos ? 1 : 0;
     return count;
   };
   data->Players.Set("ana", Member("ana", "Green"));

@@ -9,9 +9,9 @@
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "platform/config.h"
+#include "support/frame_pump.h"
+#include "support/package_log_capture.h"
 #include "support/package_server/package_server.h"
-#include "tessel/networking/log_capture.h"
-#include "tessel/ui_samples/frame_pump.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
 #include "tessel/ui_samples/recording_connector.h"
 #include "tessel/ui_samples/rooms/games_list_ui_item.h"
@@ -51,7 +51,7 @@ class GamesOnTheServer : public testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done, double realSeconds = 5) {
-    return Testing::PumpFrames(engine, done, realSeconds);
+    return support::PumpFrames(engine, done, realSeconds);
   }
   bool DialogShown() { return zull.dialogBox->gameObject().activeSelf(); }
   GamesListUiItem& RowNamed(const std::string& name) {
@@ -155,7 +155,7 @@ TEST_F(GamesOnTheServer, CreateAGameAndFollowItsSpawnToTheRoom) {
 }
 
 TEST_F(GamesOnTheServer, AbortedAndUnfinishedSpawnsReportTheirEnd) {
-  Networking::Testing::LogCapture capture;
+  support::PackageLogCapture capture;
   auto& form = *windows.createGame;
   form.gameObject().SetActive(true);
   form.RoomName->SetText("Valhalla");
@@ -182,7 +182,7 @@ TEST_F(GamesOnTheServer, AbortedAndUnfinishedSpawnsReportTheirEnd) {
         Pump([&] { return server.SpawnRequests().size() == spawn && progress.gameObject().activeSelf(); }));
     server.ReportSpawnStatus(static_cast<int32_t>(spawn), SpawnStatus::Finalized);
     const auto logged = [&capture, &line] {
-      for (const auto& text : capture.PackageLines())
+      for (const auto& text : capture.Lines())
         if (text == line) return true;
       return false;
     };

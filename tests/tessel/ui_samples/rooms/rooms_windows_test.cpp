@@ -8,8 +8,8 @@
 #include "engine/engine.h"
 #include "engine/objects.h"
 #include "engine/screen.h"
+#include "support/package_log_capture.h"
 #include "tessel/networking/client_socket_ws.h"
-#include "tessel/networking/log_capture.h"
 #include "tessel/ui_samples/lobbies/lobby_windows_template.h"
 #include "tessel/ui_samples/rooms/games_list_ui_item.h"
 #include "tessel/ui_samples/rooms/rooms_windows_template.h"
@@ -112,10 +112,10 @@ TEST_F(RoomsWindows, CreateGameShowsThePictureOfTheChosenMap) {
 }
 
 TEST_F(RoomsWindows, FormsWithoutAMatchingListEntrySendNothing) {
-  Networking::Testing::LogCapture capture;
+  support::PackageLogCapture capture;
   const auto count = [&capture](const std::string& text) {
     int found = 0;
-    for (const auto& line : capture.PackageLines()) found += line == text ? 1 : 0;
+    for (const auto& line : capture.Lines()) found += line == text ? 1 : 0;
     return found;
   };
   auto& form = *windows.createGame;

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/config.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/iincomming_message.h"
 #include "tessel/networking/serialization_extensions.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/aes_payload_cipher.h"
 #include "tessel/zull/modules/authentication/auth_client_services.h"
@@ -46,10 +46,9 @@ enum class Payload { Document, Text, NotEncrypted, EncryptedGarbage };
 enum class KeyReply { Valid, Random, Short, Long, Empty, Failed, None };
 
 // The login against a server that answers the key exchange and then as each case says.
-class AuthClientLogin : public Networking::Testing::SocketFixture {
+class AuthClientLogin : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     auto& services = AuthClientServices::Current();
     saved = services;
     services.IsPlayerData = [](std::span<const uint8_t> bytes) {
@@ -202,7 +201,7 @@ TEST_F(AuthClientLogin, AnUnknownStatusIsLoggedByItsNumberWithoutTheReplysBytes)
   auth.AutoLogIn("", "", "1.0", "h", [&](bool, const auto&, const auto&) { done = true; });
   ASSERT_TRUE(Pump([&] { return done; }));
   bool statusLogged = false;
-  for (const auto& line : logs.console) {
+  for (const auto& line : console.Texts()) {
     statusLogged |= line.find("unknown reply status 99") != std::string::npos;
     EXPECT_EQ(line.find(text), std::string::npos) << line;
   }
@@ -220,7 +219,7 @@ TEST_F(AuthClientLogin, FailedKeyExchangesEndWithTheirTextAndRetry) {
       SCOPED_TRACE(std::string(name) + (create ? " (create)" : " (log in)"));
       keyReply = reply;
       overlay->shown.reset();
-      logs.console.clear();
+      console.lines.clear();
       auto socket = Connected();
       ZullAuthClient auth(socket);
       std::optional<std::string> message;
@@ -241,8 +240,7 @@ TEST_F(AuthClientLogin, FailedKeyExchangesEndWithTheirTextAndRetry) {
       EXPECT_EQ(overlay->shown, text);
       EXPECT_EQ(overlay->label, "Retry");
       EXPECT_FALSE(auth.IsLoggingIn());
-      EXPECT_TRUE(std::any_of(logs.console.begin(), logs.console.end(),
-                              [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+      EXPECT_TRUE(console.Has(text));
       EXPECT_EQ(logins, 0);
       socket->Disconnect();
     }

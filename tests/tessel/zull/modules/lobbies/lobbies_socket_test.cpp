@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/socket_fixture.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/authentication/packets/int_pair_packet.h"
 #include "tessel/zull/modules/authentication/packets/string_pair_packet.h"
@@ -85,10 +85,9 @@ struct Joined {
 
 // A master whose lobbies keep member names only; its peers are named u1, u2, ... in the
 // order they connect.
-class LobbySockets : public Networking::Testing::SocketFixture {
+class LobbySockets : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     server->Connected().AddPermanent([this](IPeer& peer) {
       auto* base = dynamic_cast<BasePeer*>(&peer);
       std::string name = "u" + std::to_string(peers.size() + 1);

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "tessel/logging/log_manager.h"
+#include "support/socket_fixture.h"
 #include "tessel/networking/imessage.h"
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/matchmaker/zull_matchmaker_client.h"
-#include "tessel/zull/modules/rooms/loopback_master.h"
 #include "tessel/zull/modules/rooms/zull_rooms_client.h"
 #include "tessel/zull/modules/spawner/packets/spawn_status_update_packet.h"
 #include "tessel/zull/modules/spawner/spawn_request_controller.h"
@@ -23,20 +22,10 @@ using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 using Networking::StringDictionary;
 using Networking::ZullOpCodes;
-using Testing::LoopbackMaster;
 
-std::vector<std::string> PackageLogTexts() {
-  std::vector<std::string> texts;
-  for (const auto& log : Logging::LogManager::PooledLogs()) {
-    if (auto* text = std::get_if<std::string>(&log.Message)) texts.push_back(*text);
-  }
-  return texts;
-}
-
-class ClientsLoopback : public ::testing::Test {
+class ClientsLoopback : public support::SocketFixture {
  protected:
-  LoopbackMaster master;
-  std::shared_ptr<Networking::ClientSocketWs> socket = master.Connect();
+  std::shared_ptr<Networking::ClientSocketWs> socket = Connected();
   ZullMatchmakerClient matchmaker{socket};
   ZullRoomsClient rooms{socket};
   std::shared_ptr<ZullSpawnersClient> spawners = std::make_shared<ZullSpawnersClient>(socket);
@@ -44,7 +33,7 @@ class ClientsLoopback : public ::testing::Test {
 
 TEST_F(ClientsLoopback, FindGamesSendsTheFilterAndReadsTheList) {
   StringDictionary filterSeen;
-  master.handlers[ZullOpCodes::FindGames] = [&](const std::shared_ptr<IIncommingMessage>& message) {
+  handlers[ZullOpCodes::FindGames] = [&](const std::shared_ptr<IIncommingMessage>& message) {
     Networking::SerializationExtensions::FromBytes(filterSeen, message->AsBytes());
     std::vector<GameInfoPacket> games(2);
     games[0].Id = 1;
@@ -56,7 +45,7 @@ TEST_F(ClientsLoopback, FindGamesSendsTheFilterAndReadsTheList) {
   std::optional<std::vector<std::shared_ptr<GameInfoPacket>>> games;
   matchmaker.FindGames(StringDictionary{{"zull.region", "eu"}},
                        [&](const std::vector<std::shared_ptr<GameInfoPacket>>& list) { games = list; });
-  ASSERT_TRUE(master.PumpUntil([&] { return games.has_value(); }));
+  ASSERT_TRUE(Pump([&] { return games.has_value(); }));
   EXPECT_EQ(filterSeen, (StringDictionary{{"zull.region", "eu"}}));
   ASSERT_EQ(games->size(), 2u);
   EXPECT_EQ((*games)[0]->Name, "first");
@@ -67,7 +56,7 @@ TEST_F(ClientsLoopback, FindGamesSendsTheFilterAndReadsTheList) {
 TEST_F(ClientsLoopback, FailedRepliesWithoutTextGiveEachOperationsDefault) {
   for (int16_t op : {ZullOpCodes::FindGames, ZullOpCodes::GetRoomAccess, ZullOpCodes::ClientsSpawnRequest,
                      ZullOpCodes::AbortSpawnRequest, ZullOpCodes::GetSpawnFinalizationData}) {
-    master.handlers[op] = [](const std::shared_ptr<IIncommingMessage>& message) {
+    handlers[op] = [](const std::shared_ptr<IIncommingMessage>& message) {
       message->Respond(ResponseStatus::Failed);
     };
   }
@@ -103,7 +92,7 @@ TEST_F(ClientsLoopback, FailedRepliesWithoutTextGiveEachOperationsDefault) {
   for (const auto& row : rows) {
     std::optional<std::optional<std::string>> error;
     row.call([&](std::optional<std::string> e) { error = e; });
-    ASSERT_TRUE(master.PumpUntil([&] { return error.has_value(); })) << row.name;
+    ASSERT_TRUE(Pump([&] { return error.has_value(); })) << row.name;
     EXPECT_EQ(*error, row.expected) << row.name;
   }
   EXPECT_FALSE(rooms.LastReceivedAccess());
@@ -111,15 +100,15 @@ TEST_F(ClientsLoopback, FailedRepliesWithoutTextGiveEachOperationsDefault) {
   std::optional<std::size_t> count;
   matchmaker.FindGames(
       [&](const std::vector<std::shared_ptr<GameInfoPacket>>& list) { count = list.size(); });
-  ASSERT_TRUE(master.PumpUntil([&] { return count.has_value(); }));
+  ASSERT_TRUE(Pump([&] { return count.has_value(); }));
   EXPECT_EQ(*count, 0u) << "a failure reads as an empty list";
-  auto logs = PackageLogTexts();
+  auto logs = packageLog.Lines();
   ASSERT_FALSE(logs.empty());
   EXPECT_EQ(logs.back(), "Unknown error while requesting a list of games");
 }
 
 TEST_F(ClientsLoopback, SecondRequestWithTheSameSpawnIdTakesOverItsStatus) {
-  master.handlers[ZullOpCodes::ClientsSpawnRequest] = [](const std::shared_ptr<IIncommingMessage>& message) {
+  handlers[ZullOpCodes::ClientsSpawnRequest] = [](const std::shared_ptr<IIncommingMessage>& message) {
     message->Respond(9, ResponseStatus::Success);
   };
   std::vector<std::shared_ptr<SpawnRequestController>> controllers;
@@ -128,10 +117,10 @@ TEST_F(ClientsLoopback, SecondRequestWithTheSameSpawnIdTakesOverItsStatus) {
       controllers.push_back(c);
     });
   }
-  ASSERT_TRUE(master.PumpUntil([&] { return controllers.size() == 2; }));
+  ASSERT_TRUE(Pump([&] { return controllers.size() == 2; }));
   EXPECT_EQ(spawners->GetRequestController(9), controllers[1]);
   bool pushed = false;
-  master.handlers[ZullOpCodes::AbortSpawnRequest] = [&](const std::shared_ptr<IIncommingMessage>& message) {
+  handlers[ZullOpCodes::AbortSpawnRequest] = [&](const std::shared_ptr<IIncommingMessage>& message) {
     SpawnStatusUpdatePacket update;
     update.SpawnId = 9;
     update.Status = SpawnStatus::Aborting;
@@ -142,7 +131,7 @@ TEST_F(ClientsLoopback, SecondRequestWithTheSameSpawnIdTakesOverItsStatus) {
     pushed = true;
   };
   controllers[0]->Abort();
-  ASSERT_TRUE(master.PumpUntil([&] { return controllers[1]->Status() == SpawnStatus::Aborting; }));
+  ASSERT_TRUE(Pump([&] { return controllers[1]->Status() == SpawnStatus::Aborting; }));
   EXPECT_EQ(controllers[0]->Status(), SpawnStatus::None)
       << "aborting changes nothing until the master reports";
   EXPECT_TRUE(pushed);

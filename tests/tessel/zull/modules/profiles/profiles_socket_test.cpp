@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "support/socket_fixture.h"
 #include "tessel/networking/base_peer.h"
 #include "tessel/networking/iincomming_message.h"
-#include "tessel/networking/socket_test_fixture.h"
 #include "tessel/networking/zull_op_codes.h"
 #include "tessel/zull/modules/profiles/observable_dict_string_int.h"
 #include "tessel/zull/modules/profiles/observable_int.h"
@@ -52,10 +52,9 @@ SuccessCallback Into(Result& result) {
 }
 
 // A master that answers profile requests from the values of its own copy.
-class ProfileSockets : public Networking::Testing::SocketFixture {
+class ProfileSockets : public support::SocketFixture {
  protected:
   void SetUp() override {
-    SocketFixture::SetUp();
     stored.gold->Set(40);
     stored.name->Set("bob");
     stored.items->SetValue("axe", 1);

@@ -8,7 +8,7 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/objects.h"
-#include "tessel/logging/log_manager.h"
+#include "support/package_log_capture.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -19,19 +19,13 @@ class RecordingConnector final : public RoomConnector {
   std::vector<std::string> tokens;
 };
 
-std::string LastPackageLog() {
-  auto logs = Logging::LogManager::PooledLogs();
-  if (logs.empty()) return "";
-  auto* text = std::get_if<std::string>(&logs.back().Message);
-  return text ? *text : "";
-}
-
 TEST(RoomConnector, FollowsTheSceneAndHandsAccessToTheConnectorThere) {
+  support::PackageLogCapture packageLog;
   engine::Engine engine;
   auto access = std::make_shared<RoomAccessPacket>();
   access->Token = "t";
   RoomConnector::Connect(access);
-  EXPECT_EQ(LastPackageLog(), "Failed to connect to game server. No Game Connector was found in the scene");
+  EXPECT_EQ(packageLog.Last(), "Failed to connect to game server. No Game Connector was found in the scene");
   EXPECT_NE(RoomConnector::AccessData(), access);
 
   auto& object = engine::GameObject::Create("connector");

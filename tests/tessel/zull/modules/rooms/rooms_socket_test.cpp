@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/game_object.h"
+#include "support/socket_fixture.h"
 #include "tessel/demos/common/room_connector.h"
 #include "tessel/networking/zull_op_codes.h"
-#include "tessel/zull/modules/rooms/loopback_master.h"
 #include "tessel/zull/modules/rooms/packets/player_left_room_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_request_packet.h"
 #include "tessel/zull/modules/rooms/packets/room_access_validate_packet.h"
@@ -23,12 +23,11 @@ namespace {
 using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 using Networking::ZullOpCodes;
-using Testing::LoopbackMaster;
 
 // The master's side of rooms as a master would run it, over RegisteredRoom.
-class RoomsMaster : public LoopbackMaster {
+class RoomsMaster {
  public:
-  RoomsMaster() {
+  explicit RoomsMaster(support::SocketFixture::Handlers& handlers) {
     handlers[ZullOpCodes::RegisterRoom] = [this](const std::shared_ptr<IIncommingMessage>& message) {
       RoomOptions options;
       message->Deserialize(options);
@@ -118,19 +117,19 @@ struct Validation {
   bool done = false;
 };
 
-class RoomsLoopback : public ::testing::Test {
+class RoomsLoopback : public support::SocketFixture {
  protected:
   std::shared_ptr<RoomController> Register(RoomOptions options) {
     std::shared_ptr<RoomController> controller;
     rooms->RegisterRoom(options, [&](const std::shared_ptr<RoomController>& c,
                                      const std::optional<std::string>&) { controller = c; });
-    EXPECT_TRUE(master.PumpUntil([&] { return controller != nullptr; }));
+    EXPECT_TRUE(Pump([&] { return controller != nullptr; }));
     return controller;
   }
   Access Request(int32_t roomId, const std::string& password) {
     Access result;
     client.GetAccess(roomId, password, Into(result));
-    EXPECT_TRUE(master.PumpUntil([&] { return result.done; }));
+    EXPECT_TRUE(Pump([&] { return result.done; }));
     return result;
   }
   Validation Validate(RoomController& controller, const std::string& token) {
@@ -139,14 +138,14 @@ class RoomsLoopback : public ::testing::Test {
                                          const std::optional<std::string>& error) {
       result = {user, error, true};
     });
-    EXPECT_TRUE(master.PumpUntil([&] { return result.done; }));
+    EXPECT_TRUE(Pump([&] { return result.done; }));
     return result;
   }
 
-  RoomsMaster master;
-  std::shared_ptr<Networking::ClientSocketWs> gameServer = master.Connect();
+  RoomsMaster master{handlers};
+  std::shared_ptr<Networking::ClientSocketWs> gameServer = Connected();
   std::shared_ptr<ZullRoomsServer> rooms = std::make_shared<ZullRoomsServer>(gameServer);
-  std::shared_ptr<Networking::ClientSocketWs> player = master.Connect();
+  std::shared_ptr<Networking::ClientSocketWs> player = Connected();
   ZullRoomsClient client{player};
 };
 
@@ -179,7 +178,7 @@ TEST_F(RoomsLoopback, PasswordProtectedRoomGrantsAValidTokenOnce) {
                      granted = {access, e, true};
                      callbackRan = true;
                    });
-  ASSERT_TRUE(master.PumpUntil([&] { return granted.done; }));
+  ASSERT_TRUE(Pump([&] { return granted.done; }));
   ASSERT_TRUE(granted.access) << granted.error.value_or("");
   EXPECT_EQ(granted.access->RoomIp, "127.0.0.1");
   EXPECT_EQ(granted.access->RoomPort, 7777);
@@ -207,7 +206,7 @@ TEST_F(RoomsLoopback, UnconfirmedGrantExpiresAfterItsPeriodOfGameTime) {
   ASSERT_TRUE(controller);
   Access granted = Request(controller->RoomId(), "");
   ASSERT_TRUE(granted.access) << granted.error.value_or("");
-  master.PumpGameTime(0.6);
+  PumpGameTime(0.6);
   Validation late = Validate(*controller, granted.access->Token);
   EXPECT_FALSE(late.user);
   EXPECT_EQ(late.error, "Unauthorized access");
@@ -242,7 +241,7 @@ TEST_F(RoomsLoopback, DestroyedRoomLeavesTheLocalMapAndIsAnnounced) {
       [&](const std::shared_ptr<RoomController>& c) { destroyed.push_back(c->RoomId()); });
   std::optional<bool> result;
   controller->Destroy([&](bool ok, const std::optional<std::string>&) { result = ok; });
-  ASSERT_TRUE(master.PumpUntil([&] { return result.has_value(); }));
+  ASSERT_TRUE(Pump([&] { return result.has_value(); }));
   EXPECT_TRUE(*result);
   EXPECT_EQ(destroyed, std::vector<int32_t>{controller->RoomId()});
   EXPECT_FALSE(rooms->GetRoomController(controller->RoomId()));
@@ -255,7 +254,7 @@ TEST_F(RoomsLoopback, OptionChangesAndLeavingPlayersReachTheMaster) {
   auto& room = *master.rooms.at(controller->RoomId());
   bool madePublic = false;
   controller->MakePublic([&] { madePublic = true; });
-  ASSERT_TRUE(master.PumpUntil([&] { return madePublic; }));
+  ASSERT_TRUE(Pump([&] { return madePublic; }));
   EXPECT_TRUE(room.Options().IsPublic);
   EXPECT_TRUE(controller->Options().IsPublic);
 
@@ -264,7 +263,7 @@ TEST_F(RoomsLoopback, OptionChangesAndLeavingPlayersReachTheMaster) {
   ASSERT_TRUE(Validate(*controller, granted.access->Token).user);
   EXPECT_EQ(room.OnlineCount(), 1);
   controller->PlayerLeft(master.lastRequesterId);
-  ASSERT_TRUE(master.PumpUntil([&] { return room.OnlineCount() == 0; }));
+  ASSERT_TRUE(Pump([&] { return room.OnlineCount() == 0; }));
 }
 
 TEST_F(RoomsLoopback, AccessCheckForARoomTheGameServerDoesNotHoldIsNotHandled) {
@@ -278,7 +277,7 @@ TEST_F(RoomsLoopback, AccessCheckForARoomTheGameServerDoesNotHoldIsNotHandled) {
                    [&](const std::shared_ptr<RoomAccessPacket>& a, const std::optional<std::string>& e) {
                      result = {a, e, true};
                    });
-  ASSERT_TRUE(master.PumpUntil([&] { return result.done; }));
+  ASSERT_TRUE(Pump([&] { return result.done; }));
   EXPECT_FALSE(result.access);
   EXPECT_EQ(result.error, "There's no room controller with room id 99");
 }

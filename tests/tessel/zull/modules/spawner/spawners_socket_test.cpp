@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "support/socket_fixture.h"
 #include "tessel/networking/imessage.h"
 #include "tessel/networking/message_helper.h"
 #include "tessel/networking/zull_op_codes.h"
-#include "tessel/zull/modules/rooms/loopback_master.h"
 #include "tessel/zull/modules/spawner/packets/clients_spawn_request_packet.h"
 #include "tessel/zull/modules/spawner/packets/spawn_request_packet.h"
 #include "tessel/zull/modules/spawner/packets/spawn_status_update_packet.h"
@@ -23,13 +23,12 @@ using Networking::IIncommingMessage;
 using Networking::ResponseStatus;
 using Networking::StringDictionary;
 using Networking::ZullOpCodes;
-using Testing::LoopbackMaster;
 
 // The master's side of client spawn requests over RegisteredSpawner and SpawnTask: every
 // status change of a task goes to the peer that asked for it.
-class SpawnMaster : public LoopbackMaster {
+class SpawnMaster {
  public:
-  SpawnMaster() {
+  explicit SpawnMaster(support::SocketFixture::Handlers& handlers) {
     handlers[ZullOpCodes::RegisterSpawner] = [this](const std::shared_ptr<IIncommingMessage>& message) {
       SpawnerOptions options;
       message->Deserialize(options);
@@ -83,7 +82,7 @@ class SpawnMaster : public LoopbackMaster {
   int32_t nextSpawnId = 100;
 };
 
-class SpawnLoopback : public ::testing::Test {
+class SpawnLoopback : public support::SocketFixture {
  protected:
   void SetUp() override {
     spawnerSocket->SetHandler(ZullOpCodes::SpawnRequest,
@@ -100,7 +99,7 @@ class SpawnLoopback : public ::testing::Test {
                               });
     spawnerSocket->SendMessage(ZullOpCodes::RegisterSpawner, SpawnerOptions(),
                                [](ResponseStatus, const std::shared_ptr<IIncommingMessage>&) {});
-    ASSERT_TRUE(master.PumpUntil([&] { return master.spawner != nullptr; }));
+    ASSERT_TRUE(Pump([&] { return master.spawner != nullptr; }));
   }
 
   std::shared_ptr<SpawnRequestController> Request(ZullSpawnersClient& client) {
@@ -112,7 +111,7 @@ class SpawnLoopback : public ::testing::Test {
           controller = c;
           done = true;
         });
-    EXPECT_TRUE(master.PumpUntil([&] { return done; }));
+    EXPECT_TRUE(Pump([&] { return done; }));
     return controller;
   }
 
@@ -123,14 +122,14 @@ class SpawnLoopback : public ::testing::Test {
   Result Abort(ZullSpawnersClient& client, int32_t spawnId) {
     Result result;
     client.AbortSpawn(spawnId, [&](bool ok, const std::optional<std::string>& e) { result = {ok, e}; });
-    EXPECT_TRUE(master.PumpUntil([&] { return result.ok.has_value(); }));
+    EXPECT_TRUE(Pump([&] { return result.ok.has_value(); }));
     return result;
   }
 
-  SpawnMaster master;
-  std::shared_ptr<Networking::ClientSocketWs> spawnerSocket = master.Connect();
-  std::shared_ptr<ZullSpawnersClient> owner = std::make_shared<ZullSpawnersClient>(master.Connect());
-  std::shared_ptr<ZullSpawnersClient> stranger = std::make_shared<ZullSpawnersClient>(master.Connect());
+  SpawnMaster master{handlers};
+  std::shared_ptr<Networking::ClientSocketWs> spawnerSocket = Connected();
+  std::shared_ptr<ZullSpawnersClient> owner = std::make_shared<ZullSpawnersClient>(Connected());
+  std::shared_ptr<ZullSpawnersClient> stranger = std::make_shared<ZullSpawnersClient>(Connected());
   std::vector<int32_t> started;
   int kills = 0;
 };
@@ -141,12 +140,12 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
   EXPECT_EQ(controller->SpawnId(), 100);
   EXPECT_EQ(owner->GetRequestController(100), controller);
   EXPECT_EQ(controller->SpawnOptions(), (StringDictionary{{"zull.mapName", "Isle"}}));
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::InQueue; }));
   std::vector<SpawnStatus> seen;
   controller->StatusChanged().AddPermanent([&](SpawnStatus s) { seen.push_back(s); });
 
   master.spawner->UpdateQueue();
-  ASSERT_TRUE(master.PumpUntil([&] { return !started.empty(); }));
+  ASSERT_TRUE(Pump([&] { return !started.empty(); }));
   EXPECT_EQ(started, std::vector<int32_t>{100});
   auto task = master.tasks.at(100);
   task->OnProcessStarted();
@@ -154,7 +153,7 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
   auto finalization = std::make_shared<SpawnFinalizationPacket>();
   finalization->FinalizationData = StringDictionary{{"zull.roomId", "4"}, {"zull.roomPsw", "pw"}};
   task->OnFinalized(finalization);
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::Finalized; }));
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::Finalized; }));
   EXPECT_EQ(seen, (std::vector<SpawnStatus>{SpawnStatus::WaitingForProcess, SpawnStatus::ProcessRegistered,
                                             SpawnStatus::Finalized}));
 
@@ -172,7 +171,7 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
       100, [&](const std::optional<StringDictionary>& d, const std::optional<std::string>& e) {
         theirs = {d, e, true};
       });
-  ASSERT_TRUE(master.PumpUntil([&] { return mine.done && theirs.done; }));
+  ASSERT_TRUE(Pump([&] { return mine.done && theirs.done; }));
   EXPECT_EQ(mine.data, finalization->FinalizationData);
   EXPECT_FALSE(theirs.data);
   EXPECT_EQ(theirs.error, "No finalization data for you");
@@ -181,30 +180,30 @@ TEST_F(SpawnLoopback, QueuedRequestFollowsTheMastersStatusesToItsFinalizationDat
 TEST_F(SpawnLoopback, OnlyTheOwnerAbortsAndAnAbortedQueuedSpawnIsNeverStarted) {
   auto controller = Request(*owner);
   ASSERT_TRUE(controller);
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::InQueue; }));
 
   Result refused = Abort(*stranger, controller->SpawnId());
   EXPECT_EQ(refused.ok, false);
   EXPECT_EQ(refused.error, "You may not abort this spawn request");
-  master.PumpGameTime(0.1);
+  PumpGameTime(0.1);
   EXPECT_EQ(controller->Status(), SpawnStatus::InQueue);
 
   Result accepted;
   controller->Abort([&](bool ok, const std::optional<std::string>& e) { accepted = {ok, e}; });
-  ASSERT_TRUE(master.PumpUntil([&] { return accepted.ok.has_value(); }));
+  ASSERT_TRUE(Pump([&] { return accepted.ok.has_value(); }));
   EXPECT_EQ(accepted.ok, true);
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::Aborted; }));
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::Aborted; }));
   EXPECT_EQ(kills, 1);
 
   master.spawner->UpdateQueue();
-  master.PumpGameTime(0.2);
+  PumpGameTime(0.2);
   EXPECT_TRUE(started.empty()) << "the aborted spawn left the queue unsent";
 }
 
 TEST_F(SpawnLoopback, StatusForAnUnknownSpawnIdChangesNothing) {
   auto controller = Request(*owner);
   ASSERT_TRUE(controller);
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::InQueue; }));
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::InQueue; }));
   auto orphan = std::make_shared<SpawnTask>(555, master.spawner, StringDictionary{}, "");
   orphan->StatusChanged().AddPermanent([requester = master.tasks.at(100)->Requester()](SpawnStatus status) {
     SpawnStatusUpdatePacket update;
@@ -215,7 +214,7 @@ TEST_F(SpawnLoopback, StatusForAnUnknownSpawnIdChangesNothing) {
   });
   orphan->SetStatus(SpawnStatus::Killed);
   master.tasks.at(100)->SetStatus(SpawnStatus::StartingProcess);
-  ASSERT_TRUE(master.PumpUntil([&] { return controller->Status() == SpawnStatus::StartingProcess; }))
+  ASSERT_TRUE(Pump([&] { return controller->Status() == SpawnStatus::StartingProcess; }))
       << "the report that came after the unknown one arrived";
   EXPECT_FALSE(owner->GetRequestController(555));
 }
