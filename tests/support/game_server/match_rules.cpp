@@ -46,6 +46,8 @@ std::int32_t Key(E k) {
 
 }  // namespace
 
+float MatchRules::Fighter::Scale() const { return Body ? Body->Scale() : 1.0F; }
+
 bool MatchRules::Fighter::Has(std::int32_t effect, std::int32_t frame) const {
   return std::any_of(Effects.begin(), Effects.end(), [&](const Effect& e) {
     return e.Id == effect && e.StartFrame <= frame && frame < e.EndFrame;
@@ -91,7 +93,7 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
   f.HP = f.MaxHP;
   const int id = f.Id;
   f.Body = std::make_unique<ServerPlayer>(
-      inventory, [this, id](std::int32_t blueprint, std::int32_t at) { OnStarted(id, blueprint, at); });
+      name, inventory, [this, id](std::int32_t blueprint, std::int32_t at) { OnStarted(id, blueprint, at); });
   f.Body->Controller().SetMapSize(kMapSize);
   AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
   fighters_.push_back(std::move(f));
@@ -128,6 +130,11 @@ void MatchRules::Command(int id, Vellgard::ControllerCommand& command) {
   body.Place(f->Position);
   body.SetHeading(f->Heading);
   body.SetStamina(f->Stamina);
+  body.SetSize(f->Size);
+  std::vector<STATUS_EFFECT_ID> effects;
+  for (const Effect& e : f->Effects)
+    if (f->Has(e.Id, command.ServerFrame())) effects.push_back(static_cast<STATUS_EFFECT_ID>(e.Id));
+  body.SetMatchEffects(std::move(effects));
   body.Execute(command);
   f->Position = body.Position();
   f->Heading = body.Heading();
@@ -300,8 +307,7 @@ MatchRules::Sector& MatchRules::MutableSector(std::int32_t x, std::int32_t y) {
 const MatchRules::Sector& MatchRules::SectorAt(std::int32_t x, std::int32_t y) { return MutableSector(x, y); }
 
 void MatchRules::PickUp(Fighter& f, std::int32_t frame) {
-  Sector& s = MutableSector(Vellgard::Sector::CellOf(f.Position.x),
-                            Vellgard::Sector::CellOf(f.Position.y));
+  Sector& s = MutableSector(Vellgard::Sector::CellOf(f.Position.x), Vellgard::Sector::CellOf(f.Position.y));
   const float reach = f.Radius() + Vellgard::SectorRegistry::COLLECTABLE_SIZE;
   for (size_t i = s.Items.size(); i-- > 0;) {
     const auto& c = s.Items[i];
@@ -349,8 +355,8 @@ MatchRules::Input MatchRules::BotInput(const Fighter& bot) {
     goal = target->Position;
   } else {
     float nearest = 1e9F;
-    const Sector& s = MutableSector(Vellgard::Sector::CellOf(bot.Position.x),
-                                    Vellgard::Sector::CellOf(bot.Position.y));
+    const Sector& s =
+        MutableSector(Vellgard::Sector::CellOf(bot.Position.x), Vellgard::Sector::CellOf(bot.Position.y));
     for (const auto& c : s.Items) {
       const float d = Distance2({c.X, c.Y}, bot.Position);
       if (d < nearest) nearest = d, goal = {c.X, c.Y};
