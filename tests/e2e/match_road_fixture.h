@@ -42,6 +42,7 @@
 #include "platform/stored_settings.h"
 #include "replication/client.h"
 #include "schema/replication_entity_ids.h"
+#include "support/controlled_player.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
@@ -127,14 +128,7 @@ class MatchRoad : public testing::Test {
                                     [&] { engine::sdl::SdlWorldRenderer(window_->renderer()).Render(); }));
   }
 
-  static replication::Entity* OwnPlayer() {
-    auto client = ConnectionToGameServer::Runtime();
-    if (!client) return nullptr;
-    for (auto* entity : client->Entities())
-      if (entity->TemplateId() == ReplicationEntityIds::PlayerControllerServerEntity && entity->HasControl())
-        return entity;
-    return nullptr;
-  }
+  static replication::Entity* OwnPlayer() { return support::ControlledPlayer(); }
   testsupport::MatchRules::Fighter* OwnFighter() {
     for (const auto& f : game->Rules().Fighters())
       if (!f.Bot) return game->Rules().Find(f.Id);
