@@ -202,7 +202,7 @@ TEST_F(StandInRules, EachCollectableGivesItsOwnReward) {
 // the match's effects on stamina.
 TEST_F(StandInRules, TheBodyStepsAtTheSizesScaleAndUnderTheMatchsEffects) {
   MatchRules::Fighter& f = *rules.Find(attacker);
-  f.Size = 50;  // level 5: three times the radius
+  f.Size = 49;  // level 5: three times the radius
   Place(attacker, {MatchRules::kMapSize - 3, 0});
   MatchRules::Input east;
   east.Direction = {1, 0};

@@ -68,6 +68,9 @@ class StandInPrediction : public testing::Test {
     ASSERT_TRUE(local->IsEnabled());
     fighter = server->FighterOf(*server->Runtime().Connections().at(0));
     ASSERT_NE(fighter, nullptr);
+    // The client walks as fast as the server's player, whose outfit it wears.
+    local->GetComponent<vellgard_test::FakeInventory>()->speedBonus =
+        fighter->Body->Controller().ActiveInventory()->SpeedBonus();
   }
 
   engine::Engine world{nullptr, std::make_shared<engine::ManualClock>()};
@@ -90,7 +93,6 @@ TEST_F(StandInPrediction, WalkingAndAttackingNeedNoCorrection) {
       fighter->Body->Controller().ActiveInventory()->GetCurrentBlueprint(Vellgard::INPUT_ACTION::Attack, 0);
   ASSERT_NE(sword, nullptr);
   auto* held = local->GetComponent<vellgard_test::FakeInventory>();
-  held->speedBonus = fighter->Body->Controller().ActiveInventory()->SpeedBonus();
   held->Bind(Vellgard::INPUT_ACTION::Attack, sword->Blueprint, sword->ItemID, sword->TwoHandedWeapon);
   const int id = fighter->Id;
   const engine::Vector2 start = fighter->Position;
@@ -123,19 +125,21 @@ TEST_F(StandInPrediction, AGrownPlayerStopsAtTheWallWhereTheClientStopsIt) {
   MatchRules::Fighter* fighter = nullptr;
   ASSERT_NO_FATAL_FAILURE(WaitForControl(local, fighter));
   const int id = fighter->Id;
-  // Size 50 is level 5; the client's size stat gives its player that level.
-  fighter->Size = 50;
-  prefab.stats.level = 5;
+  // Size 49 is level 5; the client's size stat gives its player that level.
+  fighter->Size = 49;
+  local->GetComponent<vellgard_test::FakeStats>()->level = 5;
   local->RefreshSize();
   // The map's edge, as the client's map level gives it.
   local->SetMapSize(MatchRules::kMapSize);
 
   joystick->direction = {1, 0};
   for (int frame = 0; frame < 450; ++frame) {
-    // The sea lies between the island and the wall; the player wades through unharmed.
+    // The sea lies between the island and the wall; the player wades through unharmed, and
+    // the runes on its way do not make it grow past what the client was told.
     fighter = server->Rules().Find(id);
     ASSERT_NE(fighter, nullptr);
     fighter->HP = fighter->MaxHP;
+    fighter->Size = 49;
     Frame();
   }
   joystick->direction = {};
