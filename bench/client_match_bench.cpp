@@ -155,10 +155,12 @@ class ClientMatch {
       return "no privacy gate";
     PrivacyPolicy::Instance()->acceptButton->Press();
     if (!Pump([] {
+          auto* account = PlayerAccount::Instance().Get();
           auto* menu = MainMenu::Instance().Get();
-          return menu != nullptr && menu->fightButton && menu->fightButton->gameObject().activeInHierarchy();
+          return account && account->PlayerData() && DynamicZull::Root().Client->Auth->IsLoggedIn() &&
+                 menu != nullptr && menu->fightButton && menu->fightButton->gameObject().activeInHierarchy();
         }))
-      return "no main menu";
+      return "no login";
     MainMenu::Instance()->fightButton->Press();
     if (!Pump([] {
           auto* rules = engine::FindObjectOfType<ValhallaInstructions>();
@@ -166,7 +168,8 @@ class ClientMatch {
             rules->acceptButton->Press();
           return support::ControlledPlayer() != nullptr;
         }))
-      return "no controlled player";
+      return "no controlled player; room requests " + std::to_string(root_->GameServerRequests().size()) +
+             ", scene " + engine::SceneManager::ActiveSceneName();
     if (!Pump([&] { return PlayersHere() == players; })) return "not every player arrived";
     return {};
   }
