@@ -9,6 +9,7 @@
 #include "engine/engine.h"
 #include "engine/exception.h"
 #include "engine/scene_manager.h"
+#include "engine/sprite.h"
 #include "game/client/client_scene.h"
 #include "game/maps/map_scenes.h"
 #include "game/network/client/connection_to_game_server.h"
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
   // Before SDL starts, which then leaves these handlers in place.
   engine::Application::QuitOnSignals();
   const std::filesystem::path content = platform::Config::ContentFolder();
+  // Sprites measure their pictures where the renderer reads them, wherever the client starts.
+  engine::Sprite::SetArtFolder((content / "art").string());
   std::unique_ptr<engine::Backend> backend;
   if (platform::Config::Headless()) {
     backend = std::make_unique<engine::NullBackend>();

@@ -33,6 +33,7 @@
 #include "game/services/i_character_screen.h"
 #include "game/services/i_client_screens.h"
 #include "game/services/i_loading_overlay.h"
+#include "game/ui/loading_manager.h"
 #include "game/ui/main_menu.h"
 #include "game/ui/match/dying_manager.h"
 #include "game/ui/match/match_interface_service.h"
@@ -47,8 +48,10 @@
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
 #include "support/temp_dir.h"
+#include "ui/button.h"
 #include "ui/canvas.h"
 #include "ui/event_system.h"
+#include "ui/label.h"
 #include "ui/rect_transform.h"
 
 namespace Vellgard::e2e {
@@ -151,46 +154,72 @@ class MatchRoad : public testing::Test {
   // The middle of a widget in screen pixels, as the mouse reports it.
   static engine::Vector2 ScreenCentre(const engine::GameObject& widget) {
     const auto* rect = widget.GetComponent<ui::RectTransform>();
-    const auto* canvas = widget.GetComponentInParent<ui::Canvas>();
-    if (rect == nullptr || canvas == nullptr) return {-1, -1};
+    const ui::Canvas* canvas = rect != nullptr ? rect->RootCanvas() : nullptr;
+    if (canvas == nullptr) return {-1, -1};
     return rect->WorldRect().center() * canvas->scaleFactor();
+  }
+
+  // The widget is the topmost target at its middle, so a tap there reaches it.
+  static bool Tappable(const engine::GameObject& widget) {
+    const engine::GameObject* hit = ui::EventSystem::Hit(ScreenCentre(widget));
+    return hit != nullptr && (hit == &widget || hit->transform().IsChildOf(widget.transform()));
   }
 
   // A press and release of the mouse at the middle of a widget, which must be the topmost
   // target there.
   void Tap(const engine::GameObject& widget) {
-    const engine::Vector2 centre = ScreenCentre(widget);
-    const engine::GameObject* hit = ui::EventSystem::Hit(centre);
-    ASSERT_TRUE(hit != nullptr && (hit == &widget || hit->transform().IsChildOf(widget.transform())))
-        << widget.name() << " is covered by " << (hit != nullptr ? hit->name() : "nothing");
-    engine::Input::QueueMouseMove(centre);
+    const engine::GameObject* hit = ui::EventSystem::Hit(ScreenCentre(widget));
+    ASSERT_TRUE(Tappable(widget)) << widget.name() << " is covered by "
+                                  << (hit != nullptr ? hit->name() : "nothing") << OverlayText();
+    engine::Input::QueueMouseMove(ScreenCentre(widget));
     engine::Input::QueueMouseButton(0, true);
     Frames(1);
     engine::Input::QueueMouseButton(0, false);
     Frames(1);
   }
 
+  // What the loading overlay says, when it shows.
+  static std::string OverlayText() {
+    auto* overlay = LoadingManager::Instance().Get();
+    if (overlay == nullptr || !overlay->IsShown() || !overlay->text) return "";
+    return " (the overlay says \"" + overlay->text->text() + "\")";
+  }
+
+  // A player waits until a button shows and nothing lies over it: a request's overlay may
+  // still cover it for a moment on a loaded machine.
+  bool WaitUntilTappable(const std::function<ui::Button*()>& button, double seconds = 20) {
+    return Pump(
+        [&] {
+          ui::Button* shown = button();
+          return shown != nullptr && shown->gameObject().activeInHierarchy() && Tappable(shown->gameObject());
+        },
+        seconds);
+  }
+
   // The main menu's fight button, then waits for control of the own player.
   void Fight() {
-    ASSERT_TRUE(Pump([] {
+    ASSERT_NO_FATAL_FAILURE(DismissCrossPromotion());
+    auto fight = [] {
       auto* menu = MainMenu::Instance().Get();
-      return menu != nullptr && menu->fightButton && menu->fightButton->gameObject().activeInHierarchy();
-    })) << "no fight button";
-    ASSERT_NO_FATAL_FAILURE(Tap(MainMenu::Instance()->fightButton->gameObject()));
+      return menu != nullptr ? menu->fightButton.Get() : nullptr;
+    };
+    ASSERT_TRUE(WaitUntilTappable(fight)) << "no fight button" << OverlayText();
+    ASSERT_NO_FATAL_FAILURE(Tap(fight()->gameObject()));
     // The first fight of a player opens the rules of the match first.
     Frames(2);
     if (auto* rules = engine::FindObjectOfType<ValhallaInstructions>()) {
       ASSERT_NO_FATAL_FAILURE(Tap(rules->acceptButton->gameObject()));
     }
-    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; }))
+    ASSERT_TRUE(Pump([] { return OwnPlayer() != nullptr; }, 20))
         << "no controlled player; room requests " << root->GameServerRequests().size() << ", scene "
-        << engine::SceneManager::ActiveSceneName();
+        << engine::SceneManager::ActiveSceneName() << OverlayText();
   }
 
   // The bots finish the player once it is weak: the nearest is put beside it.
   void DieToABot() {
     auto* me = OwnFighter();
     ASSERT_NE(me, nullptr);
+    game->Rules().HoldBots(false);
     me->HP = 5;
     for (const auto& f : game->Rules().Fighters()) {
       if (f.Bot && f.Alive) {
@@ -198,7 +227,7 @@ class MatchRoad : public testing::Test {
         break;
       }
     }
-    ASSERT_TRUE(Pump([&] { return OwnPlayer() == nullptr && ClientScreens::Get().DeathScreenVisible(); }, 20))
+    ASSERT_TRUE(Pump([&] { return OwnPlayer() == nullptr && ClientScreens::Get().DeathScreenVisible(); }, 30))
         << "not killed";
   }
 
@@ -206,29 +235,33 @@ class MatchRoad : public testing::Test {
   void BackToTheMenu() {
     auto button = [] {
       auto* screen = DyingManager::Instance().Get();
-      ui::Button* shown = screen != nullptr ? screen->continueButton.Get() : nullptr;
-      return shown != nullptr && shown->gameObject().activeInHierarchy() ? shown : nullptr;
+      return screen != nullptr ? screen->continueButton.Get() : nullptr;
     };
-    ASSERT_TRUE(Pump([&] { return button() != nullptr; }, 20)) << "no button on the death screen";
+    ASSERT_TRUE(WaitUntilTappable(button)) << "no button to tap on the death screen" << OverlayText();
     ASSERT_NO_FATAL_FAILURE(Tap(button()->gameObject()));
-    ASSERT_TRUE(Pump([&] {
-      return engine::SceneManager::ActiveSceneName() == ClientScene::kName &&
-             ConnectionToGameServer::Runtime() == nullptr && OwnFighter() == nullptr &&
-             ConnectionToGameServer::Instance().Get() != nullptr;
-    })) << "not back in the menu";
-    // Every few deaths a cross-promotion clip shows over the menu: a player watches it to its
-    // end and continues.
+    ASSERT_TRUE(Pump(
+        [&] {
+          return engine::SceneManager::ActiveSceneName() == ClientScene::kName &&
+                 ConnectionToGameServer::Runtime() == nullptr && OwnFighter() == nullptr &&
+                 ConnectionToGameServer::Instance().Get() != nullptr;
+        },
+        20))
+        << "not back in the menu" << OverlayText();
     Frames(2);
-    if (auto* shown = engine::FindObjectOfType<YorrinAds>()) {
-      engine::Ref<YorrinAds> ad(shown);
-      ASSERT_TRUE(Pump(
-          [&] { return ad && ad->continueButton && ad->continueButton->gameObject().activeInHierarchy(); },
-          30))
-          << "the cross-promotion never offers to continue";
-      ASSERT_NO_FATAL_FAILURE(Tap(ad->continueButton->gameObject()));
-      ASSERT_TRUE(Pump([&] { return engine::FindObjectOfType<YorrinAds>() == nullptr; }))
-          << "the cross-promotion stayed";
-    }
+    ASSERT_NO_FATAL_FAILURE(DismissCrossPromotion());
+  }
+
+  // Every few deaths a cross-promotion clip shows over the menu: a player watches it to its
+  // end and continues.
+  void DismissCrossPromotion() {
+    auto* shown = engine::FindObjectOfType<YorrinAds>();
+    if (shown == nullptr) return;
+    engine::Ref<YorrinAds> ad(shown);
+    ASSERT_TRUE(WaitUntilTappable([&] { return ad ? ad->continueButton.Get() : nullptr; }, 30))
+        << "the cross-promotion never offers to continue";
+    ASSERT_NO_FATAL_FAILURE(Tap(ad->continueButton->gameObject()));
+    ASSERT_TRUE(Pump([&] { return engine::FindObjectOfType<YorrinAds>() == nullptr; }))
+        << "the cross-promotion stayed";
   }
 
   // The settings store keeps its file for the whole run; each test starts it empty.

@@ -11,6 +11,9 @@ namespace Vellgard::e2e {
 namespace {
 
 TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
+  // The bots stand still until the player is to die, so that nothing but the player's own
+  // keys moves it or starts its actions, however long the road takes on a loaded machine.
+  game->Rules().HoldBots(true);
   ASSERT_NO_FATAL_FAILURE(PassGateAndLogIn());
   const std::string name = PlayerAccount::Instance()->PlayerData()->Name.value_or("");
   Screenshot("e2e_menu.png");
@@ -55,7 +58,16 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   engine::Input::QueueKey(engine::KeyCode::RightArrow, true);
   Frames(30);
   engine::Input::QueueKey(engine::KeyCode::RightArrow, false);
-  Frames(5);
+  // The server runs the commands as they come through its de-jitter window, so it may still
+  // hold some: the walk ends once the position has stayed put for ten server frames.
+  int still = 0;
+  engine::Vector2 last = fighter()->Position;
+  ASSERT_TRUE(Pump([&] {
+    const engine::Vector2 now = fighter()->Position;
+    still = (now - last).magnitude() < 1e-4F ? still + 1 : 0;
+    last = now;
+    return still >= 10;
+  })) << "the server never came to rest";
   const engine::Vector2 moved = fighter()->Position - start;
   EXPECT_NEAR(moved.x, 5.0F, 0.6F);
   EXPECT_NEAR(moved.y, 0.0F, 0.05F);

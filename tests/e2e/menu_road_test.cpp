@@ -28,18 +28,13 @@ class MenuRoad : public MatchRoad {
  protected:
   MenuRoad() : MatchRoad(540, 960) {}
 
-  // A tap in the middle of the button, as the input reports it (pixels, origin bottom left).
+  // A tap in the middle of the button once nothing covers it, as a player waits for a
+  // closing screen or a request's overlay to go.
   void Tap(const ui::Button* button) {
     ASSERT_NE(button, nullptr);
-    const auto* rect = button->GetComponent<ui::RectTransform>();
-    const ui::Canvas* canvas = rect->RootCanvas();
-    ASSERT_NE(canvas, nullptr);
-    const engine::Vector2 at = rect->WorldRect().center() * canvas->scaleFactor();
-    engine::Input::QueueMouseMove(at);
-    engine::Input::QueueMouseButton(0, true);
-    Frames(1);
-    engine::Input::QueueMouseButton(0, false);
-    Frames(1);
+    ASSERT_TRUE(WaitUntilTappable([&] { return const_cast<ui::Button*>(button); }))
+        << button->gameObject().name() << " never came free" << OverlayText();
+    ASSERT_NO_FATAL_FAILURE(MatchRoad::Tap(button->gameObject()));
   }
   void Back() {
     engine::Input::QueueKey(engine::KeyCode::Escape, true);
@@ -108,12 +103,12 @@ TEST_F(MenuRoad, EveryScreenOpensFromTheMenuAndClosesWithTheBackKey) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.open());
     ASSERT_NO_FATAL_FAILURE(Tap(c.button()));
-    ASSERT_TRUE(Pump(c.open, 5));
+    ASSERT_TRUE(Pump(c.open, 20));
     Frames(20);
     if (c.shows) c.shows();
     Screenshot(std::string("menu_") + c.name + ".png");
     Back();
-    EXPECT_TRUE(Pump([&] { return !c.open(); }, 5)) << "the back key left it open";
+    EXPECT_TRUE(Pump([&] { return !c.open(); }, 20)) << "the back key left it open";
   }
 }
 
@@ -130,7 +125,7 @@ TEST_F(MenuRoad, DailyWheelRewardReachesTheFundsBar) {
   const FundsDbEntry before = *PlayerAccount::Instance()->PlayerData()->Funds;
   const auto wheel = DailyRewards::Instance();
   ASSERT_NO_FATAL_FAILURE(Tap(wheel->dailyRewardButton->button.Get()));
-  ASSERT_TRUE(Pump([&] { return wheel->IsVisible() && wheel->IsRotating(); }, 5));
+  ASSERT_TRUE(Pump([&] { return wheel->IsVisible() && wheel->IsRotating(); }, 20));
   Frames(30);
   ASSERT_NO_FATAL_FAILURE(Tap(wheel->stopButton.Get()));
   const auto reveal = TreasureChestManager::Instance();

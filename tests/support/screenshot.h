@@ -10,6 +10,7 @@
 
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/sprite.h"
 #include "ui/canvas.h"
 #include "ui/sdl_graphics.h"
 
@@ -23,6 +24,8 @@ inline std::unique_ptr<engine::sdl::SdlWindow> ScreenshotWindow(int width, int h
   settings.height = height;
   settings.preferSoftwareRenderer = true;
   settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+  // Sprites measure their pictures in the same folder the window draws them from.
+  engine::Sprite::SetArtFolder(settings.artFolder);
   return std::make_unique<engine::sdl::SdlWindow>(settings);
 }
 

@@ -392,7 +392,7 @@ void MatchRules::StepHazard(std::int32_t frame) {
 
 void MatchRules::Step(std::int32_t frame) {
   for (auto& f : fighters_) {
-    if (f.Bot && f.Alive) Command(f.Id, BotInput(f), frame);
+    if (f.Bot && f.Alive) Command(f.Id, botsHeld_ ? Input{} : BotInput(f), frame);
   }
   for (auto& f : fighters_) {
     if (f.Running && f.Alive) RunHitboxes(f, frame);

@@ -143,6 +143,8 @@ class MatchRules {
   // The rest of the frame: bots decide and move, hitboxes hurt, the dead die, the map acts.
   void Step(std::int32_t frame);
   std::vector<Event> TakeEvents();
+  // Held bots stand still and do not attack, so a test can act without them in the way.
+  void HoldBots(bool hold) { botsHeld_ = hold; }
 
   // The sector of a cell (Sector::CellOf), generated on first use.
   const Sector& SectorAt(std::int32_t x, std::int32_t y);
@@ -175,6 +177,7 @@ class MatchRules {
   int nextId_ = 1;
   float islandRadius_ = kIslandRadius;
   Hazard hazard_;
+  bool botsHeld_ = false;
 };
 
 }  // namespace testsupport
