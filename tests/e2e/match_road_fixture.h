@@ -46,6 +46,7 @@
 #include "replication/client.h"
 #include "replication/engine_entity_object.h"
 #include "schema/replication_entity_ids.h"
+#include "support/controlled_player.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
@@ -135,14 +136,7 @@ class MatchRoad : public testing::Test {
                                     [&] { engine::sdl::SdlWorldRenderer(window_->renderer()).Render(); }));
   }
 
-  static replication::Entity* OwnPlayer() {
-    auto client = ConnectionToGameServer::Runtime();
-    if (!client) return nullptr;
-    for (auto* entity : client->Entities())
-      if (entity->TemplateId() == ReplicationEntityIds::PlayerControllerServerEntity && entity->HasControl())
-        return entity;
-    return nullptr;
-  }
+  static replication::Entity* OwnPlayer() { return support::ControlledPlayer(); }
   // Whether the client's simulated body of the own player stands within `tolerance` of x.
   static bool OwnBodyNearX(float x, float tolerance) {
     auto* own = OwnPlayer();

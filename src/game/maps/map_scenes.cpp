@@ -30,6 +30,7 @@
 #include "game/maps/naglfar_ship.h"
 #include "game/maps/random_visual_objects.h"
 #include "game/maps/route.h"
+#include "game/maps/sea_under_island.h"
 #include "game/ui/match/match_panels.h"
 
 namespace Vellgard {
@@ -73,6 +74,9 @@ void BuildIsland(const MapSettings& map, const MapLayers& layers, engine::GameOb
   auto& land = island.AddComponent<engine::CircleCollider2D>();
   // In the island's own units, so the ground and its collider shrink together.
   land.SetRadius(map.islandRadius / island.transform().localScale().x);
+  auto& under = sea.AddComponent<SeaUnderIsland>();
+  under.sea = engine::Ref<engine::SpriteRenderer>(sea.GetComponent<engine::SpriteRenderer>());
+  under.island = engine::Ref<engine::CircleCollider2D>(&land);
   if (map.islandFloods) {
     // The flood scales the outer ground from 1 down; its picture size lives one level below.
     auto& outer = engine::GameObject::Create("IslandOuter");

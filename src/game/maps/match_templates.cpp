@@ -83,6 +83,7 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   auto& simulation = Part(root, "Simulation");
   auto& simulatedRig = Part(root, "Simulation/Rig");
   auto& render = Part(root, "Render");
+  auto& overhead = Part(root, "Render/Overhead");
   simulation.AddComponent<PlayerSimulation>();
 
   // The collider's scale is the player's radius at size one.
@@ -99,7 +100,7 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   references.renderManager = engine::Ref<engine::Component>(renderManager);
 
   // Floating texts rise from above the head.
-  auto& texts = engine::GameObject::Create("Texts", &render.transform());
+  auto& texts = engine::GameObject::Create("Texts", &overhead.transform());
   texts.transform().SetLocalPosition({0.0F, 1.9F, 0.0F});
   auto& entry = engine::GameObject::Create("Entry", &texts.transform());
   entry.SetActive(false);
@@ -109,27 +110,31 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   textManager.entryTemplate = entryText;
   textManager.entryParent = texts;
 
-  auto& label = Part(root, "Render/Label");
+  auto& label = Part(root, "Render/Overhead/Label");
   auto& playerUI = label.AddComponent<PlayerUI>();
   playerUI.playerNameText = Text(label, 0.4F);
-  auto& ring = engine::GameObject::Create("Hitbox", &render.transform());
+  auto& ring = engine::GameObject::Create("Hitbox", &overhead.transform());
   playerUI.hitboxImage = Picture(ring, "hitbox_ring", "Players", -10, 1.6F);
   references.playerUI = engine::Ref<engine::Component>(&playerUI);
 
-  auto& bars = Part(root, "Render/Bars");
+  auto& bars = Part(root, "Render/Overhead/Bars");
   bars.transform().SetLocalScale({0.2F, 0.2F, 1.0F});
   auto& statsUI = render.AddComponent<ActiveStatsUI>();
   statsUI.igTextManager = engine::Ref<engine::Component>(&textManager);
   statsUI.hpFillRenderer = Bar(Part(bars, "HP"), ActiveStatsUI::GREEN);
   statsUI.staminaFillRenderer = Bar(Part(bars, "Stamina"), ActiveStatsUI::CYAN);
-  auto& xp = engine::GameObject::Create("XP", &bars.transform());
-  xp.transform().SetLocalPosition({0.0F, -1.4F, 0.0F});
-  statsUI.xpFillRenderer = Bar(xp, ActiveStatsUI::MAGENTA);
+  // The experience arc rings the player; it shows for the local player only.
+  auto& xp = engine::GameObject::Create("XP", &overhead.transform());
+  auto& arc = Picture(xp, "hitbox_ring", "Players", -9, 1.8F);
+  arc.material().SetShader(engine::Material::Shader::RadialFill);
+  arc.SetColor(ActiveStatsUI::MAGENTA);
+  arc.SetEnabled(false);
+  statsUI.xpFillRenderer = engine::Ref<engine::SpriteRenderer>(&arc);
   playerUI.xpBarRenderer = statsUI.xpFillRenderer;
 
   auto* visualEffects = render.GetComponent<PlayerStatusEffects>();
   for (int i = 0; i < PlayerRenderTemplate::kStatusIconSlots; ++i) {
-    auto& slot = Part(root, ("Render/StatusIcons/Slot" + std::to_string(i)).c_str());
+    auto& slot = Part(root, ("Render/Overhead/StatusIcons/Slot" + std::to_string(i)).c_str());
     auto& icon = slot.AddComponent<StatusEffectUI>();
     icon.backgroundImage = Picture(slot, "white", "Players", 65, 0.35F);
     auto& fill = engine::GameObject::Create("Fill", &slot.transform());

@@ -101,7 +101,8 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
   void StartNewBlueprintByClient(INPUT_ACTION inputAction, std::int32_t frame);
   void RunWaitingInstructions();
   void UpdateSector();
-  void CheckPickups();
+  // The pickups of the sector the player stands in, as this peer's registry holds them.
+  virtual void CheckPickups();
 
   // Calls of the running actions.
   void ChangeSpeedModifier(float bonus) { speedModifier_ += bonus; }

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "game/effects/corpse_on_death.h"
+#include "game/player/player_render_copy_transform_interpolated.h"
 #include "game/player/player_render_interpolation.h"
 #include "game/player/player_render_item_sort_set.h"
 #include "game/player/player_render_manager.h"
@@ -101,13 +102,21 @@ engine::GameObject& PlayerRenderTemplate::Build(engine::Transform* parent, int p
 
   auto& icons = render.AddComponent<PlayerStatusEffects>();
   (void)icons;
-  auto& label = engine::GameObject::Create("Label", &render.transform());
+  // Only the rig is blended to where the simulation is; what floats over the player follows
+  // it, upright and at one size.
+  auto& overhead = engine::GameObject::Create("Overhead", &render.transform());
+  auto& follow = overhead.AddComponent<CopyTransformInterpolated>();
+  follow.rootTransform = renderRig;
+  follow.copyRotation = false;
+  follow.copyScale = false;
+  auto& label = engine::GameObject::Create("Label", &overhead.transform());
   label.transform().SetLocalPosition({0.0F, -1.3F, 0.0F});
-  auto& bars = engine::GameObject::Create("Bars", &render.transform());
+  auto& bars = engine::GameObject::Create("Bars", &overhead.transform());
   bars.transform().SetLocalPosition({0.0F, 1.25F, 0.0F});
   engine::GameObject::Create("HP", &bars.transform());
-  engine::GameObject::Create("Stamina", &bars.transform()).transform().SetLocalPosition({0.0F, -0.15F, 0.0F});
-  auto& slots = engine::GameObject::Create("StatusIcons", &render.transform());
+  // Below the HP bar (bars are 0.6 high in this space), a little apart.
+  engine::GameObject::Create("Stamina", &bars.transform()).transform().SetLocalPosition({0.0F, -0.75F, 0.0F});
+  auto& slots = engine::GameObject::Create("StatusIcons", &overhead.transform());
   slots.transform().SetLocalPosition({0.0F, 1.65F, 0.0F});
   for (int i = 0; i < kStatusIconSlots; ++i) {
     auto& slot = engine::GameObject::Create("Slot" + std::to_string(i), &slots.transform());

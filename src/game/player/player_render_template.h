@@ -7,7 +7,8 @@ namespace Vellgard {
 
 // The player object template: the simulated hierarchy (first child) and the render hierarchy
 // (second child) whose first child is the render rig of the same shape, with the ten sprite
-// layers, the name label, the bars and the status-icon slots.
+// layers; its child "Overhead" follows the render rig and holds the name label, the bars and
+// the status-icon slots.
 class PlayerRenderTemplate {
  public:
   static constexpr int kStatusIconSlots = 4;

@@ -6,6 +6,7 @@
 #include "engine/camera.h"
 #include "engine/render_texture.h"
 #include "game/player/player_render_template.h"
+#include "game/ui/match/dying_manager.h"
 #include "game/ui/match/kill_reward_template.h"
 #include "game/ui/menu_parts.h"
 #include "game/ui/panel_parts.h"
@@ -371,6 +372,8 @@ MenuTemplates MenuTemplates::Build() {
   BuildNamePopup(screensCanvas, built);
   BuildSettings(screensCanvas, built);
   BuildCheatSheet(screensCanvas, built);
+  if (ReleaseNotes::ShouldShowReleaseNotes(DyingManager::DiedCount()))
+    built.releaseNotes = Parts::RefTo(BuildReleaseNotes(screensCanvas));
   built.menu->valhallaInstructions = []() -> ValhallaInstructions& { return BuildValhallaInstructions(); };
   return built;
 }
@@ -390,6 +393,18 @@ ValhallaInstructions& MenuTemplates::BuildValhallaInstructions() {
   instructions.acceptButton = Parts::RefTo(
       Parts::Button("Accept", box, Placement::At({0.5f, 0}, {0, 80}, {320, 110}), "To battle!", 36));
   return instructions;
+}
+
+ReleaseNotes& MenuTemplates::BuildReleaseNotes(engine::GameObject& canvas) {
+  auto& root = build::Rect("ReleaseNotes", canvas, Placement::Stretch());
+  auto& notes = root.AddComponent<ReleaseNotes>();
+  auto& box = PanelParts::ModalBox(root, {640, 620});
+  Parts::Caption("Title", box, Placement::At({0.5f, 1}, {0, -70}, {560, 64}), "What's new", 40).bold = true;
+  Parts::Caption("Text", box, Placement::Centre({0, 40}, {560, 300}),
+                 "New helmets have arrived at the armoury.\n\nTry them on before your next fight.", 28);
+  notes.button = Parts::RefTo(
+      Parts::Button("Show", box, Placement::At({0.5f, 0}, {0, 80}, {360, 110}), "See the helmets", 34));
+  return notes;
 }
 
 }  // namespace Vellgard

@@ -11,6 +11,7 @@
 #include "game/ui/map_selector.h"
 #include "game/ui/name_pop_up_ui.h"
 #include "game/ui/player_button.h"
+#include "game/ui/release_notes.h"
 #include "game/ui/settings_ui.h"
 #include "game/ui/tutorial_arrow.h"
 #include "game/ui/tutorial_element.h"
@@ -42,6 +43,8 @@ struct MenuTemplates {
   engine::Ref<NamePopupUI> namePopup;
   engine::Ref<SettingsUI> settings;
   engine::Ref<CheatSheet> cheatSheet;
+  // Only while the notes are to be shown; empty otherwise.
+  engine::Ref<ReleaseNotes> releaseNotes;
   InventoryTemplates equipment;
 
   static MenuTemplates Build();
@@ -49,6 +52,8 @@ struct MenuTemplates {
   static engine::Ref<TutorialElement> Pointable(ui::Button& button);
   // One first-fight instructions panel on a canvas of its own.
   static ValhallaInstructions& BuildValhallaInstructions();
+  // The one-time release-notes panel over the screens; its button leads to the helmets.
+  static ReleaseNotes& BuildReleaseNotes(engine::GameObject& canvas);
 };
 
 }  // namespace Vellgard

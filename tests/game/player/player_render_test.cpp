@@ -160,5 +160,22 @@ TEST_F(PlayerRenderTest, InterpolationBlendsBetweenTheLastTwoPosesAndNeverAcross
   EXPECT_EQ(follower.transform().position(), (engine::Vector3{-20, 5, 0}));
 }
 
+// The label, the bars and the icon slots sit over the player wherever the simulation takes
+// it, upright whatever its heading.
+TEST_F(PlayerRenderTest, WhatFloatsOverThePlayerTravelsWithIt) {
+  engine::Transform& simulation = *player->transform().Find("Simulation");
+  engine::Transform& label = *player->transform().Find("Render/Overhead/Label");
+  engine::Transform& bars = *player->transform().Find("Render/Overhead/Bars");
+  const engine::Vector3 labelAbove = label.position() - player->transform().position();
+  simulation.SetPosition({7, -3, 0});
+  simulation.SetLocalEulerAngles({0, 0, 90});
+  for (int frame = 0; frame < 4; ++frame) world.Step(1.0 / 30);
+  EXPECT_NEAR(label.position().x, 7 + labelAbove.x, 1e-4);
+  EXPECT_NEAR(label.position().y, -3 + labelAbove.y, 1e-4);
+  EXPECT_NEAR(bars.position().x, 7, 1e-4);
+  EXPECT_GT(bars.position().y, -3.0F) << "the bars stay above";
+  EXPECT_NEAR(label.rotation().z, 0, 1e-6);
+}
+
 }  // namespace
 }  // namespace Vellgard

@@ -46,6 +46,8 @@ std::int32_t Key(E k) {
 
 }  // namespace
 
+float MatchRules::Fighter::Scale() const { return Body ? Body->Scale() : 1.0F; }
+
 bool MatchRules::Fighter::Has(std::int32_t effect, std::int32_t frame) const {
   return std::any_of(Effects.begin(), Effects.end(), [&](const Effect& e) {
     return e.Id == effect && e.StartFrame <= frame && frame < e.EndFrame;
@@ -91,7 +93,7 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
   f.HP = f.MaxHP;
   const int id = f.Id;
   f.Body = std::make_unique<ServerPlayer>(
-      inventory, [this, id](std::int32_t blueprint, std::int32_t) { OnStarted(id, blueprint); });
+      name, inventory, [this, id](std::int32_t blueprint, std::int32_t) { OnStarted(id, blueprint); });
   f.Body->Controller().SetMapSize(kMapSize);
   AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
   fighters_.push_back(std::move(f));
@@ -129,6 +131,11 @@ void MatchRules::Command(int id, Vellgard::ControllerCommand& command, std::int3
   body.Place(f->Position);
   body.SetHeading(f->Heading);
   body.SetStamina(f->Stamina);
+  body.SetSize(f->Size);
+  std::vector<STATUS_EFFECT_ID> effects;
+  for (const Effect& e : f->Effects)
+    if (f->Has(e.Id, command.ServerFrame())) effects.push_back(static_cast<STATUS_EFFECT_ID>(e.Id));
+  body.SetMatchEffects(std::move(effects));
   body.Execute(command);
   f->Position = body.Position();
   f->Heading = body.Heading();

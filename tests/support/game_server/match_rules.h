@@ -91,7 +91,8 @@ class MatchRules {
     // record: handed to the body before each command and read back after it.
     std::unique_ptr<ServerPlayer> Body;
 
-    float Scale() const { return 1.0F + static_cast<float>(Size) / 100.0F; }
+    // The body's scale from the size's level, as the client draws and steps the player.
+    float Scale() const;
     float Radius() const { return kBodyRadius * Scale(); }
     bool Has(std::int32_t effect, std::int32_t frame) const;
   };

@@ -1,5 +1,6 @@
 #include "server_player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,21 +40,48 @@ class ServerPlayer::MatchController final : public Vellgard::PlayerController {
   void OnNewBlueprintStartedByClient(std::int32_t blueprint, std::int32_t frame) override {
     if (started) started(blueprint, frame);
   }
+  // The match decides pickups on its own sectors; a client in the same process keeps its
+  // collectables.
+  void CheckPickups() override {}
 };
 
-ServerPlayer::ServerPlayer(const Vellgard::InventoryDbEntry& outfit, StartedCallback started)
+// The body's effects as its step reads them: those of its running actions and the match's.
+class ServerPlayer::MatchEffects final : public Vellgard::IStatusEffectManager {
+ public:
+  explicit MatchEffects(Vellgard::StatusEffectManager& own) : own_(own) {}
+  std::vector<Vellgard::STATUS_EFFECT_ID> given;
+
+  void SetController(Vellgard::PlayerController* controller) override { own_.SetController(controller); }
+  bool IsStatusEffectActive(Vellgard::STATUS_EFFECT_ID effect) const override {
+    return own_.IsStatusEffectActive(effect) || std::find(given.begin(), given.end(), effect) != given.end();
+  }
+  void EnableStatusEffect(std::int32_t effectId, Vellgard::StatusEffectGameAction& action) override {
+    own_.EnableStatusEffect(effectId, action);
+  }
+  void DisableStatusEffect(std::int32_t effectId, Vellgard::StatusEffectGameAction& action) override {
+    own_.DisableStatusEffect(effectId, action);
+  }
+
+ private:
+  Vellgard::StatusEffectManager& own_;
+};
+
+ServerPlayer::ServerPlayer(const std::string& name, const Vellgard::InventoryDbEntry& outfit,
+                           StartedCallback started)
     : root_((EnsureCatalogue(), engine::GameObject::Create("ServerPlayer"))),
       references_(root_.AddComponent<Vellgard::PlayerReferences>()),
       stats_(root_.AddComponent<Vellgard::PlayerActiveStats>()),
       inventory_(root_.AddComponent<Vellgard::PlayerActiveInventory>()),
       effects_(root_.AddComponent<Vellgard::StatusEffectManager>()),
       temporaryObjects_(root_.AddComponent<Vellgard::TemporaryObjectManager>()),
-      controller_(root_.AddComponent<MatchController>()) {
+      controller_(root_.AddComponent<MatchController>()),
+      matchEffects_(std::make_unique<MatchEffects>(effects_)) {
   // A client loading its match scene in the same process leaves the server's players alone.
   engine::KeepAcrossScenes(root_);
   rootRef_ = engine::Ref<engine::GameObject>(&root_);
   // The server writes the state of its own copy.
   state_.Storage().SetAuthority(true, false);
+  state_.SetPlayerName(name);
   engine::GameObject& simulationRoot = engine::GameObject::Create("SimulationRoot", &root_.transform());
   engine::GameObject& rig = engine::GameObject::Create("Rig", &simulationRoot.transform());
   engine::GameObject& weapon = engine::GameObject::Create("Weapon", &rig.transform());
@@ -72,7 +100,7 @@ ServerPlayer::ServerPlayer(const Vellgard::InventoryDbEntry& outfit, StartedCall
   controller_.SetReferences(&references_);
   controller_.SetActiveStats(&stats_);
   controller_.SetActiveInventory(&inventory_);
-  controller_.SetStatusEffects(&effects_);
+  controller_.SetStatusEffects(matchEffects_.get());
   stats_.Activate(controller_, state_);
   effects_.Set(controller_);
   temporaryObjects_.Set(controller_);
@@ -128,6 +156,19 @@ void ServerPlayer::SetHeading(float degrees) {
 std::int32_t ServerPlayer::Stamina() const { return stats_.StaminaValue().LocalValue(); }
 
 void ServerPlayer::SetStamina(std::int32_t value) { stats_.StaminaValue().SetStamina(value); }
+
+void ServerPlayer::SetMatchEffects(std::vector<Vellgard::STATUS_EFFECT_ID> effects) {
+  matchEffects_->given = std::move(effects);
+}
+
+void ServerPlayer::SetSize(std::int32_t size) {
+  if (state_.ActiveStats().Size() == size) return;
+  state_.ActiveStats().SetSize(size);
+  // A client's size stat hears the change; the server's copy is told.
+  stats_.Size().OnValueChanged();
+}
+
+float ServerPlayer::Scale() const { return references_.SimulationRigTransform()->localScale().x; }
 
 void ServerPlayer::SetAlive(bool alive) {
   controller_.SetIsDead(!alive);

@@ -2,10 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/vector2.h"
+#include "game/game_settings/content_enums.h"
 #include "game/network/data_packets/inventory_db_entry.h"
 #include "game/player/player_controller.h"
 #include "schema/controller_command.h"
@@ -31,7 +35,7 @@ class ServerPlayer {
   // Called with the blueprint and the frame of each attack the step starts.
   using StartedCallback = std::function<void(std::int32_t blueprint, std::int32_t frame)>;
 
-  ServerPlayer(const Vellgard::InventoryDbEntry& outfit, StartedCallback started);
+  ServerPlayer(const std::string& name, const Vellgard::InventoryDbEntry& outfit, StartedCallback started);
   ~ServerPlayer();
   ServerPlayer(const ServerPlayer&) = delete;
   ServerPlayer& operator=(const ServerPlayer&) = delete;
@@ -46,6 +50,12 @@ class ServerPlayer {
   void SetHeading(float degrees);
   std::int32_t Stamina() const;
   void SetStamina(std::int32_t value);
+  // The effects the match has put on the fighter (pickups, hits, water), which the step sees
+  // beside those of its own running actions: Drunk stops stamina from coming back.
+  void SetMatchEffects(std::vector<Vellgard::STATUS_EFFECT_ID> effects);
+  // The size stat, with the level and the scale of the body it gives, as on a client.
+  void SetSize(std::int32_t size);
+  float Scale() const;
   // The running actions are dropped and the controller stops taking commands (death), or
   // starts again (a bot's return).
   void SetAlive(bool alive);
@@ -54,6 +64,7 @@ class ServerPlayer {
 
  private:
   class MatchController;
+  class MatchEffects;
 
   Vellgard::ReplicationState state_;
   engine::GameObject& root_;
@@ -64,6 +75,7 @@ class ServerPlayer {
   Vellgard::StatusEffectManager& effects_;
   Vellgard::TemporaryObjectManager& temporaryObjects_;
   Vellgard::PlayerController& controller_;
+  std::unique_ptr<MatchEffects> matchEffects_;
 };
 
 }  // namespace testsupport

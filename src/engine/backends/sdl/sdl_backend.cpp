@@ -6,6 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/backends/sdl/sdl_key_map.h"
+#include "engine/console.h"
 #include "engine/engine.h"
 #include "engine/input.h"
 
@@ -98,6 +99,11 @@ void SdlBackend::Render() {
   world_->Render();
   onRender.Invoke(r);
   r.Present();
+  // The start-up figure is read from this line: exec to the first picture on screen.
+  if (!presented_) {
+    presented_ = true;
+    Console::Info("First frame presented");
+  }
 }
 
 }  // namespace engine::sdl

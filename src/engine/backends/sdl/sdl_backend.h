@@ -38,6 +38,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<SdlAudio> audio_;
   std::unique_ptr<SdlWorldRenderer> world_;
+  bool presented_ = false;
 };
 
 }  // namespace engine::sdl

@@ -17,6 +17,7 @@
 #include "engine/post_process_volume.h"
 #include "engine/screen.h"
 #include "engine/sorting_layer.h"
+#include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "engine/transform.h"
 
@@ -94,6 +95,18 @@ class WorldRender : public testing::Test {
 };
 
 bool Lit(Pixel p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+// A program started away from the source tree: the sprites read their sizes from the folder of
+// the pictures the renderer draws, not from one relative to where it runs.
+TEST(SdlRendererArt, SpritesMeasureThePicturesOfTheRenderer) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Sprite::SetArtFolder("no-such-folder/art");
+  const std::string art = std::string(VELLGARD_SOURCE_DIR) + "/tests/engine/art";
+  const auto renderer = SdlRenderer::Offscreen(8, 8, art);
+  EXPECT_EQ(Sprite::ArtFolder(), art);
+  EXPECT_FALSE(Sprite::Load("white")->isPlaceholder());
+  Sprite::SetArtFolder("content/art");
+}
 
 TEST_F(WorldRender, SortingLayerThenOrderDecidesWhatIsOnTop) {
   struct Case {

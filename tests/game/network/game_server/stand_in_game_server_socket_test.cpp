@@ -128,6 +128,11 @@ TEST_F(StandInServer, ThePlayersCommandsMoveItAndItsDeathEndsItsControlWithASumm
   ASSERT_NE(me, nullptr);
   const int id = me->Id;
   const engine::Vector2 start = me->Position;
+  // The bots, grown by their fights, are sent to the far side so that only the map hurts.
+  for (const auto& f : server->Rules().Fighters())
+    if (f.Bot)
+      server->Rules().Find(f.Id)->Position =
+          start.magnitude() > 0 ? start * (-20 / start.magnitude()) : engine::Vector2(-20, 0);
   for (int i = 0; i < 15; ++i) {
     auto command = Vellgard::ControllerCommand::Create();
     command->Input().SetMouseDirection({0.0F, -1.0F, 0.0F});
@@ -137,7 +142,8 @@ TEST_F(StandInServer, ThePlayersCommandsMoveItAndItsDeathEndsItsControlWithASumm
   }
   StepUntil([] { return false; }, {peer}, 0.2);
   auto* moved = server->Rules().Find(id);
-  EXPECT_NEAR(start.y - moved->Position.y, Vellgard::PlayerController::DEFAULT_SPEED / 2, 0.6F) << "half a second at full speed";
+  EXPECT_NEAR(start.y - moved->Position.y, Vellgard::PlayerController::DEFAULT_SPEED / 2, 0.6F)
+      << "half a second at full speed";
   EXPECT_NEAR(moved->Heading, 270.0F, 0.01F);
 
   // Killed by the map: the player's client gets the summary, a kill line, and loses control.

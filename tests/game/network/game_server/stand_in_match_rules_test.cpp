@@ -198,6 +198,28 @@ TEST_F(StandInRules, EachCollectableGivesItsOwnReward) {
   }
 }
 
+// The body's step sees what a client's sees: the scale of the size's level at the wall, and
+// the match's effects on stamina.
+TEST_F(StandInRules, TheBodyStepsAtTheSizesScaleAndUnderTheMatchsEffects) {
+  MatchRules::Fighter& f = *rules.Find(attacker);
+  f.Size = 49;  // level 5: three times the radius
+  Place(attacker, {MatchRules::kMapSize - 3, 0});
+  MatchRules::Input east;
+  east.Direction = {1, 0};
+  east.Moving = true;
+  for (int i = 0; i < 30; ++i) rules.Command(attacker, east, ++frame);
+  EXPECT_FLOAT_EQ(f.Scale(), 3.0F);
+  EXPECT_NEAR(f.Position.x, MatchRules::kMapSize - 3 * MatchRules::kBodyRadius, 1e-4F);
+
+  f.Stamina = 10;
+  f.Effects.push_back({Effect(STATUS_EFFECT_ID::Drunk), frame, frame + 20});
+  for (int i = 0; i < 10; ++i) rules.Command(attacker, {}, ++frame);
+  EXPECT_EQ(f.Stamina, 10) << "no stamina comes back while drunk";
+  frame += 20;
+  rules.Command(attacker, {}, ++frame);
+  EXPECT_EQ(f.Stamina, 12) << "and it does once the drink wears off";
+}
+
 TEST_F(StandInRules, BotsWalkUpToAPlayerAndKillIt) {
   MatchRules match(SCENE_IDS::Valhalla, 3);
   const int player = match.Join("Ragnar", Sword(), false, 0).Id;

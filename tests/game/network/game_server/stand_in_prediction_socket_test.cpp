@@ -58,6 +58,20 @@ class StandInPrediction : public testing::Test {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
   RecordedClient* Local() { return testsupport::RecordedClient::In(client); }
+  // Until the client steers its player: that player and the server's fighter of it.
+  void WaitForControl(RecordedClient*& local, MatchRules::Fighter*& fighter) {
+    for (int i = 0; i < 300 && (local == nullptr || !local->IsEnabled()); ++i) {
+      Frame();
+      local = Local();
+    }
+    ASSERT_NE(local, nullptr);
+    ASSERT_TRUE(local->IsEnabled());
+    fighter = server->FighterOf(*server->Runtime().Connections().at(0));
+    ASSERT_NE(fighter, nullptr);
+    // The client walks as fast as the server's player, whose outfit it wears.
+    local->GetComponent<vellgard_test::FakeInventory>()->speedBonus =
+        fighter->Body->Controller().ActiveInventory()->SpeedBonus();
+  }
 
   engine::Engine world{nullptr, std::make_shared<engine::ManualClock>()};
   vellgard_test::LogLines log;
@@ -72,20 +86,13 @@ class StandInPrediction : public testing::Test {
 // 300 frames of walking in small circles with a swing of the sword every 40 frames.
 TEST_F(StandInPrediction, WalkingAndAttackingNeedNoCorrection) {
   RecordedClient* local = nullptr;
-  for (int i = 0; i < 300 && (local == nullptr || !local->IsEnabled()); ++i) {
-    Frame();
-    local = Local();
-  }
-  ASSERT_NE(local, nullptr);
-  ASSERT_TRUE(local->IsEnabled());
-  MatchRules::Fighter* fighter = server->FighterOf(*server->Runtime().Connections().at(0));
-  ASSERT_NE(fighter, nullptr);
+  MatchRules::Fighter* fighter = nullptr;
+  ASSERT_NO_FATAL_FAILURE(WaitForControl(local, fighter));
   // The client swings what the server's player holds.
   const auto* sword =
       fighter->Body->Controller().ActiveInventory()->GetCurrentBlueprint(Vellgard::INPUT_ACTION::Attack, 0);
   ASSERT_NE(sword, nullptr);
   auto* held = local->GetComponent<vellgard_test::FakeInventory>();
-  held->speedBonus = fighter->Body->Controller().ActiveInventory()->SpeedBonus();
   held->Bind(Vellgard::INPUT_ACTION::Attack, sword->Blueprint, sword->ItemID, sword->TwoHandedWeapon);
   const int id = fighter->Id;
   const engine::Vector2 start = fighter->Position;
@@ -109,6 +116,41 @@ TEST_F(StandInPrediction, WalkingAndAttackingNeedNoCorrection) {
   EXPECT_NEAR(mine.y, after->Position.y, PredictionOutcome::kVisible);
   EXPECT_GT(std::hypot(after->Position.x - start.x, after->Position.y - start.y), 0.5F) << "it walked";
   EXPECT_EQ(local->ActiveStats()->Stamina().LocalValue(), after->Stamina);
+}
+
+// A grown player walking into the edge of the map: the server's body is as wide as the
+// client's, so both stop it at the same place.
+TEST_F(StandInPrediction, AGrownPlayerStopsAtTheWallWhereTheClientStopsIt) {
+  RecordedClient* local = nullptr;
+  MatchRules::Fighter* fighter = nullptr;
+  ASSERT_NO_FATAL_FAILURE(WaitForControl(local, fighter));
+  const int id = fighter->Id;
+  // Size 49 is level 5; the client's size stat gives its player that level.
+  fighter->Size = 49;
+  local->GetComponent<vellgard_test::FakeStats>()->level = 5;
+  local->RefreshSize();
+  // The map's edge, as the client's map level gives it.
+  local->SetMapSize(MatchRules::kMapSize);
+
+  joystick->direction = {1, 0};
+  for (int frame = 0; frame < 450; ++frame) {
+    // The sea lies between the island and the wall; the player wades through unharmed, and
+    // the runes on its way do not make it grow past what the client was told.
+    fighter = server->Rules().Find(id);
+    ASSERT_NE(fighter, nullptr);
+    fighter->HP = fighter->MaxHP;
+    fighter->Size = 49;
+    Frame();
+  }
+  joystick->direction = {};
+  for (int frame = 0; frame < 30; ++frame) Frame();
+
+  const PredictionOutcome outcome = CheckPrediction(*local->calls);
+  EXPECT_EQ(outcome.divergent, 0);
+  const MatchRules::Fighter* after = server->Rules().Find(id);
+  ASSERT_NE(after, nullptr);
+  EXPECT_NEAR(after->Position.x, MatchRules::kMapSize - 3 * MatchRules::kBodyRadius, 1e-3F) << "at the wall";
+  EXPECT_NEAR(local->transform().position().x, after->Position.x, PredictionOutcome::kVisible);
 }
 
 }  // namespace

@@ -105,11 +105,12 @@ TEST(ReleaseNotesDate, TheShowUntilDayIsReadAsMonthDayYearInUtc) {
 TEST_F(SettingsTest, ReleaseNotesOpenTheHelmetsOnceAndAreThenSeen) {
   world.LogIn();
   EXPECT_FALSE(ReleaseNotes::ShouldShowReleaseNotes(0));
-  auto& panel = ui::CreateUiObject("Release Notes");
-  auto& press = panel.AddComponent<ui::Button>();
-  panel.AddComponent<ReleaseNotes>().button = engine::Ref<ui::Button>(&press);
+  // A menu built for a player who never died, past the notes' day, holds none.
+  EXPECT_FALSE(world.menu.releaseNotes);
+  ReleaseNotes& notes = MenuTemplates::BuildReleaseNotes(*world.menu.screensCanvas);
+  ASSERT_TRUE(notes.button);
   world.Step();
-  press.Press();
+  notes.button->Press();
   world.Step();
   EXPECT_TRUE(world.menu.equipment.inventory->IsVisible());
   EXPECT_EQ(world.menu.equipment.inventory->CurrentSlot(), ITEM_TYPE::HELMET);
