@@ -94,6 +94,21 @@ TEST_F(StandInRules, ASwordSwingHurtsWhatIsInFrontOnceForTheBlueprintsDamage) {
   }
 }
 
+// A client's command runs frames after the frame it was made for (the de-jitter window); the
+// swing it starts is timed from the frame the server runs it in, so it does not end at once.
+TEST_F(StandInRules, ALateCommandsSwingRunsFromTheFrameItIsRunIn) {
+  auto command = Vellgard::ControllerCommand::Create();
+  command->SetQueued(static_cast<std::uint32_t>(frame - 30), frame - 30);
+  command->SetFirstExecution(true);
+  command->Input().SetLeftButton(true);
+  rules.Command(attacker, *command, ++frame);
+  rules.Step(frame);
+  ASSERT_TRUE(rules.Find(attacker)->Running) << "the swing ended before it began";
+  EXPECT_EQ(rules.Find(attacker)->Running->StartFrame, frame);
+  Run(5);
+  EXPECT_TRUE(rules.Find(attacker)->Running);
+}
+
 TEST_F(StandInRules, NoSwingWithoutStaminaAndNoneWhileOneRuns) {
   rules.Find(attacker)->Stamina = 0;
   Swing();
