@@ -112,7 +112,7 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
 
   auto& label = Part(root, "Render/Overhead/Label");
   auto& playerUI = label.AddComponent<PlayerUI>();
-  playerUI.playerNameText = Text(label, 0.4F);
+  playerUI.playerNameText = Text(label, 0.25F);
   auto& ring = engine::GameObject::Create("Hitbox", &overhead.transform());
   playerUI.hitboxImage = Picture(ring, "hitbox_ring", "Players", -10, 1.6F);
   references.playerUI = engine::Ref<engine::Component>(&playerUI);
