@@ -206,6 +206,12 @@ void PlayerControllerClient::OnTeamSet() {
 }
 
 void PlayerControllerClient::ControlLost() {
+  // Killed before the first correction: the spawn overlay would stay over the death screen
+  // and its buttons for good.
+  if (!LastPosSet) {
+    LastPosSet = true;
+    LoadingOverlay::Get().Hide();
+  }
   LocalPlayerScreens::Get().ShowDeath(GetState().ActiveStats());
   controlLost_ = true;
   OnClientControlLost.Invoke();
@@ -215,7 +221,11 @@ void PlayerControllerClient::Detached() {
   if (!IsEnabled()) return;
   SetIsEnabled(false);
   // The death screen opens also when the entity goes away without a loss of control.
-  if (!controlLost_) ControlLost();
+  if (!controlLost_) {
+    // Gone with its session: the overlay now tells of the lost server and stays.
+    LastPosSet = true;
+    ControlLost();
+  }
   OnClientTeamSet.Clear();
   ClientTeam = TEAM::None;
   OnClientDetached.Invoke();
