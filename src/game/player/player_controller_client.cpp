@@ -212,6 +212,10 @@ void PlayerControllerClient::ControlLost() {
     LastPosSet = true;
     LoadingOverlay::Get().Hide();
   }
+  OpenDeathScreen();
+}
+
+void PlayerControllerClient::OpenDeathScreen() {
   LocalPlayerScreens::Get().ShowDeath(GetState().ActiveStats());
   controlLost_ = true;
   OnClientControlLost.Invoke();
@@ -220,12 +224,9 @@ void PlayerControllerClient::ControlLost() {
 void PlayerControllerClient::Detached() {
   if (!IsEnabled()) return;
   SetIsEnabled(false);
-  // The death screen opens also when the entity goes away without a loss of control.
-  if (!controlLost_) {
-    // Gone with its session: the overlay now tells of the lost server and stays.
-    LastPosSet = true;
-    ControlLost();
-  }
+  // The death screen opens also when the entity goes away without a loss of control: gone
+  // with its session, whose overlay now tells of the lost server and stays.
+  if (!controlLost_) OpenDeathScreen();
   OnClientTeamSet.Clear();
   ClientTeam = TEAM::None;
   OnClientDetached.Invoke();

@@ -76,6 +76,8 @@ class PlayerControllerClient : public PlayerController {
   void OnMovedFirstTime();
   void CheckPacketLoss();
   void ApplyCorrection(ControllerCommand& command);
+  // The death screen with the match's stats, and the loss of control told to the listeners.
+  void OpenDeathScreen();
 
   bool isPaused_ = false;
   bool controlLost_ = false;
