@@ -1,7 +1,5 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 #include "engine/vector3.h"
