@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/slog/log.h"
 #include "game/client/current_client_version.h"
 #include "game/mobile/game_services_manager.h"
 #include "game/network/data_packets/player_db_entry.h"
@@ -12,9 +13,8 @@
 #include "game/network/master_server_generic/dynamic_zull.h"
 #include "game/network/player_account.h"
 #include "game/services/i_character_screen.h"
-#include "game/services/i_match_world.h"
 #include "game/services/i_loading_overlay.h"
-#include "base/slog/log.h"
+#include "game/services/i_match_world.h"
 
 namespace Vellgard {
 
@@ -56,18 +56,20 @@ void ClientRequestsMasterServer::TryLoginToRoot() {
 }
 
 void ClientRequestsMasterServer::AutoLogin(const std::string& id, const std::string& playGamesID,
-                                           const std::string& clientVersion, const std::string& clientVersionHash) {
+                                           const std::string& clientVersion,
+                                           const std::string& clientVersionHash) {
   LoadingOverlay::Get().Show("AutoLogging in", "Retry", {});
   engine::Ref<ClientRequestsMasterServer> self(this);
-  DynamicZull::Root().Client->Auth->AutoLogIn(
-      id, playGamesID, clientVersion, clientVersionHash,
-      [self](bool successful, const std::optional<std::string>&,
-             std::optional<std::vector<uint8_t>> playerData) {
-        // A failure has its overlay from the account client already; a success brings bytes
-        // that the account client has checked read as a document.
-        if (!successful || !playerData) return;
-        if (auto* c = self.Get()) c->OnPlayerLoadedDone(ReadPlayerDocument(*playerData));
-      });
+  DynamicZull::Root().Client->Auth->AutoLogIn(id, playGamesID, clientVersion, clientVersionHash,
+                                              [self](bool successful, const std::optional<std::string>&,
+                                                     std::optional<std::vector<uint8_t>> playerData) {
+                                                // A failure has its overlay from the account client already;
+                                                // a success brings bytes that the account client has checked
+                                                // read as a document.
+                                                if (!successful || !playerData) return;
+                                                if (auto* c = self.Get())
+                                                  c->OnPlayerLoadedDone(ReadPlayerDocument(*playerData));
+                                              });
 }
 
 void ClientRequestsMasterServer::OnPlayerLoadedDone(std::shared_ptr<PlayerDbEntry> playerData) {
