@@ -44,7 +44,6 @@ class PlayerController : public replication::NetworkedBehaviourOf<IReplicationSt
   static constexpr std::int32_t DYING_BLUEPRINT = 2;
   static constexpr std::int32_t DEACTIVATE_BLUEPRINT_START_AT = -2;
   static constexpr std::int32_t MIN_STAMINA_TO_START_BLUEPRINT = 1;
-  static constexpr float SECTOR_SIZE = 20.0F;
   // Ids one command echoes back to the server.
   static constexpr std::size_t INSTRUCTIONS_PER_COMMAND = 8;
 

@@ -8,6 +8,9 @@ namespace Vellgard {
 
 // A square cell of the island; cell (0, 0) is centred on the origin.
 struct Sector {
+  // A cell's side.
+  static constexpr float kSize = 20.0F;
+
   std::int32_t X = 0;
   std::int32_t Y = 0;
 
@@ -22,10 +25,10 @@ struct Sector {
     return {{{X - 1, Y}, {X + 1, Y}, {X, Y - 1}, {X, Y + 1}}};
   }
 
-  // The cell of a coordinate: sign(p) * ceil((|p| - 10) / 20), so cell 0 spans [-10, 10],
-  // cell 1 (10, 30] and cell -1 [-30, -10).
+  // The cell of a coordinate: sign(p) * ceil((|p| - kSize / 2) / kSize), so cell 0 spans
+  // [-10, 10], cell 1 (10, 30] and cell -1 [-30, -10).
   static std::int32_t CellOf(float p) {
-    const auto whole = static_cast<std::int32_t>(std::ceil((std::fabs(p) - 10.0F) / 20.0F));
+    const auto whole = static_cast<std::int32_t>(std::ceil((std::fabs(p) - kSize / 2) / kSize));
     return p < 0.0F ? -whole : whole;
   }
 
