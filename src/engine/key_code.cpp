@@ -7,17 +7,11 @@ std::string ToString(KeyCode key) {
   auto in = [k](KeyCode first, int count) {
     return k >= static_cast<int>(first) && k < static_cast<int>(first) + count;
   };
-  // Appending, not "F" + std::to_string(n): GCC 12 warns falsely (-Wrestrict) on that at -O2.
-  auto numbered = [](const char* prefix, int n) {
-    std::string name(prefix);
-    name += std::to_string(n);
-    return name;
-  };
   if (in(KeyCode::A, 26)) return std::string(1, static_cast<char>('A' + k - static_cast<int>(KeyCode::A)));
-  if (in(KeyCode::Alpha0, 10)) return numbered("Alpha", k - static_cast<int>(KeyCode::Alpha0));
-  if (in(KeyCode::Keypad0, 10)) return numbered("Keypad", k - static_cast<int>(KeyCode::Keypad0));
-  if (in(KeyCode::F1, 12)) return numbered("F", k - static_cast<int>(KeyCode::F1) + 1);
-  if (in(KeyCode::Mouse0, 3)) return numbered("Mouse", k - static_cast<int>(KeyCode::Mouse0));
+  if (in(KeyCode::Alpha0, 10)) return "Alpha" + std::to_string(k - static_cast<int>(KeyCode::Alpha0));
+  if (in(KeyCode::Keypad0, 10)) return "Keypad" + std::to_string(k - static_cast<int>(KeyCode::Keypad0));
+  if (in(KeyCode::F1, 12)) return "F" + std::to_string(k - static_cast<int>(KeyCode::F1) + 1);
+  if (in(KeyCode::Mouse0, 3)) return "Mouse" + std::to_string(k - static_cast<int>(KeyCode::Mouse0));
   switch (key) {
     case KeyCode::None:
       return "None";

@@ -14,7 +14,9 @@ Entity::Entity(Runtime& runtime, uint16_t networkId, int32_t templateId, std::un
       templateId_(templateId),
       state_(std::move(state)),
       object_(std::move(object)),
-      owner_(owner) {}
+      owner_(owner),
+      controllerMask_(&state_->StateMeta().ControllerMask()),
+      proxyMask_(&state_->StateMeta().ProxyMask()) {}
 
 Entity::~Entity() {
   queued_.reset();

@@ -73,11 +73,11 @@ class Entity {
   bool control_ = false;
   bool attached_ = false;
   Connection* controller_ = nullptr;
-  // Server, this frame's: what changed and the filters of the state, beside the controller
-  // so that every connection's pass over its links reads one place per entity.
+  // Server: the frame's changes and the state's filters beside the controller, so that every
+  // connection's pass over its links reads one place per entity.
   PropertyMask frameChanged_;
-  const PropertyMask* controllerMask_ = nullptr;
-  const PropertyMask* proxyMask_ = nullptr;
+  const PropertyMask* controllerMask_;
+  const PropertyMask* proxyMask_;
   // Where it was made; its creation message carries this place.
   Vector3 spawnPosition_;
   Quaternion spawnRotation_;

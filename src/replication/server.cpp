@@ -504,8 +504,6 @@ void Server::SendFrame() {
     auto& storage = entity->GetState().Storage();
     entity->frameChanged_ = storage.Changed();
     storage.ClearChanged();
-    entity->controllerMask_ = &entity->GetState().StateMeta().ControllerMask();
-    entity->proxyMask_ = &entity->GetState().StateMeta().ProxyMask();
     entity->proxySectionCount_ = 0;
   }
   for (auto& c : connections_) {
@@ -623,7 +621,7 @@ void Server::SendState(Connection& connection) {
         lowest = link.Priority;
       }
       highest = std::max(highest, link.Priority);
-      candidates_.push_back(Candidate{i, link.Priority, controlled});
+      candidates_.push_back(Candidate{i, link.Priority});
     }
   }
   SortByPriority(lowest, highest);
@@ -652,7 +650,7 @@ void Server::SendState(Connection& connection) {
     auto& link = connection.links_[candidate.Link];
     Entity& entity = *link.Ent;
     PropertyMask sent;
-    if (candidate.Controlled) {
+    if (entity.controller_ == &connection) {
       const auto chosen = StateSerializer::ChooseBudgeted(entity.GetState(), link.Dirty);
       const Command* result = entity.executed_ && entity.executed_->Sequence() > entity.resultAcked_
                                   ? entity.executed_.get()

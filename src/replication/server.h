@@ -71,7 +71,6 @@ class Server : public Runtime {
   struct Candidate {
     uint32_t Link;
     int Priority;
-    bool Controlled;
   };
   std::vector<Candidate> candidates_;
   std::vector<Candidate> sorted_;

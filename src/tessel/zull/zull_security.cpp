@@ -53,7 +53,7 @@ bool IsValidSalt(const std::string& salt) {
 
 }  // namespace
 
-struct ZullSecurity::State : std::enable_shared_from_this<State> {
+struct ZullSecurity::State {
   std::vector<Entry> encryptionData;
   int32_t currentPermissionLevel = 0;
   engine::Event<> permissionsLevelChanged;
@@ -72,9 +72,8 @@ struct ZullSecurity::State : std::enable_shared_from_this<State> {
   Entry& AddEntry(const std::shared_ptr<IClientSocket>& connection, int32_t rsaKeySize) {
     auto data = std::make_shared<EncryptionData>(rsaKeySize);
     data->peer = connection->Peer();
-    auto token = connection->Disconnected().Add([weak = weak_from_this()] {
-      if (auto state = weak.lock()) state->OnDisconnected();
-    });
+    // The entry's subscription ends the handler with this state.
+    auto token = connection->Disconnected().Add([this] { OnDisconnected(); });
     encryptionData.push_back(Entry{connection.get(), connection, std::move(data), std::move(token)});
     return encryptionData.back();
   }

@@ -36,9 +36,7 @@ class WorldRender : public testing::Test {
  protected:
   WorldRender() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    const std::string art = std::string(VELLGARD_SOURCE_DIR) + "/tests/engine/art";
-    Sprite::SetArtFolder(art);
-    renderer = SdlRenderer::Offscreen(kSize, kSize, art);
+    renderer = SdlRenderer::Offscreen(kSize, kSize, std::string(VELLGARD_SOURCE_DIR) + "/tests/engine/art");
     world = std::make_unique<SdlWorldRenderer>(*renderer);
     Screen::SetSize(kSize, kSize);
     camera = &GameObject::Create("Camera").AddComponent<Camera>();
