@@ -188,11 +188,15 @@ class MatchRoad : public testing::Test {
     Frames(1);
   }
 
-  // What the loading overlay says, when it shows.
-  static std::string OverlayText() {
+  // The overlay's text while it is up; empty when hidden.
+  static std::string OverlayMessage() {
     auto* overlay = LoadingManager::Instance().Get();
-    if (overlay == nullptr || !overlay->IsShown() || !overlay->text) return "";
-    return " (the overlay says \"" + overlay->text->text() + "\")";
+    return overlay != nullptr && overlay->IsShown() && overlay->text ? overlay->text->text() : std::string();
+  }
+  // What the loading overlay says, when it shows, for a failure's message.
+  static std::string OverlayText() {
+    const std::string message = OverlayMessage();
+    return message.empty() ? "" : " (the overlay says \"" + message + "\")";
   }
 
   // A player waits until a button shows and nothing lies over it: a request's overlay may
