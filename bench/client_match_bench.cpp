@@ -38,6 +38,7 @@
 #include "replication/client.h"
 #include "schema/replication_entity_ids.h"
 #include "support/controlled_player.h"
+#include "support/frame_pump.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/room_ticket.h"
 #include "support/root_server/stand_in_root_server.h"
@@ -140,12 +141,7 @@ class ClientMatch {
   }
 
   bool Pump(const std::function<bool()>& done, double seconds = 20) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-      Frame();
-      if (done()) return true;
-    }
-    return done();
+    return support::PumpUntil([&] { Frame(); }, done, seconds, std::chrono::microseconds(0));
   }
 
   // Privacy gate, login, the main menu's fight button and the rules of the match, until every

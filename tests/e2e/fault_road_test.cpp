@@ -76,11 +76,6 @@ class FaultRoad : public MatchRoad {
     root->ServeGameServer(game->Port(), support::RoomTicket(kRoomKey));
   }
 
-  // The overlay's text while it is up; empty when hidden.
-  static std::string OverlayMessage() {
-    auto* overlay = LoadingManager::Instance().Get();
-    return overlay != nullptr && overlay->IsShown() && overlay->text ? overlay->text->text() : std::string();
-  }
   // The overlay's button while the player can see it.
   static ui::Button* OverlayButton() {
     auto* overlay = LoadingManager::Instance().Get();

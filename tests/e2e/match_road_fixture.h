@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
@@ -47,6 +46,7 @@
 #include "replication/engine_entity_object.h"
 #include "schema/replication_entity_ids.h"
 #include "support/controlled_player.h"
+#include "support/frame_pump.h"
 #include "support/game_server/stand_in_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/screenshot.h"
@@ -116,14 +116,12 @@ class MatchRoad : public testing::Test {
   // Steps the client, and the game server while one runs, a frame at a time until done
   // holds, for at most `seconds` of real time.
   bool Pump(const std::function<bool()>& done, double seconds = 10) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-      engine.Step(kFrame);
-      if (game) game->Step();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    return done();
+    return support::PumpUntil(
+        [&] {
+          engine.Step(kFrame);
+          if (game) game->Step();
+        },
+        done, seconds, std::chrono::microseconds(300));
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Pump([] { return true; });
@@ -190,11 +188,15 @@ class MatchRoad : public testing::Test {
     Frames(1);
   }
 
-  // What the loading overlay says, when it shows.
-  static std::string OverlayText() {
+  // The overlay's text while it is up; empty when hidden.
+  static std::string OverlayMessage() {
     auto* overlay = LoadingManager::Instance().Get();
-    if (overlay == nullptr || !overlay->IsShown() || !overlay->text) return "";
-    return " (the overlay says \"" + overlay->text->text() + "\")";
+    return overlay != nullptr && overlay->IsShown() && overlay->text ? overlay->text->text() : std::string();
+  }
+  // What the loading overlay says, when it shows, for a failure's message.
+  static std::string OverlayText() {
+    const std::string message = OverlayMessage();
+    return message.empty() ? "" : " (the overlay says \"" + message + "\")";
   }
 
   // A player waits until a button shows and nothing lies over it: a request's overlay may

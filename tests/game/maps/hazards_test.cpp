@@ -14,14 +14,16 @@
 #include "game/maps/naglfar_ship.h"
 #include "game/services/i_match_countdown.h"
 #include "game/services/match_stage_events.h"
-#include "replicated_entity.h"
 #include "schema/jormungandr_state.h"
 #include "schema/leaderboard_state.h"
 #include "schema/naglfar_state.h"
 #include "support/log_lines.h"
+#include "support/replicated_entity.h"
 
 namespace Vellgard::world_test {
 namespace {
+
+using vellgard_test::ReplicatedEntity;
 
 // Property numbers of the serpent's and the ship's states.
 constexpr int kSerpentCountdown = 2, kSerpentStage = 3, kSerpentRound = 4;

@@ -12,8 +12,10 @@
 #include "game/services/i_loading_overlay.h"
 #include "game/services/i_local_player_screens.h"
 #include "platform/stored_settings.h"
+#include "schema/replication_state.h"
 #include "support/fake_player_parts.h"
 #include "support/log_lines.h"
+#include "support/replicated_entity.h"
 #include "support/temp_dir.h"
 
 namespace Vellgard {
@@ -24,10 +26,11 @@ using vellgard_test::MakeCommand;
 struct Screens final : ILocalPlayerScreens {
   engine::Vector2 direction;
   int moved = 0;
+  int deaths = 0;
   engine::Vector2 CurrentDirection() const override { return direction; }
   void OnMoved() override { ++moved; }
   void WaitForStaminaRegen() override {}
-  void ShowDeath(Stats&) override {}
+  void ShowDeath(Stats&) override { ++deaths; }
   void ChangeOrthographicSize(float) override {}
   void ShowNetworkError() override {}
   void HideNetworkError() override {}
@@ -59,11 +62,15 @@ class LocalPlayerTest : public ::testing::Test {
     return command;
   }
   void Correct(engine::Vector3 position, float rotation, std::int32_t stamina) {
+    Correct(player.controller, position, rotation, stamina);
+  }
+  static void Correct(PlayerControllerClient& controller, engine::Vector3 position, float rotation,
+                      std::int32_t stamina) {
     auto command = MakeCommand(1, false);
     command->Result().SetMainPosition({position.x, position.y, position.z});
     command->Result().SetMainRotation(rotation);
     command->Result().SetStamina(stamina);
-    player.controller.ExecuteCommand(*command, true);
+    controller.ExecuteCommand(*command, true);
   }
 
   engine::Engine world{nullptr, std::make_shared<engine::ManualClock>()};
@@ -149,6 +156,46 @@ TEST_F(LocalPlayerTest, CorrectionTakesTheServerPoseOrRestoresTheLastOne) {
   EXPECT_FLOAT_EQ(player.root.transform().position().y, 5);
   EXPECT_NEAR(player.SimulationRoot().localEulerAngles().z, 45, 1e-3);
   EXPECT_EQ(player.stats.stamina.value, 30);
+}
+
+// A player killed before its first correction loses the spawn overlay with the control, or
+// it would stay over the death screen's buttons; once corrected, the overlay is left alone,
+// and so it is when the entity goes with its session, whose end the overlay then tells of.
+TEST_F(LocalPlayerTest, LosingControlBeforeTheFirstCorrectionHidesTheSpawnOverlay) {
+  struct Case {
+    const char* name;
+    bool corrected;
+    bool sessionEnded;
+    int hides;
+  };
+  const Case cases[] = {
+      {"killed before the first correction", false, false, 1},
+      {"killed after it", true, false, 1},
+      {"gone with its session before a correction", false, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerControllerClient::LastPosSet = false;
+    overlay->hidden = 0;
+    screens->deaths = 0;
+    vellgard_test::PlayerRig<PlayerControllerClient> rig;
+    vellgard_test::ReplicatedEntity<ReplicationState> entity(rig.root);
+    rig.controller.SetEntity(&entity.Entity());
+    if (c.corrected) {
+      Correct(rig.controller, {4, 5, 0}, 90, 40);
+      ASSERT_EQ(overlay->hidden, 1);
+    }
+    if (c.sessionEnded) {
+      rig.controller.Detached();
+    } else {
+      rig.controller.ControlLost();
+    }
+    EXPECT_EQ(overlay->hidden, c.hides);
+    EXPECT_EQ(screens->deaths, 1);
+    Correct(rig.controller, {6, 5, 0}, 45, 30);
+    EXPECT_EQ(overlay->hidden, c.hides) << "a late correction does not hide the overlay again";
+    rig.controller.SetEntity(nullptr);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "game/client/store_and_rating_start_up.h"
@@ -19,6 +17,7 @@
 #include "game/ui/wheel/wheel_templates.h"
 #include "platform/config.h"
 #include "shop/shop_world.h"
+#include "support/frame_pump.h"
 #include "support/root_server/stand_in_root_server.h"
 
 namespace Vellgard {
@@ -66,13 +65,7 @@ class MenuRequests : public testing::Test {
   }
 
   bool Pump(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-      world.Step();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
+    return support::PumpUntil([&] { world.Step(); }, done);
   }
   bool Loading() { return world.panels.loading->IsShown(); }
   PlayerDbEntry& Server() { return *server->Players().Find(id); }

@@ -92,8 +92,8 @@ MatchRules::Fighter& MatchRules::Join(const std::string& name, const Vellgard::I
   f.MaxHP = std::clamp(f.MaxHP, 1, 1000);
   f.HP = f.MaxHP;
   const int id = f.Id;
-  f.Body = std::make_unique<ServerPlayer>(
-      name, inventory, [this, id](std::int32_t blueprint, std::int32_t) { OnStarted(id, blueprint); });
+  f.Body = std::make_unique<ServerPlayer>(name, inventory,
+                                          [this, id](std::int32_t blueprint) { OnStarted(id, blueprint); });
   f.Body->Controller().SetMapSize(kMapSize);
   AddEffect(f, Id(STATUS_EFFECT_ID::Startup), frame, kStartupFrames);
   fighters_.push_back(std::move(f));

@@ -37,8 +37,8 @@ void EnsureCatalogue() {
 class ServerPlayer::MatchController final : public Vellgard::PlayerController {
  public:
   StartedCallback started;
-  void OnNewBlueprintStartedByClient(std::int32_t blueprint, std::int32_t frame) override {
-    if (started) started(blueprint, frame);
+  void OnNewBlueprintStartedByClient(std::int32_t blueprint, std::int32_t) override {
+    if (started) started(blueprint);
   }
   // The match decides pickups on its own sectors; a client in the same process keeps its
   // collectables.

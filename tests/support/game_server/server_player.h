@@ -32,8 +32,9 @@ namespace testsupport {
 // stamina and the blueprints it started from it.
 class ServerPlayer {
  public:
-  // Called with the blueprint and the frame of each attack the step starts.
-  using StartedCallback = std::function<void(std::int32_t blueprint, std::int32_t frame)>;
+  // Called with the blueprint of each attack the step starts, while the step runs (the match
+  // times it from the frame it runs the command in).
+  using StartedCallback = std::function<void(std::int32_t blueprint)>;
 
   ServerPlayer(const std::string& name, const Vellgard::InventoryDbEntry& outfit, StartedCallback started);
   ~ServerPlayer();

@@ -7,7 +7,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/engine.h"
@@ -38,6 +37,7 @@
 #include "schema/replication_entity_ids.h"
 #include "schema/replication_scenes.h"
 #include "support/console_capture.h"
+#include "support/frame_pump.h"
 #include "support/game_server/test_game_server.h"
 #include "support/root_server/stand_in_root_server.h"
 #include "support/temp_dir.h"
@@ -216,15 +216,13 @@ class MatchEntry : public testing::Test {
   // Steps engine and game server in frames of `frame` game seconds until done holds, for at
   // most `seconds` of real time.
   bool Pump(const std::function<bool()>& done, double seconds = 10, double frame = kFrame) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-      engine.Step(frame);
-      gameServer.Step();
-      if (other) other->runtime.Step();
-      if (done()) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return support::PumpUntil(
+        [&] {
+          engine.Step(frame);
+          gameServer.Step();
+          if (other) other->runtime.Step();
+        },
+        done, seconds, std::chrono::milliseconds(1));
   }
 
   void LogIn() {

@@ -9,7 +9,7 @@
 #include "replication/property_mask.h"
 #include "replication/property_value.h"
 
-namespace Vellgard::world_test {
+namespace vellgard_test {
 
 // One entity of the game server as this client holds it (neither owned nor controlled),
 // with its state written as a received packet writes it.
@@ -45,4 +45,4 @@ class ReplicatedEntity {
   replication::Entity entity_;
 };
 
-}  // namespace Vellgard::world_test
+}  // namespace vellgard_test
