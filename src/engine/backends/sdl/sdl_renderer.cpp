@@ -16,29 +16,39 @@ namespace engine::sdl {
 namespace {
 // Rendered texts kept for reuse: labels redraw the same text every frame.
 constexpr std::size_t kTextCacheSize = 256;
+// Pictures kept scaled to the sizes they are drawn at: sprites keep their size for many frames.
+constexpr std::size_t kScaledCacheSize = 256;
+constexpr std::size_t kScaledCacheBytes = 8u << 20;
 
 SDL_FRect ToSdl(const RectF& r) { return {r.x, r.y, r.w, r.h}; }
 
-// Whether every pixel of the picture is fully opaque.
-bool IsOpaque(SDL_Surface* picture) {
-  if (picture->format->Amask == 0) return true;
+// For each texel corner of the picture, how many texels above and to the left of it are not
+// fully opaque: any rectangle of texels then tells at once whether it is wholly opaque.
+std::vector<std::uint32_t> SeeThroughCounts(SDL_Surface* picture) {
+  const int w = picture->w, h = picture->h;
+  std::vector<std::uint32_t> counts(static_cast<std::size_t>(w + 1) * (h + 1), 0);
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba == nullptr) return false;
-  bool opaque = true;
+  if (rgba == nullptr) {
+    // Unknown: every texel counts as see-through.
+    for (int y = 0; y <= h; ++y) {
+      for (int x = 0; x <= w; ++x) counts[static_cast<std::size_t>(y) * (w + 1) + x] = std::uint32_t(x) * y;
+    }
+    return counts;
+  }
   SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h && opaque; ++y) {
+  for (int y = 0; y < h; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x) {
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
+    std::uint32_t inRow = 0;
+    for (int x = 0; x < w; ++x) {
+      if (row[x * 4 + 3] != 255) ++inRow;
+      counts[static_cast<std::size_t>(y + 1) * (w + 1) + x + 1] =
+          counts[static_cast<std::size_t>(y) * (w + 1) + x + 1] + inRow;
     }
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
-  return opaque;
+  return counts;
 }
 
 bool Same(float a, float b) { return std::abs(a - b) < 1e-3f; }
@@ -94,7 +104,30 @@ std::optional<UprightQuad> Upright(const std::vector<SDL_Vertex>& v, const int* 
                      static_cast<SDL_RendererFlip>(flip),
                      a.color};
 }
+// Whether the quad's triangles lie wholly beside a view of w x h pixels. A pixel of margin
+// keeps any rounding of the rasteriser inside.
+bool Outside(const std::vector<SDL_Vertex>& v, const int* q, int w, int h) {
+  float x0 = v[q[0]].position.x, x1 = x0, y0 = v[q[0]].position.y, y1 = y0;
+  for (int i = 1; i < 6; ++i) {
+    const SDL_FPoint& p = v[q[i]].position;
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return x1 < -1 || y1 < -1 || x0 > static_cast<float>(w + 1) || y0 > static_cast<float>(h + 1);
+}
 }  // namespace
+
+struct SdlRenderer::Picture {
+  // The pixels as the texture holds them, for the copies made here.
+  SDL_Surface* pixels;
+  std::vector<std::uint32_t> seeThrough;
+};
+
+struct SdlRenderer::ScaledEntry {
+  SDL_Texture* source;
+  SDL_Rect src;
+  int w, h;
+  SDL_Texture* texture;
+};
 
 struct SdlRenderer::TextEntry {
   std::string text;
@@ -117,7 +150,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, std::str
   }
   if (renderer == nullptr)
     throw InvalidOperationException("No renderer for the window: " + SdlContext::LastError());
-  std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, nullptr, std::move(artFolder), software));
+  std::unique_ptr<SdlRenderer> made(
+      new SdlRenderer(renderer, nullptr, SDL_GetWindowPixelFormat(window), std::move(artFolder), software));
   made->context_ = std::move(context);
   return made;
 }
@@ -132,13 +166,19 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, std::
     SDL_FreeSurface(surface);
     throw InvalidOperationException("No software renderer: " + SdlContext::LastError());
   }
-  std::unique_ptr<SdlRenderer> made(new SdlRenderer(renderer, surface, std::move(artFolder), true));
+  std::unique_ptr<SdlRenderer> made(
+      new SdlRenderer(renderer, surface, surface->format->format, std::move(artFolder), true));
   made->context_ = std::move(context);
   return made;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::string artFolder, bool software)
-    : renderer_(renderer), target_(target), artFolder_(std::move(artFolder)), software_(software) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint32_t outputFormat,
+                         std::string artFolder, bool software)
+    : renderer_(renderer),
+      target_(target),
+      outputFormat_(outputFormat),
+      artFolder_(std::move(artFolder)),
+      software_(software) {
   // Sprites take their sizes from the pictures this renderer draws, wherever the program was
   // started from; a relative folder would leave every sprite a placeholder elsewhere.
   if (Sprite::ArtFolder() != artFolder_) Sprite::SetArtFolder(artFolder_);
@@ -149,6 +189,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::strin
 
 SdlRenderer::~SdlRenderer() {
   for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
+  for (auto& entry : scaled_) SDL_DestroyTexture(entry.texture);
+  for (auto& [key, twin] : opaqueTwins_) SDL_DestroyTexture(twin);
+  for (auto& [texture, picture] : pictures_) SDL_FreeSurface(picture.pixels);
   for (auto& [name, texture] : textures_) {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
@@ -184,7 +227,11 @@ SDL_Texture* SdlRenderer::Texture(const std::string& name) {
     SDL_Surface* picture = IMG_Load(path.c_str());
     if (picture != nullptr) {
       texture = SDL_CreateTextureFromSurface(renderer_, picture);
-      if (texture != nullptr && IsOpaque(picture)) opaque_.insert(texture);
+      std::uint32_t format = 0;
+      if (texture != nullptr && SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) == 0) {
+        if (SDL_Surface* kept = SDL_ConvertSurfaceFormat(picture, format, 0))
+          pictures_[texture] = {kept, SeeThroughCounts(picture)};
+      }
       SDL_FreeSurface(picture);
     }
     if (texture == nullptr) Console::Error("Picture could not be loaded: " + path + ": " + IMG_GetError());
@@ -320,9 +367,13 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
                        static_cast<int>(triangles.size()));
     triangles.clear();
   };
+  SDL_Rect view{};
+  SDL_RenderGetViewport(renderer_, &view);
   const std::size_t quads = software_ ? indices.size() / 6 : 0;
   for (std::size_t g = 0; g < quads; ++g) {
     const int* q = &indices[g * 6];
+    // The software renderer walks every triangle it is given, even those it then clips away.
+    if (Outside(points, q, view.w, view.h)) continue;
     // The software renderer fills triangles pixel by pixel; an upright quad goes as a much
     // faster copy. It would also copy a quarter-turned quad as if upright, losing the
     // turn, so those get a centre vertex and go as four triangles.
@@ -383,16 +434,9 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       if (dest.w * dest.h > 2.0f * static_cast<float>(outW) * static_cast<float>(outH)) {
         dest = {cx0, cy0, cx1 - cx0, cy1 - cy0};
       }
-      SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(texture, c.a);
-      // An opaque picture drawn opaque needs no blending, which software copies much faster.
-      const bool replace = mode == SDL_BLENDMODE_BLEND && c.a == 255 && opaque_.contains(texture);
-      SDL_SetTextureBlendMode(texture, replace ? SDL_BLENDMODE_NONE : mode);
-      if (upright->flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dest);
-      } else {
-        SDL_RenderCopyExF(renderer_, texture, &src, &dest, 0, nullptr, upright->flip);
-      }
+      // Opaque texels drawn opaque need no blending, which software copies much faster.
+      const bool replace = mode == SDL_BLENDMODE_BLEND && c.a == 255 && Opaque(texture, src);
+      Copy(texture, src, dest, upright->flip, replace ? SDL_BLENDMODE_NONE : mode, c);
       continue;
     }
     if (quarterTurned) {
@@ -425,8 +469,7 @@ SDL_Texture* SdlRenderer::RenderTarget(const std::string& name, SizeI size) {
   if (it != textures_.end() && it->second != nullptr) {
     const SizeI now = TextureSize(it->second);
     if (now.w == size.w && now.h == size.h) return it->second;
-    opaque_.erase(it->second);
-    SDL_DestroyTexture(it->second);
+    Forget(it->second);
     it->second = nullptr;
   }
   SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
@@ -442,10 +485,7 @@ SDL_Texture* SdlRenderer::RenderTarget(const std::string& name, SizeI size) {
 
 SDL_Texture* SdlRenderer::AddTexture(const std::string& name, SizeI size,
                                      const std::vector<std::uint8_t>& rgba) {
-  if (auto it = textures_.find(name); it != textures_.end() && it->second != nullptr) {
-    opaque_.erase(it->second);
-    SDL_DestroyTexture(it->second);
-  }
+  if (auto it = textures_.find(name); it != textures_.end() && it->second != nullptr) Forget(it->second);
   SDL_Texture* texture =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.w, size.h);
   if (texture != nullptr) {
@@ -454,6 +494,147 @@ SDL_Texture* SdlRenderer::AddTexture(const std::string& name, SizeI size,
   }
   textures_[name] = texture;
   return texture;
+}
+
+void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, int flip, int blend,
+                       const SDL_Color& c) {
+  const auto mode = static_cast<SDL_BlendMode>(blend);
+  SDL_Rect from = src;
+  SDL_FRect to = dest;
+  if (flip == SDL_FLIP_NONE) {
+    // The software renderer cuts the destination to whole pixels the same way.
+    const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+    const bool plain = mode == SDL_BLENDMODE_NONE && c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    if (plain) {
+      texture = OpaqueInOutput(texture);
+    } else if (w != src.w || h != src.h) {
+      if (SDL_Texture* scaled = Scaled(texture, src, w, h)) {
+        texture = scaled;
+        from = {0, 0, w, h};
+        to.w = static_cast<float>(w);
+        to.h = static_cast<float>(h);
+      }
+    }
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, mode);
+  if (flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(renderer_, texture, &from, &to);
+  } else {
+    SDL_RenderCopyExF(renderer_, texture, &from, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+SDL_Texture* SdlRenderer::MadeTexture(std::uint32_t format, int w, int h,
+                                      const std::function<bool(SDL_Surface*)>& fill) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (texture == nullptr) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool filled = false;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+    if (SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format)) {
+      filled = fill(into);
+      SDL_FreeSurface(into);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  if (!filled) {
+    SDL_DestroyTexture(texture);
+    return nullptr;
+  }
+  return texture;
+}
+
+SDL_Texture* SdlRenderer::OpaqueInOutput(SDL_Texture* texture) {
+  // An opaque picture in the output's own pixel format is scaled straight into it, not
+  // through a scratch picture of the destination's size and a conversion.
+  std::uint32_t output = outputFormat_;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_))
+    SDL_QueryTexture(target, &output, nullptr, nullptr, nullptr);
+  const auto picture = pictures_.find(texture);
+  if (output == SDL_PIXELFORMAT_UNKNOWN || picture == pictures_.end() ||
+      picture->second.pixels->format->format == output || SDL_BYTESPERPIXEL(output) != 4)
+    return texture;
+  const auto key = std::make_pair(texture, output);
+  if (auto it = opaqueTwins_.find(key); it != opaqueTwins_.end()) return it->second;
+  SDL_Surface* from = picture->second.pixels;
+  SDL_Texture* twin = MadeTexture(output, from->w, from->h, [&](SDL_Surface* into) {
+    return SDL_ConvertPixels(from->w, from->h, from->format->format, from->pixels, from->pitch, output,
+                             into->pixels, into->pitch) == 0;
+  });
+  if (twin == nullptr) return texture;
+  opaqueTwins_[key] = twin;
+  return twin;
+}
+
+SDL_Texture* SdlRenderer::Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h) {
+  const auto picture = pictures_.find(texture);
+  if (picture == pictures_.end() || w <= 0 || h <= 0) return nullptr;
+  // A kept copy matches a fresh one only where the renderer would not cut the scaling: with
+  // no clip and the viewport on the whole output. Copies about as large as the output (a
+  // magnified ground) change with every step of the camera and are not kept.
+  int outW = 0, outH = 0;
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer_)) {
+    SDL_QueryTexture(target, nullptr, nullptr, &outW, &outH);
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  }
+  SDL_Rect viewport{};
+  SDL_RenderGetViewport(renderer_, &viewport);
+  if (SDL_RenderIsClipEnabled(renderer_) || viewport.x != 0 || viewport.y != 0 || viewport.w != outW ||
+      viewport.h != outH || static_cast<long>(w) * h * 4 > static_cast<long>(outW) * outH)
+    return nullptr;
+  for (auto it = scaled_.begin(); it != scaled_.end(); ++it) {
+    if (it->source == texture && it->w == w && it->h == h && SDL_RectEquals(&it->src, &src)) {
+      scaled_.splice(scaled_.begin(), scaled_, it);
+      return it->texture;
+    }
+  }
+  SDL_Surface* from = picture->second.pixels;
+  SDL_Texture* made = MadeTexture(from->format->format, w, h, [&](SDL_Surface* into) {
+    return SDL_SoftStretchLinear(from, &src, into, nullptr) == 0;
+  });
+  if (made == nullptr) return nullptr;
+  scaled_.push_front({texture, src, w, h, made});
+  scaledBytes_ += static_cast<std::size_t>(w) * h * 4;
+  while (scaled_.size() > kScaledCacheSize || scaledBytes_ > kScaledCacheBytes) {
+    const ScaledEntry& last = scaled_.back();
+    scaledBytes_ -= static_cast<std::size_t>(last.w) * last.h * 4;
+    SDL_DestroyTexture(last.texture);
+    scaled_.pop_back();
+  }
+  return made;
+}
+
+bool SdlRenderer::Opaque(SDL_Texture* texture, const SDL_Rect& r) const {
+  const auto it = pictures_.find(texture);
+  if (it == pictures_.end()) return false;
+  const int w = it->second.pixels->w, h = it->second.pixels->h;
+  if (r.x < 0 || r.y < 0 || r.w <= 0 || r.h <= 0 || r.x + r.w > w || r.y + r.h > h) return false;
+  const auto& counts = it->second.seeThrough;
+  auto at = [&](int x, int y) { return counts[static_cast<std::size_t>(y) * (w + 1) + x]; };
+  return at(r.x + r.w, r.y + r.h) - at(r.x, r.y + r.h) - at(r.x + r.w, r.y) + at(r.x, r.y) == 0;
+}
+
+void SdlRenderer::Forget(SDL_Texture* texture) {
+  if (auto it = pictures_.find(texture); it != pictures_.end()) {
+    SDL_FreeSurface(it->second.pixels);
+    pictures_.erase(it);
+  }
+  std::erase_if(opaqueTwins_, [&](const auto& twin) {
+    if (twin.first.first != texture) return false;
+    SDL_DestroyTexture(twin.second);
+    return true;
+  });
+  std::erase_if(scaled_, [&](const ScaledEntry& entry) {
+    if (entry.source != texture) return false;
+    scaledBytes_ -= static_cast<std::size_t>(entry.w) * entry.h * 4;
+    SDL_DestroyTexture(entry.texture);
+    return true;
+  });
+  SDL_DestroyTexture(texture);
 }
 
 void SdlRenderer::SetTarget(SDL_Texture* target) { SDL_SetRenderTarget(renderer_, target); }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +19,9 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Surface;
+struct SDL_Rect;
+struct SDL_FRect;
+struct SDL_Color;
 
 namespace engine::sdl {
 
@@ -79,19 +82,44 @@ class SdlRenderer {
   bool SavePng(const std::string& path);
 
  private:
-  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::string artFolder, bool software);
+  SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint32_t outputFormat, std::string artFolder,
+              bool software);
   struct TextEntry;
+  struct ScaledEntry;
+  struct Picture;
   SDL_Texture* TextTexture(std::string_view text, const FontStyle& style, Rgba color, SizeI& size);
+  // Copies the texels `src` of a picture into `dest`, tinted, the way the renderer copies them,
+  // through the picture's copies below where those give the same pixels faster.
+  // `flip` and `blend` hold SDL_RendererFlip and SDL_BlendMode values.
+  void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, int flip, int blend,
+            const SDL_Color& tint);
+  // A texture of the format and size whose pixels `fill` writes; null when that fails.
+  SDL_Texture* MadeTexture(std::uint32_t format, int w, int h, const std::function<bool(SDL_Surface*)>& fill);
+  // The opaque picture in the pixel format of the current output (the picture itself when
+  // it has that format already or no twin can be made).
+  SDL_Texture* OpaqueInOutput(SDL_Texture* texture);
+  // The texels `src` of a picture scaled to w x h, kept for the next frames; null where a
+  // kept copy would not give the pixels of a fresh one.
+  SDL_Texture* Scaled(SDL_Texture* texture, const SDL_Rect& src, int w, int h);
+  // Whether the texels `r` of a loaded picture are all fully opaque.
+  bool Opaque(SDL_Texture* texture, const SDL_Rect& r) const;
+  // Destroys a texture and everything kept for it.
+  void Forget(SDL_Texture* texture);
 
   std::shared_ptr<SdlContext> context_;
   SDL_Renderer* renderer_;
   SDL_Surface* target_;
+  // Pixel format of the window or surface drawn on when no texture is the target.
+  std::uint32_t outputFormat_;
   std::string artFolder_;
   bool software_;
   SdlFonts fonts_;
   std::map<std::string, SDL_Texture*> textures_;
-  // Pictures without transparent pixels.
-  std::set<SDL_Texture*> opaque_;
+  // Pictures loaded from the art folder.
+  std::map<SDL_Texture*, Picture> pictures_;
+  std::map<std::pair<SDL_Texture*, std::uint32_t>, SDL_Texture*> opaqueTwins_;
+  std::list<ScaledEntry> scaled_;
+  std::size_t scaledBytes_ = 0;
   std::list<TextEntry> textCache_;
 };
 

@@ -1,0 +1,114 @@
+#include "engine/backends/sdl/sdl_renderer.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backends/sdl/sdl_window.h"
+#include "engine/sprite.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kSize = 64;
+
+// Upright pictures drawn as geometry go through copies the renderer makes and keeps (opaque
+// texels in the output's own format, scaled pictures reused across frames). Each must give
+// exactly the pixels of SDL's own copy of the picture. "rim" is 16 x 16: see-through at a
+// border two texels wide, opaque and colourful inside.
+class RendererCopies : public testing::TestWithParam<bool> {
+ protected:
+  RendererCopies() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const std::string art = std::string(VELLGARD_SOURCE_DIR) + "/tests/engine/art";
+    // A window's surface has a pixel format of its own; the offscreen one is the pictures'.
+    if (GetParam()) {
+      WindowSettings settings;
+      settings.width = kSize;
+      settings.height = kSize;
+      settings.resizable = false;
+      settings.preferSoftwareRenderer = true;
+      settings.artFolder = art;
+      window = std::make_unique<SdlWindow>(settings);
+    } else {
+      offscreen = SdlRenderer::Offscreen(kSize, kSize, art);
+    }
+  }
+  ~RendererCopies() override { Sprite::SetArtFolder("content/art"); }
+
+  SdlRenderer& Renderer() const { return window ? window->renderer() : *offscreen; }
+
+  struct Quad {
+    const char* name;
+    SDL_Rect texels;
+    SDL_FRect dest;
+    Rgba tint;
+  };
+
+  std::vector<std::uint8_t> Drawn(const Quad& q) {
+    SdlRenderer& r = Renderer();
+    r.Clear({40, 80, 120, 255});
+    SDL_Texture* texture = r.Texture(q.name);
+    const SizeI size = r.TextureSize(texture);
+    const float u0 = static_cast<float>(q.texels.x) / size.w,
+                u1 = static_cast<float>(q.texels.x + q.texels.w) / size.w;
+    const float v0 = static_cast<float>(q.texels.y) / size.h,
+                v1 = static_cast<float>(q.texels.y + q.texels.h) / size.h;
+    const Color c{q.tint.r / 255.0f, q.tint.g / 255.0f, q.tint.b / 255.0f, q.tint.a / 255.0f};
+    const SDL_FRect& d = q.dest;
+    const std::vector<Vertex> vertices{{{d.x, d.y}, c, {u0, v0}},
+                                       {{d.x + d.w, d.y}, c, {u1, v0}},
+                                       {{d.x + d.w, d.y + d.h}, c, {u1, v1}},
+                                       {{d.x, d.y + d.h}, c, {u0, v1}}};
+    r.DrawGeometry(texture, vertices, {0, 1, 2, 0, 2, 3}, RenderView::Blend::Normal);
+    return r.ReadPixels();
+  }
+
+  std::vector<std::uint8_t> Expected(const Quad& q) {
+    SdlRenderer& r = Renderer();
+    r.Clear({40, 80, 120, 255});
+    SDL_Texture* texture = r.Texture(q.name);
+    SDL_SetTextureColorMod(texture, q.tint.r, q.tint.g, q.tint.b);
+    SDL_SetTextureAlphaMod(texture, q.tint.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(r.handle(), texture, &q.texels, &q.dest);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return r.ReadPixels();
+  }
+
+  std::unique_ptr<SdlWindow> window;
+  std::unique_ptr<SdlRenderer> offscreen;
+};
+
+TEST_P(RendererCopies, GiveThePixelsOfAFreshCopy) {
+  // Destinations over the output's edge by less than a texel: no texel is cut off there.
+  const Quad cases[] = {
+      {"rim", {2, 2, 12, 12}, {5.5f, 3.25f, 41.7f, 50.2f}, {255, 255, 255, 255}},   // opaque texels magnified
+      {"rim", {2, 2, 12, 12}, {-1.5f, 10.0f, 48.0f, 30.0f}, {255, 255, 255, 255}},  // and over the edge
+      {"rim", {0, 0, 16, 16}, {3.5f, 4.75f, 37.3f, 29.9f}, {255, 255, 255, 255}},   // with see-through texels
+      {"rim", {0, 0, 16, 16}, {3.5f, 4.75f, 37.3f, 29.9f}, {200, 120, 255, 160}},  // tinted, half see-through
+      {"rim", {0, 0, 16, 16}, {40.5f, 20.0f, 24.0f, 40.0f}, {255, 255, 255, 200}},   // over the edge
+      {"rim", {1, 3, 13, 9}, {10.0f, 12.0f, 30.0f, 33.0f}, {255, 255, 255, 255}},    // a part of it
+      {"rim", {0, 0, 16, 16}, {10.0f, 10.0f, 9.6f, 7.2f}, {255, 255, 255, 255}},     // shrunk
+      {"halves", {0, 0, 16, 8}, {1.5f, 20.0f, 60.0f, 23.0f}, {255, 255, 255, 255}},  // an opaque picture
+      {"halves", {0, 0, 16, 8}, {1.5f, 20.0f, 60.0f, 23.0f}, {255, 128, 128, 255}},  // tinted
+  };
+  for (const Quad& q : cases) {
+    const auto expected = Expected(q);
+    // The second draw finds what the first one kept.
+    for (int round = 0; round < 2; ++round) {
+      EXPECT_EQ(Drawn(q), expected) << q.name << " at " << q.dest.x << "," << q.dest.y << " round " << round;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, RendererCopies, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Offscreen"; });
+
+}  // namespace
+}  // namespace engine::sdl
