@@ -1,6 +1,9 @@
 #include <algorithm>
 
 #include "game/player/player_controller_client.h"
+#include "game/ui/match/client_xp.h"
+#include "game/ui/match/game_log_ui.h"
+#include "game/ui/match/mini_leader_board_manager.h"
 #include "game/ui/match/phone_input.h"
 #include "match_road_fixture.h"
 #include "replication/engine_entity_object.h"
@@ -49,6 +52,15 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
     ASSERT_NE(PhoneInput::Instance().Get(), nullptr);
     EXPECT_TRUE(PhoneInput::Instance()->IsVisible()) << "the controls show for the own player";
   }
+  // The panels that come with the own player: its experience, the kill log and, once the
+  // server's board arrives, the top five.
+  EXPECT_TRUE(Pump([] { return ClientXP::Instance() && ClientXP::Instance()->IsVisible(); }))
+      << "no experience panel";
+  EXPECT_TRUE(Pump([] { return GameLogUI::Instance() && GameLogUI::Instance()->IsVisible(); }))
+      << "no kill log";
+  EXPECT_TRUE(Pump([] {
+    return MiniLeaderBoardManager::Instance() && MiniLeaderBoardManager::Instance()->IsVisible();
+  })) << "no top-five board";
 
   // Right arrow held for a second: the server moves the player about 5 units along +x.
   const int id = me->Id;
