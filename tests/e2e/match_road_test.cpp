@@ -93,7 +93,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);
   EXPECT_LT(fighter()->Stamina, 100);
-  MatchScreenshot("e2e_match.png");
+  Screenshot("e2e_match.png");
 
   ASSERT_NO_FATAL_FAILURE(DieToABot());
   // The death screen shows the server's summary: the bot that struck last and its kill.
@@ -107,7 +107,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   })) << killer;
   EXPECT_EQ(screen->otherPlayer->killText->text(), "1");
   EXPECT_FALSE(screen->causeOfDeathText->text().empty());
-  MatchScreenshot("e2e_death.png");
+  Screenshot("e2e_death.png");
 
   ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());
