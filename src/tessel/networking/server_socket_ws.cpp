@@ -213,9 +213,9 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
 
   // Framed here and gathered under the library's stream: its own frames (pongs, pings, the
   // close) are each one write of that layer too, so the two never interleave. Nothing
-  // follows the close frame.
+  // follows a close frame, ours or the answer to the client's.
   void Write(const std::vector<uint8_t>& bytes) {
-    if (!open_ || closing_) return;
+    if (!open_ || !ws_.is_open()) return;
     const WsFrameHeader header(bytes.size());
     auto& layer = ws_.next_layer();
     layer.WriteFramed(std::array<asio::const_buffer, 2>{
