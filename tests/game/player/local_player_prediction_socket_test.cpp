@@ -76,6 +76,15 @@ class PredictionTest : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
   RecordedClient* Local() { return testsupport::RecordedClient::In(client); }
+  // 900 frames of walking in circles with an attack every 40 frames.
+  void WalkInCircles(RecordedClient& local) {
+    for (int frame = 0; frame < 900; ++frame) {
+      float angle = static_cast<float>(frame) * 0.02F;
+      joystick->direction = {std::cos(angle), std::sin(angle)};
+      if (frame % 40 == 0) local.OnLeftButtonClicked();
+      Frame();
+    }
+  }
 
   RecordedClient& Join() {
     RecordedClient* local = nullptr;
@@ -133,12 +142,7 @@ TEST_F(PredictionTest, ReplaysAfterAPushConvergeOnTheServersResult) {
 // differs from the server's result.
 TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
   RecordedClient& local = Join();
-  for (int frame = 0; frame < 900; ++frame) {
-    float angle = static_cast<float>(frame) * 0.02F;
-    joystick->direction = {std::cos(angle), std::sin(angle)};
-    if (frame % 40 == 0) local.OnLeftButtonClicked();
-    Frame();
-  }
+  WalkInCircles(local);
   joystick->direction = {};
   for (int frame = 0; frame < 30; ++frame) Frame();
 
@@ -164,12 +168,7 @@ TEST_F(PredictionTest, OneDatagramInTwentyLostChangesNoResult) {
   };
   server.Runtime().GetTransport().SetReceiveLoss(drop);
   client.GetTransport().SetReceiveLoss(drop);
-  for (int frame = 0; frame < 900; ++frame) {
-    float angle = static_cast<float>(frame) * 0.02F;
-    joystick->direction = {std::cos(angle), std::sin(angle)};
-    if (frame % 40 == 0) local.OnLeftButtonClicked();
-    Frame();
-  }
+  WalkInCircles(local);
   joystick->direction = {};
   server.Runtime().GetTransport().SetReceiveLoss({});
   client.GetTransport().SetReceiveLoss({});
