@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-
 #include "engine/behaviour.h"
 #include "engine/ref.h"
 
@@ -18,11 +15,6 @@ class Singleton : public engine::Behaviour {
  public:
   // The registered component, or null.
   static engine::Ref<T> Instance() { return instance_; }
-  // Calls `method` with `args` on the registered component; does nothing while there is none.
-  template <class Method, class... Args>
-  static void CallInstance(Method method, Args&&... args) {
-    if (T* instance = instance_.Get()) std::invoke(method, *instance, std::forward<Args>(args)...);
-  }
 
  protected:
   void OnEnable() override {

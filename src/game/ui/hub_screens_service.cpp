@@ -82,26 +82,36 @@ void HubScreensService::BuildReveal(engine::GameObject* parent, int sortingOrder
   TreasureRevealTemplates::Build(canvas);
 }
 
-void HubScreensService::RefreshFunds() { PlayerFundsUI::CallInstance(&PlayerFundsUI::RefreshFunds); }
-
-void HubScreensService::RefreshDailyRewardButton() { DailyRewards::CallInstance(&DailyRewards::Refresh); }
-
-void HubScreensService::RefreshChallengesNotifications() {
-  ChallengesUI::CallInstance(&ChallengesUI::RefreshNotifications);
+void HubScreensService::RefreshFunds() {
+  if (const auto funds = PlayerFundsUI::Instance()) funds->RefreshFunds();
 }
 
-void HubScreensService::ShowChallenges() { ChallengesUI::CallInstance(&ChallengesUI::Show, true); }
+void HubScreensService::RefreshDailyRewardButton() {
+  if (const auto wheel = DailyRewards::Instance()) wheel->Refresh();
+}
 
-void HubScreensService::LoadNShowRanking() { Ranking::CallInstance(&Ranking::LoadNShowRanking); }
+void HubScreensService::RefreshChallengesNotifications() {
+  if (const auto challenges = ChallengesUI::Instance()) challenges->RefreshNotifications();
+}
 
-void HubScreensService::ShowTouchControls(bool show) { PhoneInput::CallInstance(&PhoneInput::Show, show); }
+void HubScreensService::ShowChallenges() {
+  if (const auto challenges = ChallengesUI::Instance()) challenges->Show(true);
+}
+
+void HubScreensService::LoadNShowRanking() {
+  if (const auto ranking = Ranking::Instance()) ranking->LoadNShowRanking();
+}
+
+void HubScreensService::ShowTouchControls(bool show) {
+  if (const auto input = PhoneInput::Instance()) input->Show(show);
+}
 
 int HubScreensService::Stage() const { return static_cast<int>(TutorialManager::Stage()); }
 
 bool HubScreensService::Ended() const { return TutorialManager::Ended(); }
 
 void HubScreensService::FinishCurrentStage(bool refresh) {
-  TutorialManager::CallInstance(&TutorialManager::FinishCurrentStage, refresh);
+  if (const auto tutorial = TutorialManager::Instance()) tutorial->FinishCurrentStage(refresh);
 }
 
 void HubScreensService::OpenTreasureChest(std::shared_ptr<const TreasureSettings> chest,

@@ -4,16 +4,24 @@
 
 namespace Vellgard {
 
-void ShopScreenService::Show(bool show) { ShopUI::CallInstance(&ShopUI::Show, show); }
-
-void ShopScreenService::ShowAndScrollToGems() { ShopUI::CallInstance(&ShopUI::ShowAndScrollToGems); }
-
-void ShopScreenService::ShowAndScrollToGold() { ShopUI::CallInstance(&ShopUI::ShowAndScrollToGold); }
-
-void ShopScreenService::ShowAndScrollToTreasures() {
-  ShopUI::CallInstance(&ShopUI::ShowAndScrollToTreasures);
+void ShopScreenService::Show(bool show) {
+  if (const auto shop = ShopUI::Instance()) shop->Show(show);
 }
 
-void ShopScreenService::RefreshNotifications() { ShopUI::CallInstance(&ShopUI::RefreshNotifications); }
+void ShopScreenService::ShowAndScrollToGems() {
+  if (const auto shop = ShopUI::Instance()) shop->ShowAndScrollToGems();
+}
+
+void ShopScreenService::ShowAndScrollToGold() {
+  if (const auto shop = ShopUI::Instance()) shop->ShowAndScrollToGold();
+}
+
+void ShopScreenService::ShowAndScrollToTreasures() {
+  if (const auto shop = ShopUI::Instance()) shop->ShowAndScrollToTreasures();
+}
+
+void ShopScreenService::RefreshNotifications() {
+  if (const auto shop = ShopUI::Instance()) shop->RefreshNotifications();
+}
 
 }  // namespace Vellgard
