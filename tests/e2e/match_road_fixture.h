@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
-#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
@@ -127,12 +126,9 @@ class MatchRoad : public testing::Test {
     for (int i = 0; i < n; ++i) Pump([] { return true; });
   }
 
-  void Screenshot(const std::string& file) { EXPECT_TRUE(support::Screenshot(window_->renderer(), file)); }
-  // The world through the match camera, under the interface.
-  void MatchScreenshot(const std::string& file) {
-    EXPECT_TRUE(support::Screenshot(window_->renderer(), file,
-                                    [&] { engine::sdl::SdlWorldRenderer(window_->renderer()).Render(); }));
-  }
+  // The world under the interface: the match through its camera, or in the menu the body that
+  // the character preview's camera draws.
+  void Screenshot(const std::string& file) { EXPECT_TRUE(support::WorldScreenshot(window_->renderer(), file)); }
 
   static replication::Entity* OwnPlayer() { return support::ControlledPlayer(); }
   // Whether the client's simulated body of the own player stands within `tolerance` of x.

@@ -3,6 +3,9 @@
 
 #include "game/effects/render_rig_root.h"
 #include "game/player/player_controller_client.h"
+#include "game/ui/match/client_xp.h"
+#include "game/ui/match/game_log_ui.h"
+#include "game/ui/match/mini_leader_board_manager.h"
 #include "game/ui/match/phone_input.h"
 #include "match_road_fixture.h"
 #include "replication/engine_entity_object.h"
@@ -51,6 +54,15 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
     ASSERT_NE(PhoneInput::Instance().Get(), nullptr);
     EXPECT_TRUE(PhoneInput::Instance()->IsVisible()) << "the controls show for the own player";
   }
+  // The panels that come with the own player: its experience, the kill log and, once the
+  // server's board arrives, the top five.
+  EXPECT_TRUE(Pump([] { return ClientXP::Instance() && ClientXP::Instance()->IsVisible(); }))
+      << "no experience panel";
+  EXPECT_TRUE(Pump([] { return GameLogUI::Instance() && GameLogUI::Instance()->IsVisible(); }))
+      << "no kill log";
+  EXPECT_TRUE(Pump([] {
+    return MiniLeaderBoardManager::Instance() && MiniLeaderBoardManager::Instance()->IsVisible();
+  })) << "no top-five board";
 
   // Right arrow held for a second: the server moves the player about 5 units along +x.
   const int id = me->Id;
@@ -91,7 +103,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);
   EXPECT_LT(fighter()->Stamina, 100);
-  MatchScreenshot("e2e_match.png");
+  Screenshot("e2e_match.png");
 
   ASSERT_NO_FATAL_FAILURE(DieToABot());
   // The death screen shows the server's summary: the bot that struck last and its kill.
@@ -105,7 +117,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   })) << killer;
   EXPECT_EQ(screen->otherPlayer->killText->text(), "1");
   EXPECT_FALSE(screen->causeOfDeathText->text().empty());
-  MatchScreenshot("e2e_death.png");
+  Screenshot("e2e_death.png");
 
   ASSERT_NO_FATAL_FAILURE(BackToTheMenu());
   EXPECT_FALSE(PlayerAccount::Instance()->IsInGame());

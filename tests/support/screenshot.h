@@ -10,6 +10,7 @@
 
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
+#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/sprite.h"
 #include "ui/canvas.h"
 #include "ui/sdl_graphics.h"
@@ -43,6 +44,12 @@ inline bool Screenshot(engine::sdl::SdlRenderer& renderer, const std::string& fi
                                      : std::filesystem::temp_directory_path() / "vellgard-screens";
   std::filesystem::create_directories(folder);
   return renderer.SavePng((folder / file).string());
+}
+
+// The same over the world's cameras: a match, or the body the character preview's camera
+// draws for the menu.
+inline bool WorldScreenshot(engine::sdl::SdlRenderer& renderer, const std::string& file) {
+  return Screenshot(renderer, file, [&] { engine::sdl::SdlWorldRenderer(renderer).Render(); });
 }
 
 }  // namespace support

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -75,6 +76,15 @@ class PredictionTest : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::microseconds(300));
   }
   RecordedClient* Local() { return testsupport::RecordedClient::In(client); }
+  // 900 frames of walking in circles with an attack every 40 frames.
+  void WalkInCircles(RecordedClient& local) {
+    for (int frame = 0; frame < 900; ++frame) {
+      float angle = static_cast<float>(frame) * 0.02F;
+      joystick->direction = {std::cos(angle), std::sin(angle)};
+      if (frame % 40 == 0) local.OnLeftButtonClicked();
+      Frame();
+    }
+  }
 
   RecordedClient& Join() {
     RecordedClient* local = nullptr;
@@ -132,12 +142,7 @@ TEST_F(PredictionTest, ReplaysAfterAPushConvergeOnTheServersResult) {
 // differs from the server's result.
 TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
   RecordedClient& local = Join();
-  for (int frame = 0; frame < 900; ++frame) {
-    float angle = static_cast<float>(frame) * 0.02F;
-    joystick->direction = {std::cos(angle), std::sin(angle)};
-    if (frame % 40 == 0) local.OnLeftButtonClicked();
-    Frame();
-  }
+  WalkInCircles(local);
   joystick->direction = {};
   for (int frame = 0; frame < 30; ++frame) Frame();
 
@@ -147,6 +152,34 @@ TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
   EXPECT_EQ(outcome.drifted, 0) << "the first execution ran on the input the server read";
   ExpectSamePlace(local);
   EXPECT_GT(serverPlayer.stats.stamina.charges.size(), 5U);
+}
+
+// The same walk with a twentieth of the datagrams lost each way: commands travel with their
+// predecessors and results are whole, so no result differs from the prediction.
+TEST_F(PredictionTest, OneDatagramInTwentyLostChangesNoResult) {
+  RecordedClient& local = Join();
+  std::mt19937 random(7);
+  int seen = 0;
+  int dropped = 0;
+  auto drop = [&] {
+    ++seen;
+    const bool lost = std::uniform_real_distribution<double>(0.0, 1.0)(random) < 0.05;
+    dropped += lost ? 1 : 0;
+    return lost;
+  };
+  server.Runtime().GetTransport().SetReceiveLoss(drop);
+  client.GetTransport().SetReceiveLoss(drop);
+  WalkInCircles(local);
+  joystick->direction = {};
+  server.Runtime().GetTransport().SetReceiveLoss({});
+  client.GetTransport().SetReceiveLoss({});
+  for (int frame = 0; frame < 60; ++frame) Frame();
+
+  EXPECT_GT(dropped, seen / 40) << "about one in twenty of " << seen << " datagrams is lost";
+  EXPECT_LT(dropped, seen / 10);
+  PredictionOutcome outcome = CheckPrediction(*local.calls);
+  EXPECT_EQ(outcome.divergent, 0);
+  ExpectSamePlace(local);
 }
 
 }  // namespace

@@ -10,9 +10,7 @@ void ClientXP::Initialize() {
   SetIsClosable(false);
   PanelSingleton<ClientXP>::Initialize();
   Hide();
-}
-
-void ClientXP::Start() {
+  // At once, not at Start: the own player can take control in the frame the scene is built.
   engine::Ref<ClientXP> self(this);
   clientAttached_ = PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient&) {
     if (ClientXP* panel = self.Get()) panel->Show(true);

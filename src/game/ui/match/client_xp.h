@@ -21,7 +21,6 @@ class ClientXP : public PanelSingleton<ClientXP> {
 
  protected:
   void Initialize() override;
-  void Start() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 
  private:

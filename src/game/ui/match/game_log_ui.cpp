@@ -11,9 +11,7 @@ void GameLogUI::Initialize() {
   SetIsClosable(false);
   PanelSingleton<GameLogUI>::Initialize();
   ResetLogUI();
-}
-
-void GameLogUI::Start() {
+  // At once, not at Start: the own player can take control in the frame the scene is built.
   engine::Ref<GameLogUI> self(this);
   clientAttached_ = PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient&) {
     if (GameLogUI* log = self.Get()) log->OnClientAttached();

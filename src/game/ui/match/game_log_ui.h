@@ -35,7 +35,6 @@ class GameLogUI : public PanelSingleton<GameLogUI> {
 
  protected:
   void Initialize() override;
-  void Start() override;
   void Update() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 

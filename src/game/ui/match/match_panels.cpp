@@ -272,7 +272,7 @@ engine::Ref<QuestHelper> BuildQuestHelper(engine::GameObject& canvas) {
 engine::Ref<ClientXP> BuildClientXP(engine::GameObject& canvas) {
   engine::GameObject* content = nullptr;
   auto& panel = PanelRoot<ClientXP>("ClientXP", canvas, content);
-  auto& back = build::Picture("Bar", *content, Placement::At({0.5f, 0}, {0, 12}, {300, 16}), "", kShade);
+  auto& back = build::Picture("Bar", *content, Placement::At({0.5f, 0}, {0, 50}, {240, 12}), "", kShade);
   back.rectTransform().pivot = {0.5f, 0};
   back.raycastTarget = false;
   auto& fill = build::Picture("Fill", back.gameObject(), Placement::Stretch(2), "white",
@@ -281,7 +281,7 @@ engine::Ref<ClientXP> BuildClientXP(engine::GameObject& canvas) {
   fill.SetFillAmount(0);
   panel.xpFill = engine::Ref<ui::Image>(&fill);
   auto& level =
-      build::Text("Level", *content, Placement::At({0.5f, 0}, {-170, 20}, {40, 30}), "1", 20, kGold);
+      build::Text("Level", *content, Placement::At({0.5f, 0}, {142, 56}, {40, 30}), "1", 20, kGold);
   level.bold = true;
   panel.levelText = engine::Ref<ui::Label>(&level);
   content->SetActive(false);

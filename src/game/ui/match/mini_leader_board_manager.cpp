@@ -34,9 +34,7 @@ engine::Vector3 CornerOnGround(const engine::Camera& camera, engine::Vector2 vie
 void MiniLeaderBoardManager::Initialize() {
   SetIsClosable(false);
   PanelSingleton<MiniLeaderBoardManager>::Initialize();
-}
-
-void MiniLeaderBoardManager::Start() {
+  // At once, not at Start: the own player can take control in the frame the scene is built.
   engine::Ref<MiniLeaderBoardManager> self(this);
   subscriptions_.push_back(PlayerControllerClient::OnClientAttached.Add([self](PlayerControllerClient& c) {
     if (auto* board = self.Get()) board->OnClientAttached(c);

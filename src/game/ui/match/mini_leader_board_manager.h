@@ -50,7 +50,6 @@ class MiniLeaderBoardManager : public PanelSingleton<MiniLeaderBoardManager> {
 
  protected:
   void Initialize() override;
-  void Start() override;
   void Update() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 

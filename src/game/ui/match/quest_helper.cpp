@@ -36,11 +36,8 @@ std::optional<QuestHelper::LISTENING_EVENT> PickupGoal(const ChallengeSettings& 
 void QuestHelper::Initialize() {
   SetIsClosable(false);
   PanelSingleton<QuestHelper>::Initialize();
-  Hide();
-}
-
-void QuestHelper::Start() {
   ResetQuestHelper();
+  // At once, not at Start: the own player can take control in the frame the scene is built.
   engine::Ref<QuestHelper> self(this);
   killUpdated_ = KillStat::OnClientKillUpdated.Add([self](std::int32_t kills) {
     if (QuestHelper* q = self.Get()) q->OnKillUpdated(kills);

@@ -33,7 +33,6 @@ class QuestHelper : public PanelSingleton<QuestHelper> {
 
  protected:
   void Initialize() override;
-  void Start() override;
   void FixedUpdate() override;
   void RemapReferences(const engine::ObjectMap& map) override;
 

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/backends/sdl/sdl_window.h"
-#include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/objects.h"
 #include "engine/screen.h"
 #include "game/ui/valhalla_instructions.h"
@@ -51,9 +50,7 @@ class MenuScreensRender : public testing::TestWithParam<WindowSize> {
   void Shot(const std::string& name) {
     world->Step();
     const std::string size = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
-    // The world under the canvases: the character preview's camera draws its body there.
-    EXPECT_TRUE(support::Screenshot(window->renderer(), "menu_" + name + "_" + size + ".png",
-                                    [&] { engine::sdl::SdlWorldRenderer(window->renderer()).Render(); }));
+    EXPECT_TRUE(support::WorldScreenshot(window->renderer(), "menu_" + name + "_" + size + ".png"));
   }
 
   std::unique_ptr<engine::sdl::SdlWindow> window;
