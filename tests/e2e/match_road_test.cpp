@@ -98,7 +98,7 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   engine::Input::QueueKey(engine::KeyCode::J, true);
   ASSERT_TRUE(Pump([&] { return std::fabs(std::remainder(hand.localEulerAngles().z, 360.0F)) > 60.0F; }))
       << "the swing never showed";
-  MatchScreenshot("e2e_swing.png");
+  Screenshot("e2e_swing.png");
   ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); }));
   engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);

@@ -179,6 +179,7 @@ TEST_F(PredictionTest, OneDatagramInTwentyLostChangesNoResult) {
   EXPECT_LT(dropped, seen / 10);
   PredictionOutcome outcome = CheckPrediction(*local.calls);
   EXPECT_EQ(outcome.divergent, 0);
+  EXPECT_EQ(outcome.drifted, 0);
   ExpectSamePlace(local);
 }
 
