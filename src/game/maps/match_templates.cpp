@@ -91,6 +91,8 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   // The collider's scale is the player's radius at size one.
   auto& collider = engine::GameObject::Create("Collider", &simulatedRig.transform());
   collider.transform().SetLocalScale({0.5F, 0.5F, 1.0F});
+  // Its twin keeps the render rig of the same shape, bone for bone.
+  engine::GameObject::Create("Collider", &Part(root, "Render/Rig").transform());
   auto& references = root.AddComponent<PlayerReferences>();
   references.obstacleMask = 1 << layers.obstacle;
   references.simulationRootTransform = simulation.transform();
