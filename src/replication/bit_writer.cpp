@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "engine/exception.h"
 
@@ -17,13 +18,17 @@ void BitWriter::WriteBits(uint32_t value, int bits) {
   if (bits < 32) {
     value &= (1U << bits) - 1U;
   }
-  const size_t first = bits_ / 8;
   const int used = static_cast<int>(bits_ % 8);
   bits_ += static_cast<size_t>(bits);
-  bytes_.resize((bits_ + 7) / 8);
+  const size_t size = (bits_ + 7) / 8;
   uint64_t shifted = static_cast<uint64_t>(value) << used;
-  for (size_t i = first; shifted != 0; ++i) {
-    bytes_[i] = static_cast<uint8_t>(bytes_[i] | (shifted & 0xFFU));
+  // Only a partly used last byte is shared; the others are new, whole bytes when aligned.
+  if (used != 0) {
+    bytes_.back() = static_cast<uint8_t>(bytes_.back() | (shifted & 0xFFU));
+    shifted >>= 8;
+  }
+  while (bytes_.size() < size) {
+    bytes_.push_back(static_cast<uint8_t>(shifted & 0xFFU));
     shifted >>= 8;
   }
 }
@@ -64,15 +69,28 @@ void BitWriter::Append(const BitWriter& other) {
   // Each byte of other straddles two of ours; the bits past its end are zero.
   const size_t first = bits_ / 8;
   bits_ += other.bits_;
-  bytes_.resize((bits_ + 7) / 8);
+  const size_t size = (bits_ + 7) / 8;
+  bytes_.resize(size);
   uint8_t* out = bytes_.data() + first;
-  const uint8_t* end = bytes_.data() + bytes_.size();
-  for (uint8_t b : other.bytes_) {
-    out[0] = static_cast<uint8_t>(out[0] | (b << used));
-    if (out + 1 < end) {
-      out[1] = static_cast<uint8_t>(b >> (8 - used));
+  const uint8_t* in = other.bytes_.data();
+  const size_t count = other.bytes_.size();
+  uint64_t carry = out[0];  // our bits of the shared byte
+  size_t i = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= count; i += 8) {
+      uint64_t word = 0;
+      std::memcpy(&word, in + i, 8);
+      const uint64_t shifted = (word << used) | carry;
+      std::memcpy(out + i, &shifted, 8);
+      carry = word >> (64 - used);
     }
-    ++out;
+  }
+  for (; i < count; ++i) {
+    out[i] = static_cast<uint8_t>(carry | static_cast<uint64_t>(in[i]) << used);
+    carry = static_cast<uint64_t>(in[i]) >> (8 - used);
+  }
+  if (first + count < size) {
+    out[count] = static_cast<uint8_t>(carry);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/exception.h"
 #include "replication/bit_reader.h"
 
@@ -47,6 +50,34 @@ TEST(BitWriter, AppendKeepsBitsExact) {
   outer.WriteBits(0x1, 2);
   EXPECT_EQ(outer.Bytes(), std::vector<uint8_t>{0x15});
   EXPECT_EQ(outer.BitCount(), 6U);
+}
+
+// Appending at every bit offset gives the bytes of writing the same bits directly, for
+// sections shorter and longer than a machine word.
+TEST(BitWriter, AppendAtEveryOffsetMatchesWritingDirectly) {
+  for (const int innerBits : {3, 8, 61, 64, 71, 200}) {
+    for (int offset = 0; offset < 8; ++offset) {
+      SCOPED_TRACE("inner " + std::to_string(innerBits) + " bits at offset " + std::to_string(offset));
+      std::vector<uint32_t> pattern;
+      for (int b = 0; b < innerBits; ++b) {
+        pattern.push_back(((b * 7 + innerBits) % 3 == 0) ? 1U : 0U);
+      }
+      BitWriter inner;
+      BitWriter direct;
+      BitWriter outer;
+      direct.WriteBits(0x55, offset);
+      outer.WriteBits(0x55, offset);
+      for (const uint32_t bit : pattern) {
+        inner.WriteBits(bit, 1);
+        direct.WriteBits(bit, 1);
+      }
+      outer.Append(inner);
+      direct.WriteBits(0x5, 3);
+      outer.WriteBits(0x5, 3);
+      EXPECT_EQ(outer.Bytes(), direct.Bytes());
+      EXPECT_EQ(outer.BitCount(), direct.BitCount());
+    }
+  }
 }
 
 TEST(BitReader, ReadingPastTheEndThrows) {

@@ -6,6 +6,7 @@
 #include "tessel/networking/server_socket_ws.h"
 
 #include <algorithm>
+#include <array>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/v6_only.hpp>
@@ -24,6 +25,7 @@
 #include "tessel/networking/frame_queue.h"
 #include "tessel/networking/peer_ws_server.h"
 #include "tessel/networking/plugins/corked_stream.h"
+#include "tessel/networking/plugins/ws_frame_header.h"
 #include "tessel/networking/vx_update_runner.h"
 #include "tessel/networking/ws_service.h"
 
@@ -111,13 +113,13 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
                      });
   }
 
-  // Takes every frame the main thread has queued since the last wake-up.
+  // Takes every frame the main thread has queued since the last wake-up; they leave in one
+  // write.
   void TakeOutgoing() {
-    service_->outgoing.Drain([this](std::vector<uint8_t>&& bytes) { Write(std::move(bytes)); });
-    if (open_ && !writing_ && !writeQueue_.empty()) {
-      ws_.next_layer().Cork();
-      WriteNext();
-    }
+    auto& layer = ws_.next_layer();
+    layer.Cork();
+    service_->outgoing.Drain([this](std::vector<uint8_t>&& bytes) { Write(bytes); });
+    layer.Uncork();
   }
 
   void CloseWith(websocket::close_code code, const char* reason) {
@@ -209,31 +211,20 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     });
   }
 
-  void Write(std::vector<uint8_t> bytes) {
-    if (!open_) return;
-    queuedBytes_ += bytes.size();
-    writeQueue_.push_back(std::move(bytes));
-    if (queuedBytes_ + ws_.next_layer().Unsent() > server_.limits.maxQueuedBytes) {
+  // Framed here and gathered under the library's stream: its own frames (pongs, pings, the
+  // close) are each one write of that layer too, so the two never interleave. Nothing
+  // follows a close frame, ours or the answer to the client's.
+  void Write(const std::vector<uint8_t>& bytes) {
+    if (!open_ || !ws_.is_open()) return;
+    const WsFrameHeader header(bytes.size());
+    auto& layer = ws_.next_layer();
+    layer.WriteFramed(std::array<asio::const_buffer, 2>{
+        asio::buffer(header.Bytes().data(), header.Bytes().size()), asio::buffer(bytes)});
+    if (layer.Unsent() > server_.limits.maxQueuedBytes) {
       server_.Report("WS session closed: more than " + std::to_string(server_.limits.maxQueuedBytes) +
                      " bytes waited to be sent");
       Drop();
     }
-  }
-
-  // Every queued frame goes to the corked layer, which writes them all at once when the
-  // queue is empty.
-  void WriteNext() {
-    writing_ = true;
-    ws_.async_write(asio::buffer(writeQueue_.front()),
-                    [self = shared_from_this()](beast::error_code ec, std::size_t) {
-                      self->writing_ = false;
-                      if (!ec && !self->writeQueue_.empty()) {
-                        self->queuedBytes_ -= self->writeQueue_.front().size();
-                        self->writeQueue_.pop_front();
-                        if (!self->writeQueue_.empty() && self->open_) return self->WriteNext();
-                      }
-                      self->ws_.next_layer().Uncork();
-                    });
   }
 
   // Ends the session at once, without a closing handshake; the read then ends it as closed.
@@ -285,10 +276,7 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
   std::shared_ptr<ServerSession> service_;
   beast::flat_buffer buffer_;
   http::request<http::string_body> request_;
-  std::deque<std::vector<uint8_t>> writeQueue_;
-  std::size_t queuedBytes_ = 0;
   bool open_ = false;
-  bool writing_ = false;
   bool closing_ = false;
   bool counted_ = false;
   bool heard_ = false;   // something arrived since the idle watch last woke

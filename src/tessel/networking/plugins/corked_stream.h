@@ -68,12 +68,19 @@ class CorkedStream {
                         boost::beast::bind_front_handler(std::forward<Handler>(handler), s.failed, 0));
       return;
     }
-    const std::size_t at = s.pending.size();
-    s.pending.resize(at + size);
-    boost::asio::buffer_copy(boost::asio::buffer(s.pending.data() + at, size), buffers);
+    Gather(buffers);
     boost::asio::post(get_executor(), boost::beast::bind_front_handler(std::forward<Handler>(handler),
                                                                        boost::beast::error_code{}, size));
     if (!s.corked) Flush(state_);
+  }
+
+  // Bytes that are whole frames already, gathered like any write but without a completion
+  // to wait for. Lost once the writing has failed.
+  template <class Buffers>
+  void WriteFramed(const Buffers& buffers) {
+    if (state_->failed) return;
+    Gather(buffers);
+    if (!state_->corked) Flush(state_);
   }
 
   void Cork() { state_->corked = true; }
@@ -98,6 +105,17 @@ class CorkedStream {
     boost::beast::error_code failed;
     std::vector<std::function<void()>> afterFlush;
   };
+
+  template <class Buffers>
+  void Gather(const Buffers& buffers) {
+    auto& pending = state_->pending;
+    for (auto it = boost::asio::buffer_sequence_begin(buffers);
+         it != boost::asio::buffer_sequence_end(buffers); ++it) {
+      const boost::asio::const_buffer buffer(*it);
+      const auto* bytes = static_cast<const uint8_t*>(buffer.data());
+      pending.insert(pending.end(), bytes, bytes + buffer.size());
+    }
+  }
 
   static void Flush(const std::shared_ptr<State>& state) {
     State& s = *state;
