@@ -19,6 +19,7 @@
 #include "engine/key_code.h"
 #include "engine/objects.h"
 #include "engine/scene_manager.h"
+#include "engine/sprite.h"
 #include "game/client/client_scene.h"
 #include "game/client/privacy_policy.h"
 #include "game/get_external_ip_address.h"
@@ -89,6 +90,7 @@ class ClientMatch {
     window.height = 1280;
     window.preferSoftwareRenderer = true;
     window.artFolder = (content / "art").string();
+    engine::Sprite::SetArtFolder(window.artFolder);
     auto sdl = std::make_unique<engine::sdl::SdlBackend>(window, (content / "sounds").string());
     ui::DrawCanvasesOn(*sdl);
     engine_ = std::make_unique<engine::Engine>(std::move(sdl));

@@ -489,6 +489,9 @@ void Client::Simulate() {
     }
     std::unique_ptr<Command> command = std::move(entity->queued_);
     command->SetQueued(entity->nextSequence_++, frame_);
+    // The prediction runs on the input the server will read, not on finer values the wire
+    // rounds away, so replays after a correction start from the same input.
+    StateSerializer::RoundRange(command->Storage(), 0, command->CommandMeta().InputCount());
     command->SetFirstExecution(true);
     for (auto* b : entity->Object().Behaviours()) {
       b->ExecuteCommand(*command, false);

@@ -66,6 +66,13 @@ void StateSerializer::ReadRange(BitReader& reader, PropertyStorage& storage, int
   }
 }
 
+void StateSerializer::RoundRange(PropertyStorage& storage, int first, int count) {
+  BitWriter writer;
+  WriteRange(writer, storage, first, count);
+  BitReader reader(writer.Bytes());
+  ReadRange(reader, storage, first, count);
+}
+
 void StateSerializer::WriteEvent(BitWriter& writer, const Event& event) {
   WriteRange(writer, event.Storage(), 0, event.Meta().PropertyCount());
   writer.WriteByteArray(event.BinaryData);

@@ -27,6 +27,9 @@ class StateSerializer {
   // Properties [first, first + count) in order, whole.
   static void WriteRange(BitWriter& writer, const PropertyStorage& storage, int first, int count);
   static void ReadRange(BitReader& reader, PropertyStorage& storage, int first, int count);
+  // Properties [first, first + count) as the peer will read them: through their wire form
+  // and back, so a value that travels rounded is rounded here too.
+  static void RoundRange(PropertyStorage& storage, int first, int count);
 
   static void WriteEvent(BitWriter& writer, const Event& event);
   // Fills a new event of its type; the type id has been read already.

@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,20 @@ TEST_F(ClientProgram, AMissingSaltIsReportedOnce) {
   client.Signal(SIGTERM);
   EXPECT_EQ(client.Wait(), 0) << client.output;
   EXPECT_EQ(Count(client.output, "The key-derivation salt (aesSalt) is missing"), 1u) << client.output;
+}
+
+// Started from a folder of its own, as an installed client is, it still measures its sprites
+// from the content's pictures: none is drawn as a placeholder.
+TEST_F(ClientProgram, StartedAwayFromTheSourceTreeFindsItsPictures) {
+  const auto home = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  ClientProcess client(VELLGARD_CLIENT, Headless(), {"-loggingON"});
+  std::filesystem::current_path(home);
+  ASSERT_TRUE(client.started());
+  ASSERT_TRUE(client.WaitFor("Privacy policy not accepted yet.")) << client.output;
+  client.Signal(SIGTERM);
+  EXPECT_EQ(client.Wait(), 0) << client.output;
+  EXPECT_EQ(Count(client.output, "Sprite picture missing"), 0u) << client.output;
 }
 
 }  // namespace

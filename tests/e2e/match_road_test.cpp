@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cmath>
 
+#include "game/effects/render_rig_root.h"
 #include "game/player/player_controller_client.h"
 #include "game/ui/match/client_xp.h"
 #include "game/ui/match/game_log_ui.h"
@@ -86,9 +88,17 @@ TEST_F(MatchRoad, LoginFightMoveAttackDieAndBackToTheMenu) {
   // The correction brings the client's simulated body to the server's place.
   ASSERT_TRUE(Pump([&] { return OwnBodyNearX(fighter()->Position.x, 0.01F); }));
 
-  // J: the sword swing runs on the server and costs its stamina.
+  // J: the own player swings its sword at once (the drawn hand turns with the attack's
+  // clip); the swing runs on the server and costs its stamina.
   fighter()->Stamina = 100;
+  auto& own = static_cast<replication::EngineEntityObject&>(OwnPlayer()->Object());
+  engine::Transform* rig = RenderRigRoot(*own.GameObject());
+  ASSERT_NE(rig, nullptr);
+  engine::Transform& hand = *rig->Find("Torso/MainHand");
   engine::Input::QueueKey(engine::KeyCode::J, true);
+  ASSERT_TRUE(Pump([&] { return std::fabs(std::remainder(hand.localEulerAngles().z, 360.0F)) > 60.0F; }))
+      << "the swing never showed";
+  Screenshot("e2e_swing.png");
   ASSERT_TRUE(Pump([&] { return fighter()->Running.has_value(); }));
   engine::Input::QueueKey(engine::KeyCode::J, false);
   EXPECT_EQ(fighter()->Running->Blueprint->BlueprintID(), 1);

@@ -71,11 +71,12 @@ class FakeInventory final : public engine::Behaviour, public Vellgard::IPlayerAc
   void Bind(Vellgard::INPUT_ACTION action, std::shared_ptr<const Vellgard::GameActionBlueprint> blueprint,
             std::int32_t itemId = 40, bool twoHanded = false) {
     bound.erase(action);
-    bound.emplace(action, Vellgard::BlueprintWithInputAction(std::move(blueprint), static_cast<std::int32_t>(action),
-                                                             twoHanded, itemId));
+    bound.emplace(action, Vellgard::BlueprintWithInputAction(
+                              std::move(blueprint), static_cast<std::int32_t>(action), twoHanded, itemId));
   }
   void Set(Vellgard::PlayerController&) override {}
-  const Vellgard::BlueprintWithInputAction* GetCurrentBlueprint(Vellgard::INPUT_ACTION action, std::int32_t) override {
+  const Vellgard::BlueprintWithInputAction* GetCurrentBlueprint(Vellgard::INPUT_ACTION action,
+                                                                std::int32_t) override {
     auto found = bound.find(action);
     return found == bound.end() ? nullptr : &found->second;
   }
@@ -89,7 +90,9 @@ class FakeStatusEffects final : public engine::Behaviour, public Vellgard::IStat
   std::vector<std::string> calls;
 
   void SetController(Vellgard::PlayerController*) override {}
-  bool IsStatusEffectActive(Vellgard::STATUS_EFFECT_ID effect) const override { return active.count(effect) > 0; }
+  bool IsStatusEffectActive(Vellgard::STATUS_EFFECT_ID effect) const override {
+    return active.count(effect) > 0;
+  }
   void EnableStatusEffect(std::int32_t id, Vellgard::StatusEffectGameAction&) override {
     calls.push_back("+" + std::to_string(id));
   }
@@ -105,7 +108,8 @@ class FakeTemporaryObjects final : public engine::Behaviour, public Vellgard::IT
   std::vector<std::string> groupKeys;
 
   void Set(Vellgard::PlayerController&) override {}
-  engine::GameObject& CreateTemporaryObject(const std::string& groupKey, Vellgard::TEMPORARY_OBJECT_TYPE) override {
+  engine::GameObject& CreateTemporaryObject(const std::string& groupKey,
+                                            Vellgard::TEMPORARY_OBJECT_TYPE) override {
     groupKeys.push_back(groupKey);
     return engine::GameObject::Create(groupKey, &transform());
   }
@@ -125,6 +129,8 @@ class FakeAnimation final : public Vellgard::IAnimationController {
   void StartAnimation(std::int32_t id, bool mirrored) override {
     calls_.push_back("Start " + std::to_string(id) + (mirrored ? " mirrored" : ""));
   }
+  // Every attach restarts it; the recorded steps are those of the frames.
+  void Restart() override {}
 
  private:
   std::vector<std::string>& calls_;
@@ -170,7 +176,8 @@ struct Press {
 };
 
 inline std::unique_ptr<Vellgard::ControllerCommand> MakeCommand(std::int32_t frame, bool first,
-                                                                engine::Vector2 direction = {}, Press press = {}) {
+                                                                engine::Vector2 direction = {},
+                                                                Press press = {}) {
   auto command = Vellgard::ControllerCommand::Create();
   command->SetQueued(static_cast<std::uint32_t>(frame), frame);
   command->SetFirstExecution(first);
@@ -188,8 +195,9 @@ inline std::shared_ptr<Vellgard::GameActionBlueprint> MakeBlueprint(
   entry.SetBlueprintID(id);
   entry.SetInterruptible(interruptible);
   entry.SetOneInstanceOnly(oneInstanceOnly);
-  return std::make_shared<Vellgard::GameActionBlueprint>(entry, std::move(actions), false, Vellgard::SOUND_ID::Sword,
-                                                         -1.0F, -1.0F, "", Vellgard::SPECIAL_ITEM_ABILITY::None, "");
+  return std::make_shared<Vellgard::GameActionBlueprint>(entry, std::move(actions), false,
+                                                         Vellgard::SOUND_ID::Sword, -1.0F, -1.0F, "",
+                                                         Vellgard::SPECIAL_ITEM_ABILITY::None, "");
 }
 
 }  // namespace vellgard_test

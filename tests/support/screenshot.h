@@ -2,15 +2,18 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backends/sdl/sdl_renderer.h"
 #include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/sdl_world_renderer.h"
+#include "engine/game_object.h"
 #include "engine/sprite.h"
 #include "ui/canvas.h"
 #include "ui/sdl_graphics.h"
@@ -28,6 +31,15 @@ inline std::unique_ptr<engine::sdl::SdlWindow> ScreenshotWindow(int width, int h
   // Sprites measure their pictures in the same folder the window draws them from.
   engine::Sprite::SetArtFolder(settings.artFolder);
   return std::make_unique<engine::sdl::SdlWindow>(settings);
+}
+
+// Of the windows straight under each active canvas, shows those in `keep` and hides the rest.
+inline void ShowOnly(const std::vector<engine::GameObject*>& keep) {
+  for (auto* canvas : ui::Canvas::Active())
+    for (std::size_t i = 0; i < canvas->transform().childCount(); ++i) {
+      auto& child = canvas->transform().GetChild(i).gameObject();
+      child.SetActive(std::find(keep.begin(), keep.end(), &child) != keep.end());
+    }
 }
 
 // Draws every canvas on a cleared frame, over what `under` draws first, and saves it as

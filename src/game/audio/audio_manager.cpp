@@ -1,6 +1,8 @@
 #include "game/audio/audio_manager.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 #include "engine/time.h"
 #include "game/ads/yorrin_ads_state.h"
@@ -14,6 +16,14 @@
 
 namespace Vellgard {
 namespace {
+
+// The clip that `table` pairs with `key`, or null.
+template <class Key>
+const std::string* ClipFor(Key key, std::initializer_list<std::pair<Key, const std::string*>> table) {
+  for (const auto& [candidate, clip] : table)
+    if (candidate == key) return clip;
+  return nullptr;
+}
 
 platform::StoredSettings& Store(platform::StoredSettings* settings) {
   return settings != nullptr ? *settings : platform::StoredSettings::Default();
@@ -180,73 +190,42 @@ const std::string& AudioManager::Pick(const std::vector<std::string>& clips) {
   return clips[index(random_)];
 }
 
-void AudioManager::PlayDeath(AudioSource& s, float v) {
-  PlayOneShot(s, clips_.deathSound, v, true, 0.7f, 1.1f);
-}
-void AudioManager::PlayDeathHit(AudioSource& s, float v) {
-  PlayOneShot(s, clips_.deathHit, v, true, 0.7f, 1.1f);
-}
-void AudioManager::PlayShieldSuccess(AudioSource& s, float v) {
-  PlayOneShot(s, clips_.shieldHitSound, v, true, 0.7f, 1.1f);
-}
-void AudioManager::PlayBleeding(AudioSource& s, float v) {
-  PlayOneShot(s, clips_.bloodSplashSound, v, true, 0.7f, 1.1f);
-}
+void AudioManager::PlayDeath(AudioSource& s, float v) { PlayVaried(s, &clips_.deathSound, v); }
+void AudioManager::PlayDeathHit(AudioSource& s, float v) { PlayVaried(s, &clips_.deathHit, v); }
+void AudioManager::PlayShieldSuccess(AudioSource& s, float v) { PlayVaried(s, &clips_.shieldHitSound, v); }
+void AudioManager::PlayBleeding(AudioSource& s, float v) { PlayVaried(s, &clips_.bloodSplashSound, v); }
 
 void AudioManager::PlayHit(AudioSource& s, float v, bool isFemale) {
   PlayOneShot(s, isFemale ? clips_.femaleHitSound : Pick(clips_.hitSounds), v, false, 1.0f, 1.0f);
 }
 
 void AudioManager::PlayBlueprintSound(const std::string& clip, AudioSource& s, float v) {
-  PlayOneShot(s, clip, v, true, 0.7f, 1.1f);
+  PlayVaried(s, &clip, v);
 }
 
 void AudioManager::PlayCollectible(CollectableCollisionResult res, AudioSource& s, float v) {
-  const std::string* clip = nullptr;
-  switch (res) {
-    case CollectableCollisionResult::Rune:
-      clip = &clips_.runeSound;
-      break;
-    case CollectableCollisionResult::Food:
-      clip = &clips_.foodSound;
-      break;
-    case CollectableCollisionResult::Mead:
-      clip = &clips_.drinkSound;
-      break;
-    case CollectableCollisionResult::Mushrooms:
-      clip = &clips_.mushroomSound;
-      break;
-    case CollectableCollisionResult::Coin:
-      clip = &clips_.coinSound;
-      break;
-    default:
-      return;
-  }
-  PlayOneShot(s, *clip, v, true, 0.7f, 1.1f);
+  using Result = CollectableCollisionResult;
+  PlayVaried(s,
+             ClipFor(res, {{Result::Rune, &clips_.runeSound},
+                           {Result::Food, &clips_.foodSound},
+                           {Result::Mead, &clips_.drinkSound},
+                           {Result::Mushrooms, &clips_.mushroomSound},
+                           {Result::Coin, &clips_.coinSound}}),
+             v);
 }
 
 void AudioManager::PlayWhoosh(SOUND_ID id, AudioSource& s, float v) {
-  const std::string* clip = nullptr;
-  switch (id) {
-    case SOUND_ID::Sword:
-      clip = &Pick(clips_.whooshSounds);
-      break;
-    case SOUND_ID::Shield:
-      clip = &clips_.shieldSound;
-      break;
-    case SOUND_ID::Bow:
-      clip = &clips_.bowSound;
-      break;
-    case SOUND_ID::Axe:
-      clip = &clips_.axeSound;
-      break;
-    case SOUND_ID::Dagger:
-      clip = &clips_.daggerSound;
-      break;
-    default:
-      return;
-  }
-  PlayOneShot(s, *clip, v, true, 0.7f, 1.1f);
+  // Only the sword draws one of its swings, so the other sounds leave the random sequence alone.
+  const std::string* clip = id == SOUND_ID::Sword ? &Pick(clips_.whooshSounds)
+                                                  : ClipFor(id, {{SOUND_ID::Shield, &clips_.shieldSound},
+                                                                 {SOUND_ID::Bow, &clips_.bowSound},
+                                                                 {SOUND_ID::Axe, &clips_.axeSound},
+                                                                 {SOUND_ID::Dagger, &clips_.daggerSound}});
+  PlayVaried(s, clip, v);
+}
+
+void AudioManager::PlayVaried(AudioSource& source, const std::string* clip, float volume) {
+  if (clip != nullptr) PlayOneShot(source, *clip, volume, true, 0.7f, 1.1f);
 }
 
 void AudioManager::PlayLevelUp(AudioSource& /*source*/, float v) {

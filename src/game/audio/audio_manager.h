@@ -89,6 +89,8 @@ class AudioManager final : public Singleton<AudioManager> {
   // True when a beep may sound now; then holds further beeps for BEEP_MAX_FREQUENCY.
   bool PassBeepThrottle();
   const std::string& Pick(const std::vector<std::string>& clips);
+  // A world sound at a pitch drawn from 0.7 to 1.1; nothing without a clip.
+  void PlayVaried(AudioSource& source, const std::string* clip, float volume);
 
   static inline float musicUserVolume_ = -1.0f;
   static inline float sfxUserVolume_ = -1.0f;

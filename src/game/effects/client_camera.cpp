@@ -3,19 +3,16 @@
 #include <cmath>
 
 #include "engine/time.h"
+#include "game/effects/listen_for_client_control.h"
 #include "game/effects/magnifying_camera.h"
 #include "game/effects/render_rig_root.h"
-#include "game/player/player_controller_client.h"
 #include "game/services/i_loading_overlay.h"
 
 namespace Vellgard {
 
 void ClientCamera::Awake() {
   Singleton<ClientCamera>::Awake();
-  controlGainedSub_ = PlayerControllerClient::OnClientControlGained.Add(
-      [self = engine::Ref<ClientCamera>(this)](PlayerControllerClient& player) {
-        if (self) self->OnClientControlGained(player.PlayerRoot());
-      });
+  controlGainedSub_ = ListenForClientControl(*this);
 }
 
 void ClientCamera::Start() {

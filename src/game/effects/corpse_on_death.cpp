@@ -13,9 +13,22 @@ bool CorpseOnDeath::OnAnimationEvent(const engine::AnimationEvent& event) {
   return true;
 }
 
+namespace {
+
+// The player's object carries both roles; the one running on this peer is enabled.
+PlayerController* RunningController(const engine::GameObject& from) {
+  for (const engine::Transform* t = &from.transform(); t != nullptr; t = t->parent()) {
+    for (auto* controller : t->gameObject().GetComponents<PlayerController>())
+      if (controller->IsEnabled()) return controller;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void CorpseOnDeath::OnPlayerDied() {
-  auto* controller = gameObject().GetComponentInParent<PlayerController>();
-  if (controller == nullptr || !controller->IsEnabled()) return;
+  PlayerController* controller = RunningController(gameObject());
+  if (controller == nullptr) return;
   controller->OnPlayerDied();
   engine::Transform* root = controller->transform().root();
   auto* look = root->gameObject().GetComponentInChildren<PlayerRenderManager>(true);

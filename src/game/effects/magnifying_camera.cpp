@@ -1,16 +1,13 @@
 #include "game/effects/magnifying_camera.h"
 
+#include "game/effects/listen_for_client_control.h"
 #include "game/effects/render_rig_root.h"
-#include "game/player/player_controller_client.h"
 
 namespace Vellgard {
 
 void MagnifyingCamera::Awake() {
   PanelSingleton<MagnifyingCamera>::Awake();
-  controlGainedSub_ = PlayerControllerClient::OnClientControlGained.Add(
-      [self = engine::Ref<MagnifyingCamera>(this)](PlayerControllerClient& player) {
-        if (self) self->OnClientControlGained(player.PlayerRoot());
-      });
+  controlGainedSub_ = ListenForClientControl(*this);
 }
 
 void MagnifyingCamera::Start() {

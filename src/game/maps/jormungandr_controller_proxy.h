@@ -14,6 +14,8 @@ class JormungandrControllerProxy final : public JormungandrController, public en
  public:
   static constexpr const char* ANIMATOR_KEY = "show";
   static constexpr float WAIT_FOR_TONGUE = 0.0F;
+  // The serpent's state machine in the content's animation controllers.
+  static constexpr const char* kAnimatorController = "Jormungandr";
 
   engine::Ref<engine::GameObject> poisonObject;
 

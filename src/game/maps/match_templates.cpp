@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/animator.h"
 #include "engine/circle_collider_2d.h"
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
@@ -13,6 +14,7 @@
 #include "game/maps/map_settings.h"
 #include "game/maps/naglfar_controller_proxy.h"
 #include "game/player/active_stats_ui.h"
+#include "game/player/animation_controller.h"
 #include "game/player/player_active_instructions.h"
 #include "game/player/player_active_inventory.h"
 #include "game/player/player_active_stats.h"
@@ -89,12 +91,15 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   // The collider's scale is the player's radius at size one.
   auto& collider = engine::GameObject::Create("Collider", &simulatedRig.transform());
   collider.transform().SetLocalScale({0.5F, 0.5F, 1.0F});
+  // Its twin keeps the render rig of the same shape, bone for bone.
+  engine::GameObject::Create("Collider", &Part(root, "Render/Rig").transform());
   auto& references = root.AddComponent<PlayerReferences>();
   references.obstacleMask = 1 << layers.obstacle;
   references.simulationRootTransform = simulation.transform();
   references.simulationRigTransform = simulatedRig.transform();
-  references.weaponSimulationTransform = Part(root, "Simulation/Rig/Torso/MainHand").transform();
-  references.offhandWeaponSimulationTransform = Part(root, "Simulation/Rig/Torso/OffHand").transform();
+  references.weaponSimulationTransform = simulatedRig.transform().Find(PlayerRenderTemplate::kMainWeaponPath);
+  references.offhandWeaponSimulationTransform =
+      simulatedRig.transform().Find(PlayerRenderTemplate::kOffWeaponPath);
   references.simulationColliderTransform = collider.transform();
   auto* renderManager = render.GetComponent<PlayerRenderManager>();
   references.renderManager = engine::Ref<engine::Component>(renderManager);
@@ -231,6 +236,9 @@ engine::GameObject& MatchTemplates::Serpent(engine::Transform* parent, int segme
   auto& references = go.AddComponent<JormungandrReferences>();
   references.simulationRootTransform = simulation.transform();
   references.renderGO = render;
+  // Puts the tongue out when shown and reports it, which lets the poison out.
+  go.AddComponent<engine::Animator>().SetController(
+      AnimationController::ContentClips()->Controller(JormungandrControllerProxy::kAnimatorController));
   auto& proxy = go.AddComponent<JormungandrControllerProxy>();
   proxy.playerReferences = references;
   proxy.poisonObject = poison;

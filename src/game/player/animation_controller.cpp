@@ -63,6 +63,13 @@ void AnimationController::StartAnimation(std::int32_t animationID, bool mirrored
   animatorOverrideController_->Set(attack1AnimationName, Clip(settings->Animation()), mirroredClip, mirrored);
 }
 
+void AnimationController::Restart() {
+  if (!animator_ || !animatorOverrideController_) return;
+  animator_->SetController(animatorOverrideController_->runtimeAnimatorController());
+  // Over the same controller the override keeps the state just reset.
+  animator_->SetOverrideController(animatorOverrideController_);
+}
+
 std::shared_ptr<const engine::AnimationClip> AnimationController::Clip(const std::string& name) const {
   if (name.empty()) return nullptr;
   try {

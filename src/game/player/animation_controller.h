@@ -27,6 +27,7 @@ class AnimationController final : public IAnimationController {
   void StopAttack() override;
   void SetMovement(bool isMoving) override;
   void StartAnimation(std::int32_t animationID, bool mirrored) override;
+  void Restart() override;
 
   const int ATTACK1_HASH;
   const int DEATH_HASH;

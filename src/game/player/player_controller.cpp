@@ -88,6 +88,8 @@ void PlayerController::Attached() {
     if (auto* animator = gameObject().GetComponentInChildren<engine::Animator>(true)) {
       animationController_ = std::make_unique<Vellgard::AnimationController>(*animator, this);
     }
+  } else {
+    animationController_->Restart();
   }
 
   auto self = engine::Ref<PlayerController>(this);

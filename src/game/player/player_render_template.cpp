@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_renderer.h"
 #include "game/effects/corpse_on_death.h"
+#include "game/player/animation_controller.h"
 #include "game/player/player_render_copy_transform_interpolated.h"
 #include "game/player/player_render_interpolation.h"
 #include "game/player/player_render_item_sort_set.h"
@@ -29,10 +30,14 @@ constexpr Bone kBones[] = {
     {"Hair", 2, {0, 0, 0}},
     {"Beard", 2, {0, 0, 0}},
     {"Helmet", 2, {0, 0, 0}},
+    // The clips swing the hands; the equipment turns the weapon holder in each hand, so a
+    // swing never undoes how a weapon is held.
     {"MainHand", 0, {0.3F, -0.04F, 0}},
-    {"MainShield", 6, {0, 0, 0}},
+    {"MainWeapon", 6, {0, 0, 0}},
+    {"MainShield", 7, {0, 0, 0}},
     {"OffHand", 0, {-0.3F, -0.04F, 0}},
-    {"OffShield", 8, {0, 0, 0}},
+    {"OffWeapon", 9, {0, 0, 0}},
+    {"OffShield", 10, {0, 0, 0}},
 };
 constexpr float kRigScale = 2.4F;
 
@@ -64,15 +69,22 @@ engine::Ref<engine::SpriteRenderer> Layer(engine::GameObject& bone, RENDERER_ID 
 
 }  // namespace
 
+engine::Transform& PlayerRenderTemplate::BuildSimulatedRig(engine::Transform& simulation) {
+  engine::Transform& rig = BuildRig(simulation, nullptr);
+  // The player's state machine; the player step advances it.
+  rig.gameObject().AddComponent<engine::Animator>().SetController(
+      AnimationController::ContentClips()->Controller(AnimationController::kPlayerController));
+  return rig;
+}
+
 engine::GameObject& PlayerRenderTemplate::Build(engine::Transform* parent, int physicsLayer) {
   auto& root = engine::GameObject::Create("Player", parent);
   root.SetActive(false);
   root.SetLayer(physicsLayer);
 
   auto& simulation = engine::GameObject::Create("Simulation", &root.transform());
-  engine::Transform& simulatedRig = BuildRig(simulation.transform(), nullptr);
-  // The simulated rig animates; its death clip ends with the corpse event.
-  simulatedRig.gameObject().AddComponent<engine::Animator>();
+  engine::Transform& simulatedRig = BuildSimulatedRig(simulation.transform());
+  // The death clip ends with the corpse event.
   simulatedRig.gameObject().AddComponent<CorpseOnDeath>();
 
   auto& render = engine::GameObject::Create("Render", &root.transform());
@@ -94,11 +106,11 @@ engine::GameObject& PlayerRenderTemplate::Build(engine::Transform* parent, int p
   manager.hairRenderer = Layer(*bones[3], RENDERER_ID::Hair, 0, false);
   manager.beardRenderer = Layer(*bones[4], RENDERER_ID::Beard, 0, false);
   manager.helmetRenderer = Layer(*bones[5], RENDERER_ID::Helmet, 0, false);
-  manager.weaponRenderer = Layer(*bones[6], RENDERER_ID::Weapon, 0, false);
-  manager.shieldRenderer = Layer(*bones[7], RENDERER_ID::Shield, 0, false);
-  manager.offHandWeaponRenderer = Layer(*bones[8], RENDERER_ID::OffHandWeapon, 0, false);
+  manager.weaponRenderer = Layer(*bones[7], RENDERER_ID::Weapon, 0, false);
+  manager.shieldRenderer = Layer(*bones[8], RENDERER_ID::Shield, 0, false);
+  manager.offHandWeaponRenderer = Layer(*bones[10], RENDERER_ID::OffHandWeapon, 0, false);
   // Under the off-hand weapon, so a raised off-hand shield stays below the body.
-  manager.offHandShieldRenderer = Layer(*bones[9], RENDERER_ID::Shield, -8, false);
+  manager.offHandShieldRenderer = Layer(*bones[11], RENDERER_ID::Shield, -8, false);
 
   auto& icons = render.AddComponent<PlayerStatusEffects>();
   (void)icons;

@@ -14,6 +14,12 @@ class PlayerRenderTemplate {
   static constexpr int kStatusIconSlots = 4;
 
   static engine::GameObject& Build(engine::Transform* parent, int physicsLayer);
+  // The simulated rig alone, under `simulation`, with its animator: the bones a player's
+  // step animates, for a body that is not drawn (the game server's).
+  static engine::Transform& BuildSimulatedRig(engine::Transform& simulation);
+  // The weapon holders of a rig, which the equipment turns.
+  static constexpr const char* kMainWeaponPath = "Torso/MainHand/MainWeapon";
+  static constexpr const char* kOffWeaponPath = "Torso/OffHand/OffWeapon";
 };
 
 }  // namespace Vellgard

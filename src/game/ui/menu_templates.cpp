@@ -51,8 +51,6 @@ CharacterPreview& BuildPreview(engine::GameObject& canvas) {
   engine::Transform& render = manager->transform();
   for (std::size_t i = 1; i < render.childCount(); ++i) render.GetChild(i).gameObject().SetActive(false);
   auto* animator = player.GetComponentInChildren<engine::Animator>(true);
-  animator->SetController(
-      AnimationController::ContentClips()->Controller(AnimationController::kPlayerController));
   player.SetActive(true);
   auto& eye = engine::GameObject::Create("Camera", &body.transform());
   eye.transform().SetLocalPosition({0, 0, -10});

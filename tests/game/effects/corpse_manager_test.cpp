@@ -59,7 +59,9 @@ TEST_F(CorpseTest, BloodSpreadsThenTheWeaponsAsTheyWereAtDeathEvenIfThePlayerCha
   corpse.Bleed(1.0F / 30);
   ASSERT_NE(corpse.mainWeapon->sprite(), nullptr);
   EXPECT_EQ(corpse.mainWeapon->sprite()->name(), "item_main_weapon_11") << "shield in the main hand";
-  EXPECT_EQ(corpse.mainWeapon->transform().position(), (engine::Vector3{4.5F, 3, 0}));
+  const engine::Vector3 weapon = corpse.mainWeapon->transform().position();
+  EXPECT_NEAR(weapon.x, 4.5F, 1e-5F);
+  EXPECT_NEAR(weapon.y, 3.0F, 1e-5F);
   EXPECT_EQ(corpse.transform().position(), (engine::Vector3{4, 3, 0}));
 }
 

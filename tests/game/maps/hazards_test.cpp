@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -88,13 +89,26 @@ TEST_F(HazardsTest, SerpentStagesFloodShowZoomAndRaiseTheirEvent) {
   EXPECT_TRUE(client->ZoomOutActive());
   EXPECT_FLOAT_EQ(camera->orthographicSize(), 19.0F);
   EXPECT_EQ(camera->transform().position(), (engine::Vector3{0, 0, 0}));
-  // The tongue shows in the first frame of the attack; the poison at its animation's end.
-  proxy.StepTongue(1.0F / 60);
+  // The tongue shows in the first frame of the attack; the poison once the serpent's own clip
+  // has the tongue out (its event), a little later.
+  const auto* animator = serpentGo.GetComponent<engine::Animator>();
+  ASSERT_NE(animator, nullptr);
+  const auto& tongue = serpentGo.transform().Find("SimulationRoot/Render/Tongue")->gameObject();
+  world.Step(1.0 / 30);
   EXPECT_EQ(proxy.TongueTimer(), -1.0F);
   EXPECT_FALSE(proxy.poisonObject->activeSelf());
-  engine::AnimationEvent tongueShown;
-  tongueShown.functionName = "OnTongueShown";
-  proxy.OnAnimationEvent(tongueShown);
+  int frames = 0;
+  for (; frames < 90 && !proxy.poisonObject->activeSelf(); ++frames) world.Step(1.0 / 30);
+  EXPECT_TRUE(proxy.poisonObject->activeSelf());
+  EXPECT_GT(frames, 5) << "the poison waits for the tongue";
+  EXPECT_TRUE(animator->IsInState("Tongue"));
+  EXPECT_TRUE(tongue.activeSelf());
+  EXPECT_FALSE(animator->GetBool(JormungandrControllerProxy::ANIMATOR_KEY));
+  EXPECT_TRUE(log.Has("Tongue shown, should instantiate poison!"));
+  // The clip runs out and the tongue goes back in; the poison stays.
+  for (int i = 0; i < 60; ++i) world.Step(1.0 / 30);
+  EXPECT_TRUE(animator->IsInState("Idle"));
+  EXPECT_FALSE(tongue.activeSelf());
   EXPECT_TRUE(proxy.poisonObject->activeSelf());
 
   serpent.Receive(kSerpentStage, static_cast<int>(JormungandrStage::Waiting));

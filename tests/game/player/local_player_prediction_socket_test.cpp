@@ -149,6 +149,7 @@ TEST_F(PredictionTest, ScriptedWalkingAndAttackingNeedsNoCorrection) {
   PredictionOutcome outcome = CheckPrediction(*local.calls);
   EXPECT_GT(outcome.corrections, 850);
   EXPECT_EQ(outcome.divergent, 0);
+  EXPECT_EQ(outcome.drifted, 0) << "the first execution ran on the input the server read";
   ExpectSamePlace(local);
   EXPECT_GT(serverPlayer.stats.stamina.charges.size(), 5U);
 }
@@ -178,6 +179,7 @@ TEST_F(PredictionTest, OneDatagramInTwentyLostChangesNoResult) {
   EXPECT_LT(dropped, seen / 10);
   PredictionOutcome outcome = CheckPrediction(*local.calls);
   EXPECT_EQ(outcome.divergent, 0);
+  EXPECT_EQ(outcome.drifted, 0);
   ExpectSamePlace(local);
 }
 

@@ -60,10 +60,13 @@ struct Joystick final : Vellgard::ILocalPlayerScreens {
 struct PredictionOutcome {
   int corrections = 0;
   // Corrections whose server result stood more than kVisible from the latest prediction of
-  // that command. The direction travels to the server in steps of 0.001, so results differ
-  // from the prediction by hundredths of a millimetre; those go unseen.
+  // that command.
   int divergent = 0;
+  // Those more than kExact from it: the prediction runs on the input as the server reads it,
+  // so beyond float noise none should.
+  int drifted = 0;
   static constexpr float kVisible = 0.01F;
+  static constexpr float kExact = 1e-4F;
 };
 
 // Every correction of command k is followed by one replay, in order, of each later command
@@ -81,7 +84,9 @@ inline PredictionOutcome CheckPrediction(const std::vector<PredictionCall>& call
     if (c.sequence >= predicted.size()) break;
     if (c.reset) {
       ++outcome.corrections;
-      if (distance(c.position, predicted[c.sequence]) > PredictionOutcome::kVisible) ++outcome.divergent;
+      const float off = distance(c.position, predicted[c.sequence]);
+      if (off > PredictionOutcome::kVisible) ++outcome.divergent;
+      if (off > PredictionOutcome::kExact) ++outcome.drifted;
       std::uint32_t expected = c.sequence + 1;
       for (std::size_t j = i + 1; j < calls.size() && !calls[j].reset && !calls[j].first; ++j, ++expected) {
         EXPECT_EQ(calls[j].sequence, expected) << "replay order after the correction of " << c.sequence;

@@ -4,14 +4,17 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/animator.h"
 #include "engine/objects.h"
 #include "game/game_settings/item_registry.h"
 #include "game/game_settings/item_type.h"
+#include "game/player/animation_controller.h"
 #include "game/player/frame_finisher.h"
 #include "game/player/game_actions/active_game_action.h"
 #include "game/player/player_active_inventory.h"
 #include "game/player/player_active_stats.h"
 #include "game/player/player_references.h"
+#include "game/player/player_render_template.h"
 #include "game/player/stamina_stat.h"
 #include "game/player/status_effect_manager.h"
 #include "game/player/temporary_object_manager.h"
@@ -83,16 +86,15 @@ ServerPlayer::ServerPlayer(const std::string& name, const Vellgard::InventoryDbE
   state_.Storage().SetAuthority(true, false);
   state_.SetPlayerName(name);
   engine::GameObject& simulationRoot = engine::GameObject::Create("SimulationRoot", &root_.transform());
-  engine::GameObject& rig = engine::GameObject::Create("Rig", &simulationRoot.transform());
-  engine::GameObject& weapon = engine::GameObject::Create("Weapon", &rig.transform());
-  engine::GameObject& offHand = engine::GameObject::Create("OffHand", &rig.transform());
-  engine::GameObject& collider = engine::GameObject::Create("Collider", &rig.transform());
+  // The client's simulated rig with its animator, so the hands swing here as they do there.
+  engine::Transform& rig = Vellgard::PlayerRenderTemplate::BuildSimulatedRig(simulationRoot.transform());
+  engine::GameObject& collider = engine::GameObject::Create("Collider", &rig);
   // The body circle's radius at scale 1, as on the client's player.
   collider.transform().SetLocalScale({0.5F, 0.5F, 1});
   references_.simulationRootTransform = engine::Ref<engine::Transform>(&simulationRoot.transform());
-  references_.simulationRigTransform = engine::Ref<engine::Transform>(&rig.transform());
-  references_.weaponSimulationTransform = engine::Ref<engine::Transform>(&weapon.transform());
-  references_.offhandWeaponSimulationTransform = engine::Ref<engine::Transform>(&offHand.transform());
+  references_.simulationRigTransform = engine::Ref<engine::Transform>(&rig);
+  references_.weaponSimulationTransform = rig.Find(Vellgard::PlayerRenderTemplate::kMainWeaponPath);
+  references_.offhandWeaponSimulationTransform = rig.Find(Vellgard::PlayerRenderTemplate::kOffWeaponPath);
   references_.simulationColliderTransform = engine::Ref<engine::Transform>(&collider.transform());
   references_.temporaryObjectManager = engine::Ref<engine::Component>(&temporaryObjects_);
 
@@ -101,6 +103,8 @@ ServerPlayer::ServerPlayer(const std::string& name, const Vellgard::InventoryDbE
   controller_.SetActiveStats(&stats_);
   controller_.SetActiveInventory(&inventory_);
   controller_.SetStatusEffects(matchEffects_.get());
+  controller_.SetAnimationController(std::make_unique<Vellgard::AnimationController>(
+      *rig.gameObject().GetComponent<engine::Animator>(), &controller_));
   stats_.Activate(controller_, state_);
   effects_.Set(controller_);
   temporaryObjects_.Set(controller_);
@@ -115,6 +119,8 @@ ServerPlayer::ServerPlayer(const std::string& name, const Vellgard::InventoryDbE
   for (const auto& [slot, id] : worn)
     if (id != 0) inventory_.OnItemChanged(slot, id);
   inventory_.Set(controller_);
+  // Sized by its level, as a client's player is when it attaches.
+  controller_.RefreshSize();
   SetStamina(Vellgard::StaminaStat::DEFAULT_MAX_STAMINA);
   // Without an entity the controller owns its player, as the server does.
   controller_.SetIsEnabled(true);
@@ -127,11 +133,19 @@ ServerPlayer::~ServerPlayer() {
 
 void ServerPlayer::Execute(Vellgard::ControllerCommand& command) {
   // The step takes the direction as given; a full stick is as far as a player can push it.
+  // The wire rounds each axis to 0.001, which may lengthen a full stick a little; a client
+  // predicted with that, so it stands.
+  constexpr float kWireSlack = 0.001F;
   auto& input = command.Input();
   const replication::Vector3 d = input.MouseDirection();
   const float length = std::hypot(d.x, d.y);
-  if (length > 1.0F) input.SetMouseDirection({d.x / length, d.y / length, 0});
+  if (length > 1.0F + kWireSlack) input.SetMouseDirection({d.x / length, d.y / length, 0});
   controller_.ExecuteCommand(command, false);
+}
+
+engine::Vector2 ServerPlayer::WeaponPosition() const {
+  const engine::Vector3 p = references_.WeaponSimulationTransform()->position();
+  return {p.x, p.y};
 }
 
 engine::Vector2 ServerPlayer::Position() const {

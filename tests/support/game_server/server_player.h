@@ -45,6 +45,8 @@ class ServerPlayer {
   void Execute(Vellgard::ControllerCommand& command);
 
   engine::Vector2 Position() const;
+  // Where the main weapon's holder is, in the hand the body's animation swings.
+  engine::Vector2 WeaponPosition() const;
   void Place(engine::Vector2 position);
   // Degrees in [0, 360), as the step turns the simulation root.
   float Heading() const;

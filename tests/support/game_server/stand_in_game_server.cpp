@@ -149,6 +149,17 @@ std::optional<std::string> StandInGameServer::CheckToken(const replication::Prot
 
 StandInGameServer::Seat& StandInGameServer::AddSeat(MatchRules::Fighter& fighter,
                                                     replication::Connection* owner) {
+  Seat seat;
+  seat.Fighter = fighter.Id;
+  seat.Ent = &MakeEntity(fighter);
+  seat.Owner = owner;
+  seats_.push_back(std::move(seat));
+  WriteState(seats_.back());
+  if (owner != nullptr) seats_.back().Ent->AssignControl(*owner);
+  return seats_.back();
+}
+
+replication::Entity& StandInGameServer::MakeEntity(const MatchRules::Fighter& fighter) {
   auto& entity = server_.Instantiate(ReplicationEntityIds::PlayerControllerServerEntity,
                                      Vellgard::ReplicationState_Meta::Instance(),
                                      {fighter.Position.x, fighter.Position.y, 0.0F});
@@ -164,14 +175,7 @@ StandInGameServer::Seat& StandInGameServer::AddSeat(MatchRules::Fighter& fighter
   worn.SetShoulders(fighter.Inventory.Shoulders);
   worn.SetMainWeapon(fighter.Inventory.MainWeapon);
   worn.SetOffHandWeapon(fighter.Inventory.OffHandWeapon);
-  Seat seat;
-  seat.Fighter = fighter.Id;
-  seat.Ent = &entity;
-  seat.Owner = owner;
-  seats_.push_back(std::move(seat));
-  WriteState(seats_.back());
-  if (owner != nullptr) entity.AssignControl(*owner);
-  return seats_.back();
+  return entity;
 }
 
 void StandInGameServer::OnConnected(replication::Connection& connection) {
@@ -269,8 +273,19 @@ void StandInGameServer::Handle(const MatchRules::Event& event) {
       }
       break;
     }
-    case MatchRules::EventKind::PickedUp:
     case MatchRules::EventKind::Respawned:
+      // A bot comes back as a new player: its body goes, as a dead player's does, and the
+      // clients make a fresh one that does not lie in its last death.
+      if (seat->Owner == nullptr) {
+        server_.Destroy(*seat->Ent);
+        seat->Ent = &MakeEntity(*f);
+        seat->NextProxySlot = 0;
+        seat->NextClientSlot = 0;
+        seat->Sent.clear();
+        WriteState(*seat);
+      }
+      break;
+    case MatchRules::EventKind::PickedUp:
     case MatchRules::EventKind::EffectsChanged:
       break;
   }

@@ -66,6 +66,8 @@ class StandInGameServer {
   void OnConnected(replication::Connection& connection);
   void OnDisconnected(replication::Connection& connection);
   Seat& AddSeat(MatchRules::Fighter& fighter, replication::Connection* owner);
+  // The fighter's player entity, dressed as the fighter.
+  replication::Entity& MakeEntity(const MatchRules::Fighter& fighter);
   void RunCommand(replication::Entity& entity, replication::Command& command);
   void Handle(const MatchRules::Event& event);
   void WriteState(Seat& seat);

@@ -56,13 +56,7 @@ class PackageWindowsScreenshot : public testing::Test {
   void Shoot(engine::GameObject& window, const std::string& file,
              std::vector<engine::GameObject*> keep = {}) {
     keep.push_back(&window);
-    for (auto* canvas : ui::Canvas::Active())
-      for (std::size_t i = 0; i < canvas->transform().childCount(); ++i) {
-        auto& child = canvas->transform().GetChild(i).gameObject();
-        bool kept = false;
-        for (auto* object : keep) kept = kept || object == &child;
-        child.SetActive(kept);
-      }
+    support::ShowOnly(keep);
     engine.Step(1.0 / 30);
     EXPECT_TRUE(support::Screenshot(screen->renderer(), file)) << file;
   }

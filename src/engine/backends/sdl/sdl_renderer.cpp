@@ -9,7 +9,6 @@
 
 #include "engine/console.h"
 #include "engine/exception.h"
-#include "engine/sprite.h"
 
 namespace engine::sdl {
 
@@ -179,9 +178,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint3
       outputFormat_(outputFormat),
       artFolder_(std::move(artFolder)),
       software_(software) {
-  // Sprites take their sizes from the pictures this renderer draws, wherever the program was
-  // started from; a relative folder would leave every sprite a placeholder elsewhere.
-  if (Sprite::ArtFolder() != artFolder_) Sprite::SetArtFolder(artFolder_);
   // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

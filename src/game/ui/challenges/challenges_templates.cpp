@@ -118,7 +118,10 @@ engine::Ref<ChallengesUI> ChallengesTemplates::BuildScreen(engine::GameObject& c
   screen.noChallengeActiveGO = engine::Ref<engine::GameObject>(&none.gameObject());
   screen.activeChallengeGO = engine::Ref<engine::GameObject>(&active.gameObject());
   screen.activeChallengeUI = engine::Ref<ActiveChallengeUI>(&active);
-  screen.mapImages = {{SCENE_IDS::Valhalla, "map_valhalla"}, {SCENE_IDS::Naglfar, "map_naglfar"}};
+  // Nothing on the screen draws them; each names its map's ground picture.
+  screen.mapImages = {{SCENE_IDS::Valhalla, "map_ground_valhalla"},
+                      {SCENE_IDS::Jormungandr, "map_ground_jormungandr"},
+                      {SCENE_IDS::Naglfar, "map_ground_naglfar"}};
   screen.notifyIcon = engine::Ref<NotifyIcon>(&InventoryTemplates::Badge(content, {-130, -30}, 56));
   screen.scrollRect = engine::Ref<ui::ScrollRect>(&scroll);
   screen.ResetToDefaults();

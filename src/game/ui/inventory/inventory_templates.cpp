@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/player/player_render_template.h"
 #include "game/ui/menu_parts.h"
 #include "game/ui/panel_parts.h"
 #include "ui/layout_group.h"
@@ -151,8 +152,10 @@ InventoryTemplates InventoryTemplates::Build(engine::GameObject& canvas,
   // The hands of the body's animated rig, as a player's.
   if (CharacterPreview* p = preview.Get(); p != nullptr && p->animator) {
     engine::Transform& rig = p->animator->transform();
-    inventory.weaponSimulationTransform = engine::Ref<engine::Transform>(rig.Find("Torso/MainHand"));
-    inventory.offhandWeaponSimulationTransform = engine::Ref<engine::Transform>(rig.Find("Torso/OffHand"));
+    inventory.weaponSimulationTransform =
+        engine::Ref<engine::Transform>(rig.Find(PlayerRenderTemplate::kMainWeaponPath));
+    inventory.offhandWeaponSimulationTransform =
+        engine::Ref<engine::Transform>(rig.Find(PlayerRenderTemplate::kOffWeaponPath));
   }
   auto& statsBox =
       Box("Totals", content, Placement::Centre({180, 330}, {320, 300}), ui::Color::FromBytes(52, 46, 40));

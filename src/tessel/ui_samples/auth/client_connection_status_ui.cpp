@@ -14,7 +14,11 @@ void ClientConnectionStatusUi::Start() {
   statusChanged_ = connection_->StatusChanged().Add([self](ConnectionStatus status) {
     if (auto* lamp = self.Get()) lamp->UpdateStatusView(status);
   });
-  UpdateStatusView(connection_->Status());
+  // A new socket reads Disconnected before anything was asked of it: that is not known to be
+  // offline yet. Once a connect names an address, the status speaks for itself.
+  const ConnectionStatus status = connection_->Status();
+  const bool neverStarted = status == ConnectionStatus::Disconnected && connection_->ConnectionIp().empty();
+  UpdateStatusView(neverStarted ? ConnectionStatus::None : status);
 }
 
 void ClientConnectionStatusUi::OnDestroy() { statusChanged_.Reset(); }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/backends/sdl/sdl_window.h"
-#include "engine/sprite.h"
 
 namespace engine::sdl {
 namespace {
@@ -38,8 +37,6 @@ class RendererCopies : public testing::TestWithParam<bool> {
       offscreen = SdlRenderer::Offscreen(kSize, kSize, art);
     }
   }
-  ~RendererCopies() override { Sprite::SetArtFolder("content/art"); }
-
   SdlRenderer& Renderer() const { return window ? window->renderer() : *offscreen; }
 
   struct Quad {

@@ -109,6 +109,7 @@ TEST_F(StandInPrediction, WalkingAndAttackingNeedNoCorrection) {
   const PredictionOutcome outcome = CheckPrediction(*local->calls);
   EXPECT_GT(outcome.corrections, 250);
   EXPECT_EQ(outcome.divergent, 0);
+  EXPECT_EQ(outcome.drifted, 0);
   const MatchRules::Fighter* after = server->Rules().Find(id);
   ASSERT_NE(after, nullptr);
   const engine::Vector3 mine = local->transform().position();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,6 +144,16 @@ TEST_F(Challenges, CardsAreOrderedByRarityThenDifficultyAndShowTheirState) {
   screen->Entries()[0]->OnClick();
   EXPECT_TRUE(detail->IsVisible());
   EXPECT_FALSE(detail->startButton->interactable());
+}
+
+TEST_F(Challenges, MapImagesNamePicturesThatExist) {
+  screen->Init();
+  ASSERT_EQ(screen->MapSprites.Count(), 3u);
+  for (const auto& [map, sprite] : screen->MapSprites) {
+    SCOPED_TRACE(sprite);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(VELLGARD_SOURCE_DIR) / "content" /
+                                                 "art" / (sprite + ".png")));
+  }
 }
 
 TEST_F(Challenges, StartCancelAndCompleteGoThroughTheServer) {

@@ -14,10 +14,12 @@
 #include "tessel/networking/client_socket_ws.h"
 #include "tessel/ui_samples/auth/account_window_services.h"
 #include "tessel/ui_samples/auth/account_windows_template.h"
+#include "tessel/ui_samples/auth/client_connection_status_ui.h"
 #include "tessel/ui_samples/auth/login_form_data.h"
 #include "tessel/ui_samples/zull_ui_template.h"
 #include "tessel/zull/zull.h"
 #include "ui/event_system.h"
+#include "ui/widget_builder.h"
 
 namespace Tessel::MasterServer {
 namespace {
@@ -162,6 +164,28 @@ TEST_F(AccountFlows, ResetThePasswordWithTheMailedCode) {
   reset.Email->SetText("nobody@fjord.no");
   reset.OnSendCodeClick();
   EXPECT_EQ(NextDialog(), "No user with such an e-mail address");
+}
+
+TEST_F(AccountFlows, LampTellsAClosedConnectionFromOneNeverStarted) {
+  const auto fresh = std::make_shared<Networking::ClientSocketWs>();
+  std::shared_ptr<Networking::IClientSocket> watched = fresh;
+  AccountWindowServices::Current().TierConnection = [&](int32_t) { return watched; };
+  const auto lampText = [&] {
+    auto& go =
+        ui::build::Rect("Lamp", windows.canvas->gameObject(), ui::Placement::Centre({0, 0}, {100, 40}));
+    auto& lamp = go.AddComponent<ClientConnectionStatusUi>();
+    lamp.Text = engine::Ref<ui::Label>(&go.AddComponent<ui::Label>());
+    engine.Step(1.0 / 30);
+    std::string text = lamp.Text->text();
+    engine::DestroyImmediate(&go);
+    return text;
+  };
+  EXPECT_EQ(lampText(), "Unknown");
+  watched = socket;
+  EXPECT_EQ(lampText(), "Connected");
+  socket->Disconnect();
+  ASSERT_TRUE(Pump([&] { return socket->Status() == Networking::ConnectionStatus::Disconnected; }));
+  EXPECT_EQ(lampText(), "Offline");
 }
 
 }  // namespace

@@ -286,7 +286,9 @@ TEST_F(AccountWindows, LampWatchesTheConnectionOfItsTier) {
   engine.Step(1.0 / 30);
   ASSERT_FALSE(asked.empty());
   EXPECT_EQ(asked.back(), 2);
-  EXPECT_EQ(lamp.Text->text(), "Offline");
+  // Nothing has been asked of the new socket yet.
+  EXPECT_EQ(lamp.Text->text(), "Unknown");
+  EXPECT_EQ(lamp.Text->color, ui::Color::FromBytes(90, 90, 90));
   socket->StatusChanged().Invoke(ConnectionStatus::Connecting);
   EXPECT_EQ(lamp.Text->text(), "Connecting");
   engine::DestroyImmediate(&go);

@@ -137,9 +137,10 @@ TEST_F(TwoPlayerLobby, TeamsReadyChatPropertiesAndStartAreSeenByBoth) {
 
   // The master's change reaches both; the other player's is refused and put back.
   Editor(first).Dropdown->SetValue(1);
-  ASSERT_TRUE(Pump([&] { return Editor(other).LastValue == "Glacier"; }));
+  // Each connection hears of the change in its own time.
+  ASSERT_TRUE(
+      Pump([&] { return Editor(other).LastValue == "Glacier" && Editor(first).LastValue == "Glacier"; }));
   EXPECT_EQ(Caption(Editor(other)), "Glacier");
-  EXPECT_EQ(Editor(first).LastValue, "Glacier");
   Editor(other).Dropdown->SetValue(0);
   ASSERT_TRUE(Pump([&] { return zull.dialogBox->gameObject().activeSelf(); }));
   EXPECT_EQ(zull.dialogBox->Text->text(), "Only the master can change the lobby");
