@@ -128,7 +128,9 @@ class MatchRoad : public testing::Test {
 
   // The world under the interface: the match through its camera, or in the menu the body that
   // the character preview's camera draws.
-  void Screenshot(const std::string& file) { EXPECT_TRUE(support::WorldScreenshot(window_->renderer(), file)); }
+  void Screenshot(const std::string& file) {
+    EXPECT_TRUE(support::WorldScreenshot(window_->renderer(), file));
+  }
 
   static replication::Entity* OwnPlayer() { return support::ControlledPlayer(); }
   // Whether the client's simulated body of the own player stands within `tolerance` of x.

@@ -280,8 +280,7 @@ engine::Ref<ClientXP> BuildClientXP(engine::GameObject& canvas) {
   fill.raycastTarget = false;
   fill.SetFillAmount(0);
   panel.xpFill = engine::Ref<ui::Image>(&fill);
-  auto& level =
-      build::Text("Level", *content, Placement::At({0.5f, 0}, {142, 56}, {40, 30}), "1", 20, kGold);
+  auto& level = build::Text("Level", *content, Placement::At({0.5f, 0}, {142, 56}, {40, 30}), "1", 20, kGold);
   level.bold = true;
   panel.levelText = engine::Ref<ui::Label>(&level);
   content->SetActive(false);

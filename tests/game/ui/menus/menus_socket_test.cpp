@@ -105,7 +105,9 @@ class MenusOverSockets : public testing::Test {
 
   PlayerDbEntry& ServerDocument() { return *server->Players().Find(PlayerAccount::Instance()->PlayerID()); }
   PlayerDbEntry& ClientDocument() { return *PlayerAccount::Instance()->PlayerData(); }
-  void Screenshot(const std::string& file) { EXPECT_TRUE(support::WorldScreenshot(window_->renderer(), file)); }
+  void Screenshot(const std::string& file) {
+    EXPECT_TRUE(support::WorldScreenshot(window_->renderer(), file));
+  }
 
   support::TempDir settingsDir;
   engine::Engine engine;
