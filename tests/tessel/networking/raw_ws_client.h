@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tessel/networking/plugins/ws_frame_header.h"
+
 namespace Tessel::Networking::Testing {
 
 // A WebSocket client written by hand on a blocking loopback socket, for peers that do what
@@ -42,14 +44,9 @@ class RawWsClient {
 
   // A binary frame from a client: masked, as the protocol wants.
   static std::vector<uint8_t> Frame(const std::vector<uint8_t>& payload) {
-    std::vector<uint8_t> frame{0x82};
-    if (payload.size() < 126) {
-      frame.push_back(static_cast<uint8_t>(0x80 | payload.size()));
-    } else {
-      frame.push_back(0x80 | 126);
-      frame.push_back(static_cast<uint8_t>(payload.size() >> 8));
-      frame.push_back(static_cast<uint8_t>(payload.size()));
-    }
+    const Tessel::Networking::WsFrameHeader header(payload.size());
+    std::vector<uint8_t> frame(header.Bytes().begin(), header.Bytes().end());
+    frame[1] |= 0x80;  // masked
     const uint8_t mask[4] = {0x11, 0x22, 0x33, 0x44};
     frame.insert(frame.end(), mask, mask + 4);
     for (std::size_t i = 0; i < payload.size(); ++i) frame.push_back(payload[i] ^ mask[i % 4]);
