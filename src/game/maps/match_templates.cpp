@@ -88,11 +88,6 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   auto& overhead = Part(root, "Render/Overhead");
   simulation.AddComponent<PlayerSimulation>();
 
-  // The collider's scale is the player's radius at size one.
-  auto& collider = engine::GameObject::Create("Collider", &simulatedRig.transform());
-  collider.transform().SetLocalScale({0.5F, 0.5F, 1.0F});
-  // Its twin keeps the render rig of the same shape, bone for bone.
-  engine::GameObject::Create("Collider", &Part(root, "Render/Rig").transform());
   auto& references = root.AddComponent<PlayerReferences>();
   references.obstacleMask = 1 << layers.obstacle;
   references.simulationRootTransform = simulation.transform();
@@ -100,7 +95,7 @@ engine::GameObject& MatchTemplates::Player(engine::Transform* parent, const MapL
   references.weaponSimulationTransform = simulatedRig.transform().Find(PlayerRenderTemplate::kMainWeaponPath);
   references.offhandWeaponSimulationTransform =
       simulatedRig.transform().Find(PlayerRenderTemplate::kOffWeaponPath);
-  references.simulationColliderTransform = collider.transform();
+  references.simulationColliderTransform = simulatedRig.transform().Find(PlayerRenderTemplate::kColliderPath);
   auto* renderManager = render.GetComponent<PlayerRenderManager>();
   references.renderManager = engine::Ref<engine::Component>(renderManager);
 

@@ -52,6 +52,11 @@ engine::Transform& BuildRig(engine::Transform& parent, std::vector<engine::GameO
     go.transform().SetLocalPosition(bone.position);
     made.push_back(&go);
   }
+  // The body circle; its scale is the player's radius at size one. Both rigs carry it, so
+  // they keep one shape bone for bone.
+  engine::GameObject::Create(PlayerRenderTemplate::kColliderPath, &rig.transform())
+      .transform()
+      .SetLocalScale({0.5F, 0.5F, 1.0F});
   if (bones != nullptr) *bones = made;
   return rig.transform();
 }

@@ -20,6 +20,8 @@ class PlayerRenderTemplate {
   // The weapon holders of a rig, which the equipment turns.
   static constexpr const char* kMainWeaponPath = "Torso/MainHand/MainWeapon";
   static constexpr const char* kOffWeaponPath = "Torso/OffHand/OffWeapon";
+  // The body circle of a rig.
+  static constexpr const char* kColliderPath = "Collider";
 };
 
 }  // namespace Vellgard

@@ -88,14 +88,11 @@ ServerPlayer::ServerPlayer(const std::string& name, const Vellgard::InventoryDbE
   engine::GameObject& simulationRoot = engine::GameObject::Create("SimulationRoot", &root_.transform());
   // The client's simulated rig with its animator, so the hands swing here as they do there.
   engine::Transform& rig = Vellgard::PlayerRenderTemplate::BuildSimulatedRig(simulationRoot.transform());
-  engine::GameObject& collider = engine::GameObject::Create("Collider", &rig);
-  // The body circle's radius at scale 1, as on the client's player.
-  collider.transform().SetLocalScale({0.5F, 0.5F, 1});
   references_.simulationRootTransform = engine::Ref<engine::Transform>(&simulationRoot.transform());
   references_.simulationRigTransform = engine::Ref<engine::Transform>(&rig);
   references_.weaponSimulationTransform = rig.Find(Vellgard::PlayerRenderTemplate::kMainWeaponPath);
   references_.offhandWeaponSimulationTransform = rig.Find(Vellgard::PlayerRenderTemplate::kOffWeaponPath);
-  references_.simulationColliderTransform = engine::Ref<engine::Transform>(&collider.transform());
+  references_.simulationColliderTransform = rig.Find(Vellgard::PlayerRenderTemplate::kColliderPath);
   references_.temporaryObjectManager = engine::Ref<engine::Component>(&temporaryObjects_);
 
   static_cast<MatchController&>(controller_).started = std::move(started);
