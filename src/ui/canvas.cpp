@@ -41,17 +41,27 @@ float GroupAlpha(const engine::GameObject& go, float alpha, bool& blocks) {
   return alpha;
 }
 
+Rect CanvasToScreen(const Rect& r, float scale, float screenHeight) {
+  return {r.x * scale, screenHeight - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+}
+
+// Places each widget once from its parent's placement on the way down.
 struct Walker {
-  const Canvas& canvas;
+  float scale;
+  float screenHeight;
 
   template <class Visit>
-  void Walk(const engine::GameObject& go, float alpha, bool blocks, const Rect* clip, Visit&& visit) const {
+  void Walk(const engine::GameObject& go, const RectTransform::Placement& parent, float alpha, bool blocks,
+            const Rect* clip, Visit&& visit) const {
     if (!go.activeSelf()) return;
     alpha = GroupAlpha(go, alpha, blocks);
     const auto* rt = go.GetComponent<RectTransform>();
+    // Children of an object without a rectangle are placed as if at the root.
+    RectTransform::Placement placed;
     Rect screen;
     if (rt != nullptr) {
-      screen = canvas.ToScreen(rt->WorldRect());
+      placed = rt->PlacedIn(parent);
+      screen = CanvasToScreen(placed.world, scale, screenHeight);
       for (auto* graphic : go.GetComponents<Graphic>()) {
         if (graphic->enabled()) visit(*graphic, screen, alpha, blocks, clip);
       }
@@ -65,7 +75,8 @@ struct Walker {
       visit.Push(ownClip);
     }
     const auto& t = go.transform();
-    for (std::size_t i = 0; i < t.childCount(); ++i) Walk(t.GetChild(i).gameObject(), alpha, blocks, childClip, visit);
+    for (std::size_t i = 0; i < t.childCount(); ++i)
+      Walk(t.GetChild(i).gameObject(), placed, alpha, blocks, childClip, visit);
     if (childClip != clip) visit.Pop();
   }
 };
@@ -117,9 +128,7 @@ Vector2 Canvas::size() const {
 }
 
 Rect Canvas::ToScreen(const Rect& r) const {
-  const float scale = scaleFactor();
-  const Vector2 screen = ScreenSize(referenceResolution);
-  return {r.x * scale, screen.y - (r.y + r.height) * scale, r.width * scale, r.height * scale};
+  return CanvasToScreen(r, scaleFactor(), ScreenSize(referenceResolution).y);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 p) const {
@@ -131,7 +140,8 @@ void Canvas::Render(Graphics& graphics) {
   if (!isActiveAndEnabled()) return;
   ApplyLayouts(gameObject());
   const float scale = scaleFactor();
-  Walker{*this}.Walk(gameObject(), 1.0f, true, nullptr, DrawVisit{graphics, scale});
+  Walker{scale, ScreenSize(referenceResolution).y}.Walk(gameObject(), {}, 1.0f, true, nullptr,
+                                                        DrawVisit{graphics, scale});
 }
 
 std::vector<engine::GameObject*> Canvas::RaycastAll(Vector2 screenPosition) const {
@@ -140,7 +150,7 @@ std::vector<engine::GameObject*> Canvas::RaycastAll(Vector2 screenPosition) cons
   ApplyLayouts(gameObject());
   const Vector2 screen = ScreenSize(referenceResolution);
   const Vector2 point{screenPosition.x, screen.y - screenPosition.y};
-  Walker{*this}.Walk(gameObject(), 1.0f, true, nullptr, HitVisit{point, hits});
+  Walker{scaleFactor(), screen.y}.Walk(gameObject(), {}, 1.0f, true, nullptr, HitVisit{point, hits});
   std::reverse(hits.begin(), hits.end());
   return hits;
 }

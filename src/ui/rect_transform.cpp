@@ -62,23 +62,16 @@ Canvas* RectTransform::RootCanvas() const {
   return found;
 }
 
-Rect RectTransform::ParentWorldRect(Vector2& parentScale) const {
-  if (RectTransform* parent = ParentRect(); parent != nullptr && GetComponent<Canvas>() == nullptr) {
-    parentScale = parent->WorldScale();
-    return parent->WorldRect();
-  }
-  parentScale = {1, 1};
-  if (Canvas* canvas = GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
-  return {};
+namespace {
+Rect CanvasRect(const Canvas& canvas) {
+  const Vector2 size = canvas.size();
+  return {0, 0, size.x, size.y};
 }
+}  // namespace
 
-Rect RectTransform::rect() const {
-  // A canvas's own rectangle is the canvas.
-  if (Canvas* canvas = GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
-  Vector2 parentScale;
-  const Rect parentWorld = ParentWorldRect(parentScale);
-  const Vector2 parentSize{parentScale.x != 0 ? parentWorld.width / parentScale.x : 0,
-                           parentScale.y != 0 ? parentWorld.height / parentScale.y : 0};
+Rect RectTransform::LocalRect(const Placement& parent) const {
+  const Vector2 parentSize{parent.scale.x != 0 ? parent.world.width / parent.scale.x : 0,
+                           parent.scale.y != 0 ? parent.world.height / parent.scale.y : 0};
   const float w = parentSize.x * (anchorMax.x - anchorMin.x) + sizeDelta.x;
   const float h = parentSize.y * (anchorMax.y - anchorMin.y) + sizeDelta.y;
   const float x = parentSize.x * anchorMin.x + anchoredPosition.x - sizeDelta.x * pivot.x;
@@ -86,30 +79,41 @@ Rect RectTransform::rect() const {
   return {x, y, w, h};
 }
 
-Vector2 RectTransform::WorldScale() const {
-  if (GetComponent<Canvas>() != nullptr) return {1, 1};
-  Vector2 parentScale{1, 1};
-  if (RectTransform* parent = ParentRect(); parent != nullptr && GetComponent<Canvas>() == nullptr) {
-    parentScale = parent->WorldScale();
-  }
-  const auto s = transform().localScale();
-  return {parentScale.x * s.x, parentScale.y * s.y};
+RectTransform::Placement RectTransform::PlacedIn(const Placement& parent) const {
+  return PlacedIn(parent, GetComponent<Canvas>());
 }
 
-Rect RectTransform::WorldRect() const {
-  if (GetComponent<Canvas>() != nullptr) return rect();
-  Vector2 parentScale;
-  const Rect parentWorld = ParentWorldRect(parentScale);
-  const Rect local = rect();
+RectTransform::Placement RectTransform::PlacedIn(const Placement& parent, const Canvas* canvas) const {
+  // A canvas is the root of its widgets, whatever lies above it.
+  if (canvas != nullptr) return {CanvasRect(*canvas), {1, 1}};
+  const Rect local = LocalRect(parent);
   // Place in the parent's (scaled) frame, then scale about the own pivot.
-  const Vector2 min{parentWorld.x + local.x * parentScale.x, parentWorld.y + local.y * parentScale.y};
-  const Vector2 size{local.width * parentScale.x, local.height * parentScale.y};
+  const Vector2 min{parent.world.x + local.x * parent.scale.x, parent.world.y + local.y * parent.scale.y};
+  const Vector2 size{local.width * parent.scale.x, local.height * parent.scale.y};
   const auto s = transform().localScale();
   const Vector2 pivotPoint{min.x + size.x * pivot.x, min.y + size.y * pivot.y};
   const Vector2 scaledSize{size.x * s.x, size.y * s.y};
-  return {pivotPoint.x - scaledSize.x * pivot.x, pivotPoint.y - scaledSize.y * pivot.y, scaledSize.x,
-          scaledSize.y};
+  return {{pivotPoint.x - scaledSize.x * pivot.x, pivotPoint.y - scaledSize.y * pivot.y, scaledSize.x,
+           scaledSize.y},
+          {parent.scale.x * s.x, parent.scale.y * s.y}};
 }
+
+RectTransform::Placement RectTransform::WorldPlacement() const {
+  const Canvas* canvas = GetComponent<Canvas>();
+  const RectTransform* parent = canvas == nullptr ? ParentRect() : nullptr;
+  return PlacedIn(parent != nullptr ? parent->WorldPlacement() : Placement{}, canvas);
+}
+
+Rect RectTransform::rect() const {
+  // A canvas's own rectangle is the canvas.
+  if (const Canvas* canvas = GetComponent<Canvas>()) return CanvasRect(*canvas);
+  const RectTransform* parent = ParentRect();
+  return LocalRect(parent != nullptr ? parent->WorldPlacement() : Placement{});
+}
+
+Vector2 RectTransform::WorldScale() const { return WorldPlacement().scale; }
+
+Rect RectTransform::WorldRect() const { return WorldPlacement().world; }
 
 Vector2 RectTransform::NormalizedPoint(Vector2 screenPosition) const {
   Canvas* canvas = RootCanvas();

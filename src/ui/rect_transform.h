@@ -33,6 +33,15 @@ class RectTransform : public engine::Component, public engine::Animatable {
   // The product of the local scales of this object and its parents.
   Vector2 WorldScale() const;
 
+  // A rectangle in canvas units and the scale it hands to its children.
+  struct Placement {
+    Rect world;
+    Vector2 scale{1, 1};
+  };
+  // WorldRect and WorldScale from the parent's placement (a parent without a rectangle is
+  // the empty placement), so a walk down a tree places each widget once.
+  Placement PlacedIn(const Placement& parent) const;
+
   // Where a screen position (pixels, origin bottom left) falls in this rectangle: (0, 0) at
   // its bottom left, (1, 1) at its top right, beyond those outside it.
   Vector2 NormalizedPoint(Vector2 screenPosition) const;
@@ -45,7 +54,10 @@ class RectTransform : public engine::Component, public engine::Animatable {
   void SetAnimatedProperty(int slot, float value) override;
 
  private:
-  Rect ParentWorldRect(Vector2& parentScale) const;
+  Placement WorldPlacement() const;
+  // `canvas` is this object's own canvas, if any.
+  Placement PlacedIn(const Placement& parent, const Canvas* canvas) const;
+  Rect LocalRect(const Placement& parent) const;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/objects.h"
 #include "ui/canvas_group.h"
 #include "ui/label.h"
 #include "ui/layout_group.h"
@@ -79,6 +80,69 @@ TEST_F(CanvasRender, GroupAlphaMultipliesAndHiddenObjectsDrawNothing) {
   ASSERT_EQ(graphics.calls().size(), 2u);
   EXPECT_FLOAT_EQ(graphics.calls()[0].color.a, 0.5f);
   EXPECT_FLOAT_EQ(graphics.calls()[1].color.a, 0.25f);
+}
+
+// The canvas places each widget from its parent's place as it walks down: a change of a parent
+// between frames must reach its children's drawing and hits as it reaches WorldRect.
+TEST_F(CanvasRender, DrawnRectanglesFollowParentsMovedResizedScaledAndReparented) {
+  engine::Screen::SetSize(360, 640);  // half a pixel a canvas unit
+  auto& a = world.Box("A", world.canvasObject, {100, 100}, {200, 100});
+  a.transform().SetLocalScale({2, 2, 1});
+  // A plain object between: what it holds is placed as if at the canvas's origin.
+  auto& plain = engine::GameObject::Create("Plain", &a.transform());
+  auto& c = world.Box("C", plain, {10, 10}, {20, 20});
+  auto& d = world.Box("D", a, {0, 0}, {0, 0});
+  d.GetComponent<RectTransform>()->Stretch();
+  auto& e = world.Box("E", d, {0, 0}, {50, 50}, {1, 1});
+  auto& rectA = *a.GetComponent<RectTransform>();
+  struct Step {
+    const char* name;
+    std::function<void()> change;
+    std::vector<Rect> drawn;  // A, C, D, E on screen, y down
+  };
+  const Step steps[] = {
+      {"as built", [] {}, {{50, 490, 200, 100}, {5, 625, 10, 10}, {50, 490, 200, 100}, {200, 490, 50, 50}}},
+      {"parent moved",
+       [&] {
+         rectA.anchoredPosition = {200, 100};
+       },
+       {{100, 490, 200, 100}, {5, 625, 10, 10}, {100, 490, 200, 100}, {250, 490, 50, 50}}},
+      {"parent resized",
+       [&] {
+         rectA.sizeDelta = {100, 100};
+       },
+       {{100, 490, 100, 100}, {5, 625, 10, 10}, {100, 490, 100, 100}, {150, 490, 50, 50}}},
+      {"parent scaled",
+       [&] {
+         a.transform().SetLocalScale({1, 1, 1});
+       },
+       {{100, 540, 50, 50}, {5, 625, 10, 10}, {100, 540, 50, 50}, {125, 540, 25, 25}}},
+      {"child reparented",
+       [&] { e.transform().SetParent(&world.canvasObject.transform(), false); },
+       {{100, 540, 50, 50}, {5, 625, 10, 10}, {100, 540, 50, 50}, {335, 0, 25, 25}}},
+      {"canvas added",
+       [&] { d.AddComponent<Canvas>(); },
+       {{100, 540, 50, 50}, {5, 625, 10, 10}, {0, 0, 360, 640}, {335, 0, 25, 25}}},
+      {"canvas removed",
+       [&] { engine::DestroyImmediate(d.GetComponent<Canvas>()); },
+       {{100, 540, 50, 50}, {5, 625, 10, 10}, {100, 540, 50, 50}, {335, 0, 25, 25}}},
+  };
+  for (const auto& step : steps) {
+    step.change();
+    graphics.Clear();
+    world.canvas.Render(graphics);
+    std::vector<Rect> drawn;
+    for (const auto& call : graphics.calls()) drawn.push_back(call.rect);
+    EXPECT_EQ(drawn, step.drawn) << step.name;
+    std::vector<Rect> placed;
+    for (auto* go : {&a, &c, &d, &e})
+      placed.push_back(world.canvas.ToScreen(go->GetComponent<RectTransform>()->WorldRect()));
+    EXPECT_EQ(placed, step.drawn) << step.name;
+    const Rect& atE = step.drawn.back();
+    const auto hits = world.canvas.RaycastAll({atE.x + atE.width / 2, 640 - (atE.y + atE.height / 2)});
+    ASSERT_FALSE(hits.empty()) << step.name;
+    EXPECT_EQ(hits.front(), &e) << step.name;
+  }
 }
 
 TEST_F(CanvasRender, FilledImageShowsItsShareFromTheOrigin) {
