@@ -182,6 +182,32 @@ TEST(LifecycleEdges, ObjectMadeDuringUpdateStartsNextFrame) {
   EXPECT_EQ(log, (Log{"late.Awake", "late.OnEnable", "--", "late.Start", "late.Update", "late.LateUpdate"}));
 }
 
+// Enables another behaviour from its Start.
+class Enabler : public engine::Behaviour {
+ public:
+  explicit Enabler(engine::Behaviour& other) : other_(&other) {}
+
+ protected:
+  void Start() override { other_->SetEnabled(true); }
+
+ private:
+  engine::Behaviour* other_;
+};
+
+TEST(LifecycleEdges, BehaviourEnabledInAStartStartsBeforeItsFirstUpdate) {
+  Log log;  // outlives the engine, whose shutdown still writes to it
+  engine::Engine engine;
+  // Earlier in the engine's list than the one that enables it, so the pass has gone by.
+  auto& earlier = GameObject::Create("e").AddComponent<Recorder>(log, "e");
+  earlier.SetEnabled(false);
+  GameObject::Create("s").AddComponent<Enabler>(earlier);
+  engine.Step(kShortFrame);
+  log.push_back("--");
+  engine.Step(kShortFrame);
+  EXPECT_EQ(log, (Log{"e.Awake", "e.OnEnable", "e.OnDisable", "e.OnEnable", "e.Start", "e.Update",
+                      "e.LateUpdate", "--", "e.Update", "e.LateUpdate"}));
+}
+
 class Thrower : public engine::Behaviour {
  protected:
   void Update() override { throw engine::InvalidOperationException("boom"); }

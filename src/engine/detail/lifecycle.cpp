@@ -47,6 +47,7 @@ void Lifecycle::Reset() {
   Behaviours().clear();
   PendingDestroys().clear();
   suspended_ = 0;
+  startsPending_ = false;
 }
 
 void Lifecycle::Register(Behaviour& behaviour) { Behaviours().emplace_back(behaviour); }
@@ -65,6 +66,7 @@ void Lifecycle::Refresh(Behaviour& b) {
   bool wanted = active && b.enabled_ && !b.IsDestroyPending();
   if (wanted && !b.enableDelivered_) {
     b.enableDelivered_ = true;
+    startsPending_ = true;
     Call(b, [&] { b.OnEnable(); });
   } else if (!wanted && b.enableDelivered_) {
     b.enableDelivered_ = false;
@@ -89,6 +91,9 @@ void Lifecycle::RefreshTree(GameObject& root) {
 }
 
 void Lifecycle::RunStarts() {
+  if (!startsPending_) return;
+  // Enables delivered from here on (in a Start, say) ask for another pass.
+  startsPending_ = false;
   auto& list = Behaviours();
   for (std::size_t i = 0; i < list.size(); ++i) {
     Behaviour* b = list[i].Get();

@@ -51,7 +51,6 @@ class Lifecycle {
   static void RemapReferences(Component& copy, const ObjectMap& map) { copy.RemapReferences(map); }
   static void MarkDestroyed(Object& object) { object.destroyed_ = true; }
 
-
  private:
   // Runs a hook; its exception is logged and the frame goes on.
   template <class F>
@@ -60,6 +59,8 @@ class Lifecycle {
   static void CollectBehaviours(GameObject& root, std::vector<Ref<Behaviour>>& out);
 
   static inline int suspended_ = 0;
+  // Set when an enable is delivered, so passes with no behaviour waiting for Start skip the list.
+  static inline bool startsPending_ = false;
 };
 
 }  // namespace engine::detail
