@@ -177,7 +177,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint3
       target_(target),
       outputFormat_(outputFormat),
       artFolder_(std::move(artFolder)),
-      software_(software) {
+      software_(software),
+      raster_(renderer, target) {
   // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -354,6 +355,12 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
   std::vector<int> triangles;
   auto flush = [&] {
     if (triangles.empty()) return;
+    const auto picture = pictures_.find(texture);
+    if (software_ && mode == SDL_BLENDMODE_BLEND && (texture == nullptr || picture != pictures_.end()) &&
+        raster_.DrawBlended(texture != nullptr ? picture->second.pixels : nullptr, points, triangles)) {
+      triangles.clear();
+      return;
+    }
     if (texture != nullptr) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);

@@ -12,6 +12,7 @@
 
 #include "engine/backends/sdl/sdl_context.h"
 #include "engine/backends/sdl/sdl_fonts.h"
+#include "engine/backends/sdl/sdl_triangle_raster.h"
 #include "engine/backends/sdl/sdl_types.h"
 #include "engine/render_view.h"
 
@@ -114,6 +115,7 @@ class SdlRenderer {
   std::string artFolder_;
   bool software_;
   SdlFonts fonts_;
+  SdlTriangleRaster raster_;
   std::map<std::string, SDL_Texture*> textures_;
   // Pictures loaded from the art folder.
   std::map<SDL_Texture*, Picture> pictures_;
