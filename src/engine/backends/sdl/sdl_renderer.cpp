@@ -5,7 +5,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
 #include "engine/console.h"
 #include "engine/exception.h"
@@ -249,8 +251,6 @@ SizeI SdlRenderer::TextureSize(SDL_Texture* texture) const {
 void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest,
                               Rgba tint, double angle) {
   if (texture == nullptr || tint.a == 0 || dest.w <= 0 || dest.h <= 0) return;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_Rect src{};
   if (source) {
     src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
@@ -258,6 +258,34 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& 
     if (src.w <= 0 || src.h <= 0) return;
   }
   const SDL_FRect dst = ToSdl(dest);
+  if (software_) {
+    // The software renderer's rotating copy makes a scratch picture on every call, even unturned:
+    // unturned pictures go as plain copies (the same pixels), turned ones as two triangles.
+    const SizeI size = TextureSize(texture);
+    if (!source) src = {0, 0, size.w, size.h};
+    if (angle == 0) {
+      const bool replace = tint.a == 255 && Opaque(texture, src);
+      Copy(texture, src, dst, SDL_FLIP_NONE, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+           {tint.r, tint.g, tint.b, tint.a});
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      return;
+    }
+    const float turn = static_cast<float>(angle * std::numbers::pi / 180), cs = std::cos(turn),
+                sn = std::sin(turn);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const Color c{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+    const float u0 = static_cast<float>(src.x) / size.w, u1 = static_cast<float>(src.x + src.w) / size.w;
+    const float v0 = static_cast<float>(src.y) / size.h, v1 = static_cast<float>(src.y + src.h) / size.h;
+    std::vector<Vertex> corners;
+    for (const auto& [x, y, u, v] :
+         {std::array{-dst.w / 2, -dst.h / 2, u0, v0}, std::array{dst.w / 2, -dst.h / 2, u1, v0},
+          std::array{dst.w / 2, dst.h / 2, u1, v1}, std::array{-dst.w / 2, dst.h / 2, u0, v1}})
+      corners.push_back({{cx + x * cs - y * sn, cy + x * sn + y * cs}, c, {u, v}});
+    DrawGeometry(texture, corners, {0, 1, 2, 0, 2, 3}, RenderView::Blend::Normal);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopyExF(renderer_, texture, source ? &src : nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 

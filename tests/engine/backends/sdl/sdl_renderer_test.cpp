@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,6 +103,80 @@ TEST_P(RendererCopies, GiveThePixelsOfAFreshCopy) {
     for (int round = 0; round < 2; ++round) {
       EXPECT_EQ(Drawn(q), expected) << q.name << " at " << q.dest.x << "," << q.dest.y << " round " << round;
     }
+  }
+}
+
+TEST_P(RendererCopies, DrawUnturnedPicturesAsTheRotatingCopyDid) {
+  struct Case {
+    std::optional<RectF> source;
+    RectF dest;
+    Rgba tint;
+  };
+  const Case cases[] = {
+      {std::nullopt, {5.5f, 3.25f, 41.7f, 50.2f}, {255, 255, 255, 255}},  // magnified, see-through rim
+      {RectF{2, 2, 12, 12},
+       {-1.5f, 10.0f, 48.0f, 30.0f},
+       {255, 255, 255, 255}},                                             // opaque part, over the edge
+      {std::nullopt, {3.5f, 4.75f, 37.3f, 29.9f}, {200, 120, 255, 160}},  // tinted, half see-through
+      {RectF{1.2f, 2.7f, 13, 9}, {10, 12, 13, 9}, {255, 255, 255, 255}},  // unscaled, rounded source
+      {std::nullopt, {10.0f, 10.0f, 9.6f, 7.2f}, {255, 255, 255, 255}},   // shrunk
+  };
+  SdlRenderer& r = Renderer();
+  SDL_Texture* texture = r.Texture("rim");
+  for (const Case& c : cases) {
+    r.Clear({40, 80, 120, 255});
+    SDL_SetTextureColorMod(texture, c.tint.r, c.tint.g, c.tint.b);
+    SDL_SetTextureAlphaMod(texture, c.tint.a);
+    SDL_Rect src{};
+    if (c.source)
+      src = {static_cast<int>(std::lround(c.source->x)), static_cast<int>(std::lround(c.source->y)),
+             static_cast<int>(std::lround(c.source->w)), static_cast<int>(std::lround(c.source->h))};
+    const SDL_FRect dst{c.dest.x, c.dest.y, c.dest.w, c.dest.h};
+    SDL_RenderCopyExF(r.handle(), texture, c.source ? &src : nullptr, &dst, 0, nullptr, SDL_FLIP_NONE);
+    const auto expected = r.ReadPixels();
+    for (int round = 0; round < 2; ++round) {
+      r.Clear({40, 80, 120, 255});
+      r.DrawTexture(texture, c.source, c.dest, c.tint);
+      EXPECT_EQ(r.ReadPixels(), expected) << "at " << c.dest.x << "," << c.dest.y << " round " << round;
+    }
+  }
+}
+
+TEST_P(RendererCopies, DrawTurnedPicturesAsTurnedTriangles) {
+  SdlRenderer& r = Renderer();
+  SDL_Texture* texture = r.Texture("halves");
+  const RectF dest{12.5f, 20.0f, 40.0f, 22.0f};
+  const SDL_Color tint{255, 200, 120, 220};
+  for (double degrees : {30.0, -47.0, 133.0, 250.0}) {
+    const double turn = degrees * 3.14159265358979 / 180;
+    std::vector<SDL_Vertex> corners;
+    const float at[4][4] = {{-1, -1, 0, 0}, {1, -1, 1, 0}, {1, 1, 1, 1}, {-1, 1, 0, 1}};
+    for (const auto& k : at) {
+      const double x = k[0] * dest.w / 2, y = k[1] * dest.h / 2;
+      corners.push_back({{static_cast<float>(dest.x + dest.w / 2 + x * std::cos(turn) - y * std::sin(turn)),
+                          static_cast<float>(dest.y + dest.h / 2 + x * std::sin(turn) + y * std::cos(turn))},
+                         tint,
+                         {k[2], k[3]}});
+    }
+    r.Clear({40, 80, 120, 255});
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const int triangles[] = {0, 1, 2, 0, 2, 3};
+    for (int t = 0; t < 6; t += 3)
+      SDL_RenderGeometry(r.handle(), texture, corners.data(), 4, &triangles[t], 3);
+    const auto expected = r.ReadPixels();
+    r.Clear({40, 80, 120, 255});
+    r.DrawTexture(texture, std::nullopt, dest, {tint.r, tint.g, tint.b, tint.a}, degrees);
+    const auto drawn = r.ReadPixels();
+    // Corners computed in other precision may land a pixel apart: only a few edge pixels differ.
+    int differ = 0, changed = 0;
+    for (std::size_t i = 0; i < drawn.size(); i += 4) {
+      differ += std::abs(drawn[i] - expected[i]) > 2 || std::abs(drawn[i + 1] - expected[i + 1]) > 2 ||
+                std::abs(drawn[i + 2] - expected[i + 2]) > 2;
+      changed += expected[i] != 40 || expected[i + 1] != 80;
+    }
+    EXPECT_GT(changed, 500) << degrees;
+    EXPECT_LT(differ, changed / 50) << degrees;
   }
 }
 
