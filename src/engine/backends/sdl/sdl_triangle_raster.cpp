@@ -66,12 +66,10 @@ class Stepper {
   }
   std::int64_t Value() const { return q_; }
   void Next() {
-    q_ += dq_;
     r_ += dr_;
-    if (r_ >= d_) {
-      r_ -= d_;
-      ++q_;
-    }
+    const bool carry = r_ >= d_;
+    r_ -= carry ? d_ : 0;
+    q_ += dq_ + carry;
   }
 
  private:
@@ -152,26 +150,51 @@ class Interpolated {
   Stepper step_;
 };
 
-// The renderer's per-pixel blend of a tinted texel: straight alpha, each step divided by 255.
-struct TexelBlend {
-  const Channels& src;
-  const Channels& dst;
-
-  std::uint32_t operator()(std::uint32_t s, std::uint32_t d, std::uint32_t mr, std::uint32_t mg,
-                           std::uint32_t mb, std::uint32_t ma, bool& keep) const {
-    const std::uint32_t a = src.A(s) * ma / 255;
-    keep = a == 0;
-    if (keep) return d;
-    std::uint32_t r = ((s >> src.r) & 0xff) * mr / 255;
-    std::uint32_t g = ((s >> src.g) & 0xff) * mg / 255;
-    std::uint32_t b = ((s >> src.b) & 0xff) * mb / 255;
-    if (a == 255) return dst.Pack(r, g, b, 255);
-    r = r * a / 255, g = g * a / 255, b = b * a / 255;
-    const std::uint32_t k = 255 - a;
-    return dst.Pack(r + k * ((d >> dst.r) & 0xff) / 255, g + k * ((d >> dst.g) & 0xff) / 255,
-                    b + k * ((d >> dst.b) & 0xff) / 255, a + k * dst.A(d) / 255);
+// The renderer's per-pixel blend of a tinted texel over a pixel: straight alpha, each step
+// divided by 255. The pixel is left as it is where the tinted texel is fully see-through.
+[[gnu::always_inline]] inline void BlendTexel(std::uint32_t s, std::uint32_t& d, Channels src, Channels dst,
+                                              std::uint32_t mr, std::uint32_t mg, std::uint32_t mb,
+                                              std::uint32_t ma) {
+  const std::uint32_t a = src.A(s) * ma / 255;
+  if (a == 0) return;
+  std::uint32_t r = ((s >> src.r) & 0xff) * mr / 255;
+  std::uint32_t g = ((s >> src.g) & 0xff) * mg / 255;
+  std::uint32_t b = ((s >> src.b) & 0xff) * mb / 255;
+  if (a == 255) {
+    d = dst.Pack(r, g, b, 255);
+    return;
   }
-};
+  r = r * a / 255, g = g * a / 255, b = b * a / 255;
+  const std::uint32_t k = 255 - a;
+  d = dst.Pack(r + k * ((d >> dst.r) & 0xff) / 255, g + k * ((d >> dst.g) & 0xff) / 255,
+               b + k * ((d >> dst.b) & 0xff) / 255, a + k * dst.A(d) / 255);
+}
+
+// One row's run of a textured triangle. The channel layouts are copies: the pixels written
+// could otherwise alias them and have them read again for every pixel.
+template <bool kShaded>
+void TexturedSpan(std::uint32_t* pixel, int count, const std::int64_t* w, const SDL_Surface* picture,
+                  Channels src, Channels dst, SDL_Color tint, Interpolated& u, Interpolated& v,
+                  Interpolated* shade) {
+  const auto* texels = static_cast<const std::uint8_t*>(picture->pixels);
+  const std::ptrdiff_t pitch = picture->pitch;
+  u.Start(w), v.Start(w);
+  if constexpr (kShaded) {
+    for (int k = 0; k < 4; ++k) shade[k].Start(w);
+  }
+  for (int i = 0; i < count; ++i) {
+    const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(
+        texels + static_cast<std::ptrdiff_t>(v.Value()) * pitch)[u.Value()];
+    if constexpr (kShaded) {
+      BlendTexel(s, pixel[i], src, dst, shade[0].Value(), shade[1].Value(), shade[2].Value(),
+                 shade[3].Value());
+      for (int k = 0; k < 4; ++k) shade[k].Next();
+    } else {
+      BlendTexel(s, pixel[i], src, dst, tint.r, tint.g, tint.b, tint.a);
+    }
+    u.Next(), v.Next();
+  }
+}
 
 // The blend SDL's surface blit gives a plain colour (as the scratch surface holds it) over a
 // pixel: channels scaled by the alpha and shifted down by 8.
@@ -258,10 +281,11 @@ bool SdlTriangleRaster::DrawBlended(SDL_Surface* picture, const std::vector<SDL_
       return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     };
     const bool uniform = same(c[0].color, c[1].color) && same(c[1].color, c[2].color);
-    Interpolated r(walk, c[0].color.r, c[1].color.r, c[2].color.r);
-    Interpolated g(walk, c[0].color.g, c[1].color.g, c[2].color.g);
-    Interpolated b(walk, c[0].color.b, c[1].color.b, c[2].color.b);
-    Interpolated a(walk, c[0].color.a, c[1].color.a, c[2].color.a);
+    // Red, green, blue and alpha of the corners' colours.
+    Interpolated shade[4] = {{walk, c[0].color.r, c[1].color.r, c[2].color.r},
+                             {walk, c[0].color.g, c[1].color.g, c[2].color.g},
+                             {walk, c[0].color.b, c[1].color.b, c[2].color.b},
+                             {walk, c[0].color.a, c[1].color.a, c[2].color.a}};
 
     if (picture == nullptr) {
       walk.Rows(target, [&](std::uint32_t* pixel, int count, const std::int64_t* w) {
@@ -272,12 +296,13 @@ bool SdlTriangleRaster::DrawBlended(SDL_Surface* picture, const std::vector<SDL_
           for (int i = 0; i < count; ++i) pixel[i] = ColourBlend(colour, k.a, pixel[i], scratch);
           return;
         }
-        r.Start(w), g.Start(w), b.Start(w), a.Start(w);
+        for (auto& channel : shade) channel.Start(w);
         for (int i = 0; i < count; ++i) {
-          if (a.Value() != 0)
-            pixel[i] = ColourBlend(scratch.Pack(r.Value(), g.Value(), b.Value(), a.Value()), a.Value(),
-                                   pixel[i], scratch);
-          r.Next(), g.Next(), b.Next(), a.Next();
+          const std::uint32_t alpha = shade[3].Value();
+          if (alpha != 0)
+            pixel[i] = ColourBlend(scratch.Pack(shade[0].Value(), shade[1].Value(), shade[2].Value(), alpha),
+                                   alpha, pixel[i], scratch);
+          for (auto& channel : shade) channel.Next();
         }
       });
       continue;
@@ -294,22 +319,11 @@ bool SdlTriangleRaster::DrawBlended(SDL_Surface* picture, const std::vector<SDL_
     }
     Interpolated u(walk, c[0].u, c[1].u, c[2].u);
     Interpolated v(walk, c[0].v, c[1].v, c[2].v);
-    const TexelBlend blend{src, dst};
-    const auto* texels = static_cast<const std::uint8_t*>(picture->pixels);
-    const SDL_Color k = c[0].color;
     walk.Rows(target, [&](std::uint32_t* pixel, int count, const std::int64_t* w) {
-      u.Start(w), v.Start(w);
-      if (!uniform) r.Start(w), g.Start(w), b.Start(w), a.Start(w);
-      for (int i = 0; i < count; ++i) {
-        const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(
-            texels + static_cast<std::ptrdiff_t>(v.Value()) * picture->pitch)[u.Value()];
-        bool keep = false;
-        const std::uint32_t out = uniform
-                                      ? blend(s, pixel[i], k.r, k.g, k.b, k.a, keep)
-                                      : blend(s, pixel[i], r.Value(), g.Value(), b.Value(), a.Value(), keep);
-        if (!keep) pixel[i] = out;
-        u.Next(), v.Next();
-        if (!uniform) r.Next(), g.Next(), b.Next(), a.Next();
+      if (uniform) {
+        TexturedSpan<false>(pixel, count, w, picture, src, dst, c[0].color, u, v, shade);
+      } else {
+        TexturedSpan<true>(pixel, count, w, picture, src, dst, c[0].color, u, v, shade);
       }
     });
   }
