@@ -25,6 +25,8 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {
 struct Channels {
   int r, g, b, a;
   bool alpha;
+  // Without alpha a pixel reads as opaque and is written without it; masks spare a branch.
+  std::uint32_t keep = alpha ? 0xff : 0, opaque = alpha ? 0 : 0xff;
 
   static bool Of(const SDL_PixelFormat* f, Channels& out) {
     if (f->BytesPerPixel != 4 || f->Rloss != 0 || f->Gloss != 0 || f->Bloss != 0) return false;
@@ -32,9 +34,9 @@ struct Channels {
     out = {f->Rshift, f->Gshift, f->Bshift, f->Ashift, f->Amask != 0};
     return true;
   }
-  std::uint32_t A(std::uint32_t p) const { return alpha ? (p >> a) & 0xff : 255; }
+  std::uint32_t A(std::uint32_t p) const { return ((p >> a) & keep) | opaque; }
   std::uint32_t Pack(std::uint32_t R, std::uint32_t G, std::uint32_t B, std::uint32_t A) const {
-    return (R << r) | (G << g) | (B << b) | (alpha ? A << a : 0);
+    return (R << r) | (G << g) | (B << b) | ((A & keep) << a);
   }
 };
 
@@ -152,14 +154,18 @@ class Interpolated {
 
 // The renderer's per-pixel blend of a tinted texel over a pixel: straight alpha, each step
 // divided by 255. The pixel is left as it is where the tinted texel is fully see-through.
+// Untinted, the tint's steps change nothing and are left out.
+template <bool kTinted>
 [[gnu::always_inline]] inline void BlendTexel(std::uint32_t s, std::uint32_t& d, Channels src, Channels dst,
                                               std::uint32_t mr, std::uint32_t mg, std::uint32_t mb,
                                               std::uint32_t ma) {
-  const std::uint32_t a = src.A(s) * ma / 255;
+  std::uint32_t a = src.A(s);
+  std::uint32_t r = (s >> src.r) & 0xff, g = (s >> src.g) & 0xff, b = (s >> src.b) & 0xff;
+  if constexpr (kTinted) {
+    a = a * ma / 255;
+    r = r * mr / 255, g = g * mg / 255, b = b * mb / 255;
+  }
   if (a == 0) return;
-  std::uint32_t r = ((s >> src.r) & 0xff) * mr / 255;
-  std::uint32_t g = ((s >> src.g) & 0xff) * mg / 255;
-  std::uint32_t b = ((s >> src.b) & 0xff) * mb / 255;
   if (a == 255) {
     d = dst.Pack(r, g, b, 255);
     return;
@@ -172,7 +178,7 @@ class Interpolated {
 
 // One row's run of a textured triangle. The channel layouts are copies: the pixels written
 // could otherwise alias them and have them read again for every pixel.
-template <bool kShaded>
+template <bool kShaded, bool kTinted>
 void TexturedSpan(std::uint32_t* pixel, int count, const std::int64_t* w, const SDL_Surface* picture,
                   Channels src, Channels dst, SDL_Color tint, Interpolated& u, Interpolated& v,
                   Interpolated* shade) {
@@ -186,11 +192,11 @@ void TexturedSpan(std::uint32_t* pixel, int count, const std::int64_t* w, const 
     const std::uint32_t s = reinterpret_cast<const std::uint32_t*>(
         texels + static_cast<std::ptrdiff_t>(v.Value()) * pitch)[u.Value()];
     if constexpr (kShaded) {
-      BlendTexel(s, pixel[i], src, dst, shade[0].Value(), shade[1].Value(), shade[2].Value(),
-                 shade[3].Value());
+      BlendTexel<true>(s, pixel[i], src, dst, shade[0].Value(), shade[1].Value(), shade[2].Value(),
+                       shade[3].Value());
       for (int k = 0; k < 4; ++k) shade[k].Next();
     } else {
-      BlendTexel(s, pixel[i], src, dst, tint.r, tint.g, tint.b, tint.a);
+      BlendTexel<kTinted>(s, pixel[i], src, dst, tint.r, tint.g, tint.b, tint.a);
     }
     u.Next(), v.Next();
   }
@@ -320,10 +326,13 @@ bool SdlTriangleRaster::DrawBlended(SDL_Surface* picture, const std::vector<SDL_
     Interpolated u(walk, c[0].u, c[1].u, c[2].u);
     Interpolated v(walk, c[0].v, c[1].v, c[2].v);
     walk.Rows(target, [&](std::uint32_t* pixel, int count, const std::int64_t* w) {
-      if (uniform) {
-        TexturedSpan<false>(pixel, count, w, picture, src, dst, c[0].color, u, v, shade);
+      const SDL_Color k = c[0].color;
+      if (!uniform) {
+        TexturedSpan<true, true>(pixel, count, w, picture, src, dst, k, u, v, shade);
+      } else if (k.r == 255 && k.g == 255 && k.b == 255 && k.a == 255) {
+        TexturedSpan<false, false>(pixel, count, w, picture, src, dst, k, u, v, shade);
       } else {
-        TexturedSpan<true>(pixel, count, w, picture, src, dst, c[0].color, u, v, shade);
+        TexturedSpan<false, true>(pixel, count, w, picture, src, dst, k, u, v, shade);
       }
     });
   }
