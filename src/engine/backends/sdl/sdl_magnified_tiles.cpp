@@ -174,36 +174,40 @@ SDL_Texture* SdlMagnifiedTiles::Made(SDL_Surface* pixels, const Key& key, std::u
                                      bool& opaque) {
   const int tw = key.TileWidth(), th = key.TileHeight();
   const Axis across(key.texels.w, key.w), down(key.texels.h, key.h);
+  // The sum of the four weighted texels does not depend on the order of the two blends, so
+  // each texel row the tile meets is blended across once, then the tile's rows between them.
   // Per column of the tile: the first texel blended (from the texels' left) and its partner's weight.
   std::vector<int> first(static_cast<std::size_t>(tw)), weight(static_cast<std::size_t>(tw));
   for (int i = 0; i < tw; ++i) across.At(key.column * kTileSize + i, first[i], weight[i]);
-  const int from = first.front(), to = first.back() + 1;
-  // One row of the texels blended vertically, four channels a texel, in 128ths.
-  std::vector<std::uint16_t> blended(static_cast<std::size_t>(to - from + 1) * 4);
-  std::vector<std::uint32_t> out(static_cast<std::size_t>(tw) * th);
-  const std::uint32_t alpha = pixels->format->Amask;
-  std::uint32_t allAlpha = alpha;
+  std::vector<int> upper(static_cast<std::size_t>(th)), lowerWeight(static_cast<std::size_t>(th));
+  for (int j = 0; j < th; ++j) down.At(key.row * kTileSize + j, upper[j], lowerWeight[j]);
+  const int top = upper.front(), rows = upper.back() + 2 - top;
+  const std::size_t span = static_cast<std::size_t>(tw) * 4;
+  // The texel rows blended across, four channels a pixel, in 128ths.
+  std::vector<std::uint16_t> across128(static_cast<std::size_t>(rows) * span);
   SDL_LockSurface(pixels);
-  for (int j = 0; j < th; ++j) {
-    int texelRow = 0, rowWeight = 0;
-    down.At(key.row * kTileSize + j, texelRow, rowWeight);
-    const auto* above = static_cast<const std::uint8_t*>(pixels->pixels) +
-                        static_cast<std::ptrdiff_t>(key.texels.y + texelRow) * pixels->pitch +
-                        static_cast<std::ptrdiff_t>(key.texels.x + from) * 4;
-    const std::uint8_t* below = above + pixels->pitch;
-    for (std::size_t k = 0; k < blended.size(); ++k)
-      blended[k] = static_cast<std::uint16_t>(above[k] * (kOne - rowWeight) + below[k] * rowWeight);
-    auto* line = reinterpret_cast<std::uint8_t*>(&out[static_cast<std::size_t>(j) * tw]);
+  for (int r = 0; r < rows; ++r) {
+    const auto* texel = static_cast<const std::uint8_t*>(pixels->pixels) +
+                        static_cast<std::ptrdiff_t>(key.texels.y + top + r) * pixels->pitch +
+                        static_cast<std::ptrdiff_t>(key.texels.x) * 4;
+    std::uint16_t* line = &across128[static_cast<std::size_t>(r) * span];
     for (int i = 0; i < tw; ++i) {
-      const std::uint16_t* a = &blended[static_cast<std::size_t>(first[i] - from) * 4];
+      const std::uint8_t* a = texel + static_cast<std::ptrdiff_t>(first[i]) * 4;
       const int wb = weight[i], wa = kOne - wb;
-      for (int c = 0; c < 4; ++c)
-        line[i * 4 + c] = static_cast<std::uint8_t>((a[c] * wa + a[c + 4] * wb) >> 14);
+      for (int c = 0; c < 4; ++c) line[i * 4 + c] = static_cast<std::uint16_t>(a[c] * wa + a[c + 4] * wb);
     }
-    for (int i = 0; i < tw; ++i) allAlpha &= out[static_cast<std::size_t>(j) * tw + i];
   }
   SDL_UnlockSurface(pixels);
-  opaque = allAlpha == alpha;
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(tw) * th);
+  for (int j = 0; j < th; ++j) {
+    const std::uint16_t* a = &across128[static_cast<std::size_t>(upper[j] - top) * span];
+    const std::uint16_t* b = a + span;
+    const std::uint32_t wb = static_cast<std::uint32_t>(lowerWeight[j]), wa = kOne - wb;
+    auto* line = reinterpret_cast<std::uint8_t*>(&out[static_cast<std::size_t>(j) * tw]);
+    for (std::size_t k = 0; k < span; ++k) line[k] = static_cast<std::uint8_t>((a[k] * wa + b[k] * wb) >> 14);
+  }
+  const std::uint32_t alpha = pixels->format->Amask;
+  opaque = std::all_of(out.begin(), out.end(), [&](std::uint32_t p) { return (p & alpha) == alpha; });
   std::uint32_t format = pixels->format->format;
   if (opaque && opaqueFormat != 0 && opaqueFormat != format) {
     std::vector<std::uint32_t> converted(out.size());
