@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -92,7 +93,11 @@ SdlMagnifiedTiles::~SdlMagnifiedTiles() {
 bool SdlMagnifiedTiles::Copy(SDL_Texture* texture, SDL_Surface* pixels, const SDL_FRect& texels,
                              const SDL_FRect& dest, int blend, const SDL_Color& tint,
                              std::uint32_t outputFormat) {
-  if (pixels == nullptr || !ByteChannels(pixels->format->format)) return false;
+  // Beyond this, float positions no longer hold whole pixels.
+  constexpr float kFar = 1 << 24;
+  if (pixels == nullptr || !ByteChannels(pixels->format->format) || !(std::abs(dest.x) < kFar) ||
+      !(std::abs(dest.y) < kFar) || !(dest.w < kFar) || !(dest.h < kFar))
+    return false;
   SDL_Rect src{};
   int right = 0, bottom = 0;
   if (!WholeTexel(texels.x, src.x) || !WholeTexel(texels.y, src.y) ||
@@ -141,6 +146,8 @@ bool SdlMagnifiedTiles::Copy(SDL_Texture* texture, SDL_Surface* pixels, const SD
   // Opaque texels drawn opaque need no blending, and in the output's own format no conversion.
   const bool replaceable =
       tint.a == 255 && (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_NONE) && ByteChannels(output);
+  // All tiles first: where one cannot be made, the renderer copies the picture instead.
+  std::vector<std::pair<const Tile*, SDL_Rect>> drawn;
   for (int row = row0; row <= row1; ++row) {
     for (int column = column0; column <= column1; ++column) {
       const Key key{texture, src, w, h, column, row, replaceable ? output : 0};
@@ -150,17 +157,19 @@ bool SdlMagnifiedTiles::Copy(SDL_Texture* texture, SDL_Surface* pixels, const SD
       } else {
         bool opaque = false;
         SDL_Texture* made = Made(pixels, key, key.opaqueFormat, opaque);
-        if (made == nullptr) continue;
+        if (made == nullptr) return false;
         tiles_.push_front({key, made, opaque});
         bytes_ += key.Bytes();
       }
-      const Tile& tile = tiles_.front();
-      SDL_SetTextureColorMod(tile.texture, tint.r, tint.g, tint.b);
-      SDL_SetTextureAlphaMod(tile.texture, tint.a);
-      SDL_SetTextureBlendMode(tile.texture, replaceable && tile.opaque ? SDL_BLENDMODE_NONE : mode);
-      const SDL_Rect to{x + column * kTileSize, y + row * kTileSize, key.TileWidth(), key.TileHeight()};
-      SDL_RenderCopy(renderer_, tile.texture, nullptr, &to);
+      drawn.push_back({&tiles_.front(),
+                       {x + column * kTileSize, y + row * kTileSize, key.TileWidth(), key.TileHeight()}});
     }
+  }
+  for (const auto& [tile, to] : drawn) {
+    SDL_SetTextureColorMod(tile->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(tile->texture, tint.a);
+    SDL_SetTextureBlendMode(tile->texture, replaceable && tile->opaque ? SDL_BLENDMODE_NONE : mode);
+    SDL_RenderCopy(renderer_, tile->texture, nullptr, &to);
   }
   while (bytes_ > kCacheBytes) {
     bytes_ -= tiles_.back().key.Bytes();
