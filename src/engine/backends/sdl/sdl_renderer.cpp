@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/backends/sdl/sdl_magnified_tiles.h"
 #include "engine/console.h"
 #include "engine/exception.h"
 
@@ -180,13 +181,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint3
       outputFormat_(outputFormat),
       artFolder_(std::move(artFolder)),
       software_(software),
-      raster_(renderer, target) {
+      raster_(renderer, target),
+      tiles_(std::make_unique<SdlMagnifiedTiles>(renderer)) {
   // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+  tiles_.reset();
   for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
   for (auto& entry : scaled_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, twin] : opaqueTwins_) SDL_DestroyTexture(twin);
@@ -431,6 +434,12 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       const SDL_FRect& d = upright->dest;
       const float u0 = upright->uvMin.x * size.w, u1 = upright->uvMax.x * size.w;
       const float v0 = upright->uvMin.y * size.h, v1 = upright->uvMax.y * size.h;
+      // A picture magnified beyond the output (a ground) goes from tiles kept at its size.
+      if (const auto picture = pictures_.find(texture);
+          upright->flip == SDL_FLIP_NONE && picture != pictures_.end() &&
+          tiles_->Copy(texture, picture->second.pixels, {u0, v0, u1 - u0, v1 - v0}, d, mode, c,
+                       outputFormat_))
+        continue;
       const bool flipX = (upright->flip & SDL_FLIP_HORIZONTAL) != 0;
       const bool flipY = (upright->flip & SDL_FLIP_VERTICAL) != 0;
       // Texel coordinate at a destination x (or y), and back.
@@ -650,6 +659,7 @@ bool SdlRenderer::Opaque(SDL_Texture* texture, const SDL_Rect& r) const {
 }
 
 void SdlRenderer::Forget(SDL_Texture* texture) {
+  tiles_->Forget(texture);
   if (auto it = pictures_.find(texture); it != pictures_.end()) {
     SDL_FreeSurface(it->second.pixels);
     pictures_.erase(it);

@@ -26,6 +26,8 @@ struct SDL_Color;
 
 namespace engine::sdl {
 
+class SdlMagnifiedTiles;
+
 // 2D drawing on an SDL renderer: filled rectangles, pictures by name from the art folder
 // (stretched, nine-sliced, rotated, cut), and text in the DejaVu faces. Used by the sprites
 // and by the interface toolkit; it reads nothing of the game.
@@ -123,6 +125,7 @@ class SdlRenderer {
   std::list<ScaledEntry> scaled_;
   std::size_t scaledBytes_ = 0;
   std::list<TextEntry> textCache_;
+  std::unique_ptr<SdlMagnifiedTiles> tiles_;
 };
 
 }  // namespace engine::sdl

@@ -15,28 +15,29 @@
 namespace engine::sdl {
 namespace {
 
-constexpr int kSize = 64;
-
 // Upright pictures drawn as geometry go through copies the renderer makes and keeps (opaque
-// texels in the output's own format, scaled pictures reused across frames). Each must give
-// exactly the pixels of SDL's own copy of the picture. "rim" is 16 x 16: see-through at a
-// border two texels wide, opaque and colourful inside.
-class RendererCopies : public testing::TestWithParam<bool> {
+// texels in the output's own format, scaled pictures reused across frames, tiles of a
+// magnified picture). Each must give exactly the pixels of SDL's own copy of the picture.
+// "rim" is 16 x 16: see-through at a border two texels wide, opaque and colourful inside.
+// "patches" is 64 x 48 texels of random colours, see-through and half see-through at its
+// bottom right corner.
+template <int kWidth, int kHeight>
+class Outputs : public testing::TestWithParam<bool> {
  protected:
-  RendererCopies() {
+  Outputs() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     const std::string art = std::string(VELLGARD_SOURCE_DIR) + "/tests/engine/art";
     // A window's surface has a pixel format of its own; the offscreen one is the pictures'.
     if (GetParam()) {
       WindowSettings settings;
-      settings.width = kSize;
-      settings.height = kSize;
+      settings.width = kWidth;
+      settings.height = kHeight;
       settings.resizable = false;
       settings.preferSoftwareRenderer = true;
       settings.artFolder = art;
       window = std::make_unique<SdlWindow>(settings);
     } else {
-      offscreen = SdlRenderer::Offscreen(kSize, kSize, art);
+      offscreen = SdlRenderer::Offscreen(kWidth, kHeight, art);
     }
   }
   SdlRenderer& Renderer() const { return window ? window->renderer() : *offscreen; }
@@ -83,6 +84,8 @@ class RendererCopies : public testing::TestWithParam<bool> {
   std::unique_ptr<SdlWindow> window;
   std::unique_ptr<SdlRenderer> offscreen;
 };
+
+class RendererCopies : public Outputs<64, 64> {};
 
 TEST_P(RendererCopies, GiveThePixelsOfAFreshCopy) {
   // Destinations over the output's edge by less than a texel: no texel is cut off there.
@@ -180,7 +183,83 @@ TEST_P(RendererCopies, DrawTurnedPicturesAsTurnedTriangles) {
   }
 }
 
+// Tiles are 256 output pixels a side, so they meet inside this output.
+class MagnifiedCopies : public Outputs<300, 340> {
+ protected:
+  struct Case {
+    const char* what;
+    const char* name;
+    SDL_Rect texels;
+    // One destination a frame: the camera moving, the zoom changing.
+    std::vector<SDL_FRect> frames;
+    Rgba tint = {255, 255, 255, 255};
+    std::optional<RectF> clip = std::nullopt;
+    std::optional<SDL_Rect> viewport = std::nullopt;
+  };
+};
+
+// Every frame against SDL's own copy of the whole picture, whether its tiles are made afresh
+// or kept from the frames before.
+TEST_P(MagnifiedCopies, GiveThePixelsOfTheRenderersOwnScaling) {
+  auto moving = [](SDL_FRect from, float dx, float dy, int frames) {
+    std::vector<SDL_FRect> all;
+    for (int i = 0; i < frames; ++i) all.push_back({from.x + dx * i, from.y + dy * i, from.w, from.h});
+    return all;
+  };
+  const SDL_Rect whole{0, 0, 64, 48};
+  const Case cases[] = {
+      {"magnified 16 times, tiles meeting in view", "patches", whole, {{-401.3f, -377.8f, 1003.6f, 801.2f}}},
+      {"magnified 3 times", "patches", whole, {{-20.5f, -10.25f, 190.7f, 150.4f}}},
+      {"the picture's top left edge in view", "patches", whole, {{37.6f, 21.3f, 2000.7f, 1500.2f}}},
+      {"its bottom right, see-through, in view", "patches", whole, {{-1800.4f, -1300.9f, 2000.7f, 1500.2f}}},
+      {"a part of it", "patches", {5, 7, 30, 20}, {{-100.3f, -50.7f, 700.2f, 650.9f}}},
+      {"tinted, half see-through",
+       "patches",
+       whole,
+       {{-1800.4f, -1300.9f, 2000.7f, 1500.2f}},
+       {200, 120, 255, 160}},
+      {"see-through border", "rim", {0, 0, 16, 16}, {{-120.2f, 40.7f, 600.3f, 500.5f}}},
+      {"the camera moving a few pixels a frame", "patches", whole,
+       moving({-601.7f, -522.1f, 1400.3f, 1150.6f}, 3.4f, -2.7f, 12)},
+      {"and back over what it left", "patches", whole,
+       moving({-301.7f, -422.1f, 1400.3f, 1150.6f}, -97.3f, 61.1f, 6)},
+      {"the zoom changing and changing back",
+       "patches",
+       whole,
+       {{-401.3f, -377.8f, 1003.6f, 801.2f},
+        {-501.3f, -477.8f, 1203.6f, 961.2f},
+        {-401.3f, -377.8f, 1003.6f, 801.2f}}},
+      {"a clip rectangle",
+       "patches",
+       whole,
+       {{-401.3f, -377.8f, 1003.6f, 801.2f}},
+       {255, 255, 255, 255},
+       RectF{40.5f, 30.2f, 150, 100}},
+      {"a viewport",
+       "patches",
+       whole,
+       {{-401.3f, -377.8f, 1003.6f, 801.2f}},
+       {255, 255, 255, 255},
+       std::nullopt,
+       SDL_Rect{30, 20, 200, 250}},
+  };
+  SdlRenderer& r = Renderer();
+  for (const Case& c : cases) {
+    r.SetClip(c.clip);
+    SDL_RenderSetViewport(r.handle(), c.viewport ? &*c.viewport : nullptr);
+    for (std::size_t f = 0; f < c.frames.size(); ++f) {
+      const Quad q{c.name, c.texels, c.frames[f], c.tint};
+      const auto expected = Expected(q);
+      ASSERT_EQ(Drawn(q), expected) << c.what << ", frame " << f;
+    }
+    r.SetClip(std::nullopt);
+    SDL_RenderSetViewport(r.handle(), nullptr);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Outputs, RendererCopies, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Window" : "Offscreen"; });
+INSTANTIATE_TEST_SUITE_P(Outputs, MagnifiedCopies, testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Window" : "Offscreen"; });
 
 }  // namespace
