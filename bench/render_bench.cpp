@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "engine/backends/sdl/sdl_window.h"
 #include "engine/backends/sdl/sdl_world_renderer.h"
 #include "engine/camera.h"
 #include "engine/engine.h"
@@ -140,5 +142,44 @@ void BM_MatchSceneFrame(benchmark::State& state) {
   engine::Lighting2D::SetDarkness(0);
 }
 BENCHMARK(BM_MatchSceneFrame)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMillisecond);
+
+// A map's ground alone as the match draws it: the 512 x 512 picture magnified to 10560 pixels
+// a side (the island at the match's zoom) in a 720 x 1280 window, the camera moving a few
+// pixels every frame and now and then the zoom changing a step. Time of its copy, flushed.
+void BM_MagnifiedGround(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::sdl::WindowSettings settings;
+  settings.width = 720;
+  settings.height = 1280;
+  settings.resizable = false;
+  settings.preferSoftwareRenderer = true;
+  settings.artFolder = std::string(VELLGARD_SOURCE_DIR) + "/content/art";
+  engine::sdl::SdlWindow window(settings);
+  engine::sdl::SdlRenderer& r = window.renderer();
+  SDL_Texture* ground = r.Texture("map_ground_valhalla");
+  std::vector<double> frames;
+  int frame = 0;
+  for (auto _ : state) {
+    ++frame;
+    const float side = frame % 300 < 150 ? 10560.0f : 8448.0f;
+    const float x = 360 - side / 2 + 37.3f * std::sin(frame * 0.05f);
+    const float y = 640 - side / 2 + 2.7f * static_cast<float>(frame % 150);
+    const engine::Color white{1, 1, 1, 1};
+    const std::vector<engine::Vertex> quad{{{x, y}, white, {0, 0}},
+                                           {{x + side, y}, white, {1, 0}},
+                                           {{x + side, y + side}, white, {1, 1}},
+                                           {{x, y + side}, white, {0, 1}}};
+    r.Clear({0, 0, 0, 255});
+    const auto start = std::chrono::steady_clock::now();
+    r.DrawGeometry(ground, quad, {0, 1, 2, 0, 2, 3}, engine::RenderView::Blend::Normal);
+    SDL_RenderFlush(r.handle());
+    frames.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  std::sort(frames.begin(), frames.end());
+  state.counters["median_ms"] = frames[frames.size() / 2];
+  state.counters["p99_ms"] = frames[std::min(frames.size() - 1, frames.size() * 99 / 100)];
+}
+BENCHMARK(BM_MagnifiedGround)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,14 +77,18 @@ bool IsNormalEnd(const beast::error_code& ec) {
          ec == beast::error::timeout;
 }
 
+using Layer = CorkedStream<beast::tcp_stream>;
+
 // The main thread's side of a session: it never holds the library's objects, only asks
-// the library's thread to act on the session of its id.
-// Sent frames reach the library's thread through a queue with one producer, the main
-// thread, and one wake-up per batch.
+// the library's thread to act on the session of its id. Sent frames are framed here and,
+// once the session is open, written to the socket by the main thread itself through the
+// layer's sharing; before, they reach the library's thread through a queue with one
+// producer, the main thread, and one wake-up per batch.
 class ServerSession final : public WsService {
  public:
-  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id)
-      : server_(std::move(server)), id_(id) {}
+  ServerSession(std::weak_ptr<ServerSocketWs::Server> server, uint64_t id,
+                std::shared_ptr<Layer::State> layer, std::size_t maxQueuedBytes)
+      : server_(std::move(server)), id_(id), layer_(std::move(layer)), maxQueuedBytes_(maxQueuedBytes) {}
   void SendData(std::vector<uint8_t> bytes) override;
   void Disconnect() override;
 
@@ -93,6 +97,8 @@ class ServerSession final : public WsService {
  private:
   std::weak_ptr<ServerSocketWs::Server> server_;
   uint64_t id_;
+  std::shared_ptr<Layer::State> layer_;
+  std::size_t maxQueuedBytes_;
 };
 
 // A session over Beast; everything here runs on the library's thread.
@@ -101,7 +107,8 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
   BeastSession(ServerSocketWs::Server& server, std::weak_ptr<ServerSocketWs::Server> weakServer,
                tcp::socket socket)
       : server_(server), ws_(std::move(socket)), id_(server.nextId++) {
-    service_ = std::make_shared<ServerSession>(std::move(weakServer), id_);
+    service_ = std::make_shared<ServerSession>(std::move(weakServer), id_, ws_.next_layer().Shared(),
+                                               server.limits.maxQueuedBytes);
   }
 
   void Run() {
@@ -114,12 +121,25 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
   }
 
   // Takes every frame the main thread has queued since the last wake-up; they leave in one
-  // write.
+  // write. Taken out of the queue first: the main thread locks the layer before the queue.
   void TakeOutgoing() {
+    service_->outgoing.Drain([this](std::vector<uint8_t>&& bytes) { taken_.push_back(std::move(bytes)); });
     auto& layer = ws_.next_layer();
     layer.Cork();
-    service_->outgoing.Drain([this](std::vector<uint8_t>&& bytes) { Write(bytes); });
+    for (const auto& bytes : taken_) Write(bytes);
+    taken_.clear();
     layer.Uncork();
+  }
+
+  // After the main thread's own write: writes what it left waiting, or ends a session
+  // whose client reads too little.
+  void AfterSharedWrite() {
+    if (!open_) return;
+    if (ws_.next_layer().Unsent() > server_.limits.maxQueuedBytes) {
+      ReportBacklog();
+      return Drop();
+    }
+    ws_.next_layer().Uncork();
   }
 
   void CloseWith(websocket::close_code code, const char* reason) {
@@ -175,13 +195,22 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     if (server_.stopping) return CloseWith(static_cast<websocket::close_code>(1000), "Stopping");
     Read();
     WatchIdle();
-    TakeOutgoing();  // frames queued before the session opened
+    // Frames queued before the session opened go first; then the main thread writes.
+    ws_.next_layer().Share(beast::get_lowest_layer(ws_).socket().native_handle(), [this](const auto& gather) {
+      service_->outgoing.Drain([&](std::vector<uint8_t>&& bytes) {
+        const WsFrameHeader header(bytes.size());
+        gather(std::array<asio::const_buffer, 2>{asio::buffer(header.Bytes().data(), header.Bytes().size()),
+                                                 asio::buffer(bytes)});
+      });
+    });
+    AfterSharedWrite();
   }
 
   void Read() {
     ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) return self->Finish(ec);
       self->heard_ = true;
+      self->ws_.next_layer().Heard();
       auto data = self->buffer_.data();
       const auto* begin = static_cast<const uint8_t*>(data.data());
       self->service_->Enqueue(std::vector<uint8_t>(begin, begin + data.size()));
@@ -221,21 +250,27 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     layer.WriteFramed(std::array<asio::const_buffer, 2>{
         asio::buffer(header.Bytes().data(), header.Bytes().size()), asio::buffer(bytes)});
     if (layer.Unsent() > server_.limits.maxQueuedBytes) {
-      server_.Report("WS session closed: more than " + std::to_string(server_.limits.maxQueuedBytes) +
-                     " bytes waited to be sent");
+      ReportBacklog();
       Drop();
     }
+  }
+
+  void ReportBacklog() {
+    server_.Report("WS session closed: more than " + std::to_string(server_.limits.maxQueuedBytes) +
+                   " bytes waited to be sent");
   }
 
   // Ends the session at once, without a closing handshake; the read then ends it as closed.
   void Drop() {
     open_ = false;
+    ws_.next_layer().Unshare();
     beast::error_code ignored;
     beast::get_lowest_layer(ws_).socket().close(ignored);
   }
 
   void Finish(const beast::error_code& ec) {
     open_ = false;
+    ws_.next_layer().Unshare();
     service_->MarkEnded();  // queued frames are no longer handed over
     bool normal = IsNormalEnd(ec);
     std::string text = normal ? ws_.reason().reason.c_str() : ec.message();
@@ -257,6 +292,7 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
   }
 
   void Close() {
+    ws_.next_layer().Unshare();
     beast::error_code ignored;
     beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
     beast::get_lowest_layer(ws_).socket().close(ignored);
@@ -270,11 +306,12 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
   }
 
   ServerSocketWs::Server& server_;
-  websocket::stream<CorkedStream<beast::tcp_stream>> ws_;
+  websocket::stream<Layer> ws_;
   asio::steady_timer idle_{ws_.get_executor()};
   uint64_t id_;
   std::shared_ptr<ServerSession> service_;
   beast::flat_buffer buffer_;
+  std::vector<std::vector<uint8_t>> taken_;
   http::request<http::string_body> request_;
   bool open_ = false;
   bool closing_ = false;
@@ -295,7 +332,15 @@ void OnSession(const std::weak_ptr<ServerSocketWs::Server>& weak, uint64_t id, F
 }
 
 void ServerSession::SendData(std::vector<uint8_t> bytes) {
-  if (outgoing.Push(std::move(bytes))) OnSession(server_, id_, [](BeastSession& s) { s.TakeOutgoing(); });
+  const WsFrameHeader header(bytes.size());
+  const std::array<asio::const_buffer, 2> frame{asio::buffer(header.Bytes().data(), header.Bytes().size()),
+                                                asio::buffer(bytes)};
+  bool queued = false;
+  const auto written = Layer::WriteShared(*layer_, frame, [&] { queued = outgoing.Push(std::move(bytes)); });
+  if (queued) return OnSession(server_, id_, [](BeastSession& s) { s.TakeOutgoing(); });
+  if (written.wake || written.unsent > maxQueuedBytes_) {
+    OnSession(server_, id_, [](BeastSession& s) { s.AfterSharedWrite(); });
+  }
 }
 
 void ServerSession::Disconnect() {

@@ -27,7 +27,8 @@ class WsService {
   // Main thread: hands every queued frame, oldest first, to OnMessageEvent. Does nothing
   // once the session has ended.
   void Update();
-  // One binary message; queued to the session's thread, never blocks.
+  // One binary message; written to the socket at once when it may be, else queued to the
+  // session's thread; never blocks.
   virtual void SendData(std::vector<uint8_t> bytes) = 0;
   // Closes this session (close code 1000).
   virtual void Disconnect() = 0;

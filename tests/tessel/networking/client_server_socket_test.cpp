@@ -56,7 +56,8 @@ TEST_F(ClientServerSocket, ConnectsAndReportsItsStatus) {
   EXPECT_TRUE(client->IsConnecting());
   EXPECT_EQ(statuses, std::vector<ConnectionStatus>{ConnectionStatus::Connecting});
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  EXPECT_EQ(statuses, (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
+  EXPECT_EQ(statuses,
+            (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
   EXPECT_EQ(events, std::vector<std::string>{"connected"});
   ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1; }));
   EXPECT_TRUE(serverPeers[0]->IsConnected());
@@ -83,7 +84,9 @@ TEST_F(ClientServerSocket, RequestsAndRepliesBothWays) {
     m->Respond(m->AsInt() * 2, ResponseStatus::Success);
   });
   std::vector<Reply> serverReplies;
-  auto record = [&](ResponseStatus s, const std::shared_ptr<IIncommingMessage>& m) { serverReplies.push_back({s, m}); };
+  auto record = [&](ResponseStatus s, const std::shared_ptr<IIncommingMessage>& m) {
+    serverReplies.push_back({s, m});
+  };
   ASSERT_TRUE(Pump([&] { return serverPeers[0]->IsConnected(); }));
   Pump([] { return false; }, 0.3);  // past the server peer's hold
   serverPeers[0]->SendMessage(int16_t{200}, int32_t{21}, record);
@@ -139,6 +142,37 @@ TEST_F(ClientServerSocket, FramesSentBeforeTheConnectionOpensWaitForTheFlushInOr
   EXPECT_EQ(texts, (std::vector<std::string>{"first", "second", "third"}));
 }
 
+// Bursts both ways, sent without a frame in between, of sizes around the client's frame
+// cut (4096) and up to near the frame bound, so that frames are written at once, gathered
+// behind a write under way and cut: every message arrives whole, once, in order.
+TEST_F(ClientServerSocket, BurstsOfMixedSizesArriveWholeAndInOrderBothWays) {
+  auto client = Connected();
+  ASSERT_TRUE(Pump([&] { return serverPeers.size() == 1 && serverPeers[0]->IsConnected(); }));
+  Pump([] { return false; }, 0.3);  // past both holds
+  const std::vector<std::size_t> sizes{900000, 0, 1, 125, 4095, 4096, 4097, 9000, 70000, 300000, 3, 8192};
+  auto text = [](std::size_t round, std::size_t size) {
+    std::string t(size, 'a');
+    for (std::size_t i = 0; i < size; ++i) t[i] = static_cast<char>('a' + (i * 31 + round) % 26);
+    return t;
+  };
+  std::vector<std::string> sent;
+  for (std::size_t round = 0; round < 3; ++round) {
+    for (std::size_t size : sizes) sent.push_back(text(round, size));
+  }
+  std::vector<std::string> atClient;
+  client->SetHandler(8,
+                     [&](const std::shared_ptr<IIncommingMessage>& m) { atClient.push_back(m->AsString()); });
+  for (const auto& t : sent) {
+    client->SendMessage(int16_t{7}, t);
+    serverPeers[0]->SendMessage(int16_t{8}, t);
+  }
+  ASSERT_TRUE(Pump([&] { return serverReceived.size() == sent.size() && atClient.size() == sent.size(); }));
+  std::vector<std::string> atServer;
+  for (const auto& m : serverReceived) atServer.push_back(m->AsString());
+  EXPECT_TRUE(atServer == sent);
+  EXPECT_TRUE(atClient == sent);
+}
+
 TEST_F(ClientServerSocket, ReconnectStartsIdsAgainAndAnswersWaitingRequestsNotConnected) {
   auto client = Connected();
   std::vector<Reply> replies;
@@ -156,7 +190,8 @@ TEST_F(ClientServerSocket, ReconnectStartsIdsAgainAndAnswersWaitingRequestsNotCo
   EXPECT_EQ(replies[0].status, ResponseStatus::NotConnected);
   EXPECT_EQ(replies[0].message, nullptr);
   ASSERT_TRUE(Pump([&] { return client->IsConnected(); }));
-  EXPECT_EQ(statuses, (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
+  EXPECT_EQ(statuses,
+            (std::vector<ConnectionStatus>{ConnectionStatus::Connecting, ConnectionStatus::Connected}));
   EXPECT_EQ(disconnected, 0);
   EXPECT_TRUE(console.Has("Reconnecting"));
 
@@ -193,9 +228,10 @@ TEST_F(ClientServerSocket, PeersKeptAfterStopOutliveTheirServer) {
   EXPECT_FALSE(serverPeers[0]->IsConnected());
   std::vector<ResponseStatus> answers;
   Message late(100);
-  serverPeers[0]->SendMessage(late, [&](ResponseStatus status, const std::shared_ptr<IIncommingMessage>&) {
-    answers.push_back(status);
-  }, 5, DeliveryMethod::Reliable);
+  serverPeers[0]->SendMessage(
+      late,
+      [&](ResponseStatus status, const std::shared_ptr<IIncommingMessage>&) { answers.push_back(status); }, 5,
+      DeliveryMethod::Reliable);
   EXPECT_EQ(answers, std::vector<ResponseStatus>{ResponseStatus::NotConnected});
   serverPeers.clear();
   Pump([] { return false; }, 0.1);
@@ -239,7 +275,9 @@ TEST_F(ClientServerSocket, OversizedFrameClosesOnlyItsSession) {
   big->SendMessage(int16_t{7}, std::vector<uint8_t>(2000, 1));
   ASSERT_TRUE(Pump([&] { return !big->IsConnected(); }));
   std::vector<Reply> replies;
-  small->SendMessage(int16_t{100}, "still", [&](ResponseStatus s, const auto& m) { replies.push_back({s, m}); });
+  small->SendMessage(int16_t{100}, "still", [&](ResponseStatus s, const auto& m) {
+    replies.push_back({s, m});
+  });
   ASSERT_TRUE(Pump([&] { return replies.size() == 1; }));
   EXPECT_EQ(replies[0].message->AsString(), "pong:still");
   auto lines = packageLog.Lines();

@@ -5,8 +5,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 
+#include "engine/backends/sdl/sdl_magnified_tiles.h"
 #include "engine/console.h"
 #include "engine/exception.h"
 
@@ -177,13 +180,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target, std::uint3
       target_(target),
       outputFormat_(outputFormat),
       artFolder_(std::move(artFolder)),
-      software_(software) {
+      software_(software),
+      raster_(renderer, target),
+      tiles_(std::make_unique<SdlMagnifiedTiles>(renderer)) {
   // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer() {
+  tiles_.reset();
   for (auto& entry : textCache_) SDL_DestroyTexture(entry.texture);
   for (auto& entry : scaled_) SDL_DestroyTexture(entry.texture);
   for (auto& [key, twin] : opaqueTwins_) SDL_DestroyTexture(twin);
@@ -248,8 +254,6 @@ SizeI SdlRenderer::TextureSize(SDL_Texture* texture) const {
 void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& source, const RectF& dest,
                               Rgba tint, double angle) {
   if (texture == nullptr || tint.a == 0 || dest.w <= 0 || dest.h <= 0) return;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_Rect src{};
   if (source) {
     src = {static_cast<int>(std::lround(source->x)), static_cast<int>(std::lround(source->y)),
@@ -257,6 +261,34 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& 
     if (src.w <= 0 || src.h <= 0) return;
   }
   const SDL_FRect dst = ToSdl(dest);
+  if (software_) {
+    // The software renderer's rotating copy makes a scratch picture on every call, even unturned:
+    // unturned pictures go as plain copies (the same pixels), turned ones as two triangles.
+    const SizeI size = TextureSize(texture);
+    if (!source) src = {0, 0, size.w, size.h};
+    if (angle == 0) {
+      const bool replace = tint.a == 255 && Opaque(texture, src);
+      Copy(texture, src, dst, SDL_FLIP_NONE, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
+           {tint.r, tint.g, tint.b, tint.a});
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      return;
+    }
+    const float turn = static_cast<float>(angle * std::numbers::pi / 180), cs = std::cos(turn),
+                sn = std::sin(turn);
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    const Color c{tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f};
+    const float u0 = static_cast<float>(src.x) / size.w, u1 = static_cast<float>(src.x + src.w) / size.w;
+    const float v0 = static_cast<float>(src.y) / size.h, v1 = static_cast<float>(src.y + src.h) / size.h;
+    std::vector<Vertex> corners;
+    for (const auto& [x, y, u, v] :
+         {std::array{-dst.w / 2, -dst.h / 2, u0, v0}, std::array{dst.w / 2, -dst.h / 2, u1, v0},
+          std::array{dst.w / 2, dst.h / 2, u1, v1}, std::array{-dst.w / 2, dst.h / 2, u0, v1}})
+      corners.push_back({{cx + x * cs - y * sn, cy + x * sn + y * cs}, c, {u, v}});
+    DrawGeometry(texture, corners, {0, 1, 2, 0, 2, 3}, RenderView::Blend::Normal);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
   SDL_RenderCopyExF(renderer_, texture, source ? &src : nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
 }
 
@@ -354,6 +386,12 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
   std::vector<int> triangles;
   auto flush = [&] {
     if (triangles.empty()) return;
+    const auto picture = pictures_.find(texture);
+    if (software_ && mode == SDL_BLENDMODE_BLEND && (texture == nullptr || picture != pictures_.end()) &&
+        raster_.DrawBlended(texture != nullptr ? picture->second.pixels : nullptr, points, triangles)) {
+      triangles.clear();
+      return;
+    }
     if (texture != nullptr) {
       SDL_SetTextureColorMod(texture, 255, 255, 255);
       SDL_SetTextureAlphaMod(texture, 255);
@@ -396,6 +434,12 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       const SDL_FRect& d = upright->dest;
       const float u0 = upright->uvMin.x * size.w, u1 = upright->uvMax.x * size.w;
       const float v0 = upright->uvMin.y * size.h, v1 = upright->uvMax.y * size.h;
+      // A picture magnified beyond the output (a ground) goes from tiles kept at its size.
+      if (const auto picture = pictures_.find(texture);
+          upright->flip == SDL_FLIP_NONE && picture != pictures_.end() &&
+          tiles_->Copy(texture, picture->second.pixels, {u0, v0, u1 - u0, v1 - v0}, d, mode, c,
+                       outputFormat_))
+        continue;
       const bool flipX = (upright->flip & SDL_FLIP_HORIZONTAL) != 0;
       const bool flipY = (upright->flip & SDL_FLIP_VERTICAL) != 0;
       // Texel coordinate at a destination x (or y), and back.
@@ -615,6 +659,7 @@ bool SdlRenderer::Opaque(SDL_Texture* texture, const SDL_Rect& r) const {
 }
 
 void SdlRenderer::Forget(SDL_Texture* texture) {
+  tiles_->Forget(texture);
   if (auto it = pictures_.find(texture); it != pictures_.end()) {
     SDL_FreeSurface(it->second.pixels);
     pictures_.erase(it);

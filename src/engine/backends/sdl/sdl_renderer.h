@@ -12,6 +12,7 @@
 
 #include "engine/backends/sdl/sdl_context.h"
 #include "engine/backends/sdl/sdl_fonts.h"
+#include "engine/backends/sdl/sdl_triangle_raster.h"
 #include "engine/backends/sdl/sdl_types.h"
 #include "engine/render_view.h"
 
@@ -24,6 +25,8 @@ struct SDL_FRect;
 struct SDL_Color;
 
 namespace engine::sdl {
+
+class SdlMagnifiedTiles;
 
 // 2D drawing on an SDL renderer: filled rectangles, pictures by name from the art folder
 // (stretched, nine-sliced, rotated, cut), and text in the DejaVu faces. Used by the sprites
@@ -114,6 +117,7 @@ class SdlRenderer {
   std::string artFolder_;
   bool software_;
   SdlFonts fonts_;
+  SdlTriangleRaster raster_;
   std::map<std::string, SDL_Texture*> textures_;
   // Pictures loaded from the art folder.
   std::map<SDL_Texture*, Picture> pictures_;
@@ -121,6 +125,7 @@ class SdlRenderer {
   std::list<ScaledEntry> scaled_;
   std::size_t scaledBytes_ = 0;
   std::list<TextEntry> textCache_;
+  std::unique_ptr<SdlMagnifiedTiles> tiles_;
 };
 
 }  // namespace engine::sdl

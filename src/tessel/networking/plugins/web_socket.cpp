@@ -26,6 +26,7 @@
 #include "tessel/networking/b_timer.h"
 #include "tessel/networking/frame_queue.h"
 #include "tessel/networking/plugins/corked_stream.h"
+#include "tessel/networking/plugins/ws_client_framer.h"
 
 namespace Tessel::Networking {
 
@@ -36,10 +37,9 @@ using tcp = asio::ip::tcp;
 
 // What the connection's thread and the main thread share, and the connection itself.
 // The thread holds it alive until its last operation has ended, so the wrapper never
-// waits for it.
-// What the connection's thread and the main thread share, and the connection itself.
-// The thread holds it alive until its last operation has ended, so the wrapper never
-// waits for it. Frames cross between the two threads in queues of one producer each.
+// waits for it. Received frames cross to the main thread in a queue of one producer; sent
+// frames are framed on the main thread, which writes them to the socket itself once the
+// connection is open (see CorkedStream's sharing), and queues them before.
 struct WebSocket::Connection : std::enable_shared_from_this<WebSocket::Connection> {
   virtual ~Connection() = default;
   virtual void Start(std::string host, uint16_t port, std::string target) = 0;
@@ -59,9 +59,9 @@ struct WebSocket::Connection : std::enable_shared_from_this<WebSocket::Connectio
     Tessel::Logs::Error(text);
   }
 
-  FrameQueue received;                      // the connection's thread pushes
+  FrameQueue received;                     // the connection's thread pushes
   std::deque<std::vector<uint8_t>> taken;  // the main thread's, drained from `received`
-  FrameQueue outgoing;                      // the main thread pushes
+  FrameQueue outgoing;                     // the main thread pushes, until the connection opens
   std::atomic<bool> connected{false};
   std::atomic<bool> abandoned{false};
   mutable std::mutex errorLock;
@@ -95,20 +95,34 @@ class ConnectionImpl final : public WebSocket::Connection {
     } else {
       ws_.emplace(ioc_);
     }
+    shared_ = ws_->next_layer().Shared();
     resolver_.async_resolve(host_, std::to_string(port),
                             [weak = Self()](beast::error_code ec, tcp::resolver::results_type results) {
                               if (auto self = weak.lock()) ec ? self->Fail(ec) : self->Resolved(results);
                             });
     started_ = true;
-    std::thread([self = std::static_pointer_cast<ConnectionImpl>(shared_from_this())] { self->ioc_.run(); }).detach();
+    std::thread([self = std::static_pointer_cast<ConnectionImpl>(shared_from_this())] {
+      self->ioc_.run();
+    }).detach();
   }
 
   void Write(std::vector<uint8_t> bytes) override {
     if (!started_) return;
-    if (!outgoing.Push(std::move(bytes))) return;  // a wake-up is on its way already
-    asio::post(ioc_, [weak = Self()] {
-      if (auto self = weak.lock()) self->TakeOutgoing();
-    });
+    framed_.clear();
+    framer_.Append(bytes, framed_);
+    const std::array<asio::const_buffer, 1> frame{asio::buffer(framed_)};
+    bool queued = false;
+    const auto written =
+        Layer::WriteShared(*shared_, frame, [&] { queued = outgoing.Push(std::move(framed_)); });
+    if (queued) {
+      asio::post(ioc_, [weak = Self()] {
+        if (auto self = weak.lock()) self->TakeOutgoing();
+      });
+    } else if (written.wake) {
+      asio::post(ioc_, [weak = Self()] {
+        if (auto self = weak.lock()) self->ws_->next_layer().Uncork();
+      });
+    }
   }
 
   void Close() override {
@@ -125,23 +139,26 @@ class ConnectionImpl final : public WebSocket::Connection {
   void Resolved(const tcp::resolver::results_type& results) {
     if (abandoned) return;
     beast::get_lowest_layer(*ws_).expires_after(std::chrono::seconds(30));
-    beast::get_lowest_layer(*ws_).async_connect(results, [weak = Self()](beast::error_code ec, tcp::endpoint) {
-      auto self = weak.lock();
-      if (!self) return;
-      if (ec) return self->Fail(ec);
-      beast::error_code ignored;
-      beast::get_lowest_layer(*self->ws_).socket().set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
-      if constexpr (Secure) {
-        auto& tls = self->ws_->next_layer().next_layer();
-        SSL_set_tlsext_host_name(tls.native_handle(), self->host_.c_str());
-        SSL_set1_host(tls.native_handle(), self->host_.c_str());
-        tls.async_handshake(asio::ssl::stream_base::client, [weak](beast::error_code e) {
-          if (auto s = weak.lock()) e ? s->Fail(e) : s->Handshake();
+    beast::get_lowest_layer(*ws_).async_connect(
+        results, [weak = Self()](beast::error_code ec, tcp::endpoint) {
+          auto self = weak.lock();
+          if (!self) return;
+          if (ec) return self->Fail(ec);
+          beast::error_code ignored;
+          beast::get_lowest_layer(*self->ws_)
+              .socket()
+              .set_option(tcp::no_delay(true), ignored);  // small frames, no waiting
+          if constexpr (Secure) {
+            auto& tls = self->ws_->next_layer().next_layer();
+            SSL_set_tlsext_host_name(tls.native_handle(), self->host_.c_str());
+            SSL_set1_host(tls.native_handle(), self->host_.c_str());
+            tls.async_handshake(asio::ssl::stream_base::client, [weak](beast::error_code e) {
+              if (auto s = weak.lock()) e ? s->Fail(e) : s->Handshake();
+            });
+          } else {
+            self->Handshake();
+          }
         });
-      } else {
-        self->Handshake();
-      }
-    });
   }
 
   void Handshake() {
@@ -157,16 +174,28 @@ class ConnectionImpl final : public WebSocket::Connection {
       if (self->abandoned) return self->CloseNow();  // Disconnect came first: closed, never reported
       self->connected = true;
       self->Read();
-      self->TakeOutgoing();
+      if constexpr (Secure) {
+        self->TakeOutgoing();  // the main thread cannot write through the encryption
+      } else {
+        auto& layer = self->ws_->next_layer();
+        layer.Share(beast::get_lowest_layer(*self->ws_).socket().native_handle(), [&](const auto& gather) {
+          self->outgoing.Drain([&](std::vector<uint8_t>&& frame) { gather(asio::buffer(frame)); });
+        });
+      }
     });
   }
 
+  // Frames the main thread queued: they leave in one write. Before the connection opens
+  // they wait in the queue. Taken out of it first: the main thread locks the layer before
+  // the queue.
   void TakeOutgoing() {
-    outgoing.Drain([this](std::vector<uint8_t>&& bytes) { writeQueue_.push_back(std::move(bytes)); });
-    if (open_ && !writing_ && !writeQueue_.empty()) {
-      ws_->next_layer().Cork();
-      WriteNext();
-    }
+    if (!open_) return;
+    outgoing.Drain([&](std::vector<uint8_t>&& frame) { taken_.push_back(std::move(frame)); });
+    auto& layer = ws_->next_layer();
+    layer.Cork();
+    for (const auto& frame : taken_) layer.WriteFramed(asio::buffer(frame));
+    taken_.clear();
+    layer.Uncork();
   }
 
   void Read() {
@@ -174,25 +203,10 @@ class ConnectionImpl final : public WebSocket::Connection {
       auto self = weak.lock();
       if (!self) return;
       if (ec) return self->Ended(ec);
+      self->ws_->next_layer().Heard();
       self->Received(self->buffer_);
       self->buffer_.consume(self->buffer_.size());
       self->Read();
-    });
-  }
-
-  // The queued frames go to the corked layer one by one and leave in one write once the
-  // queue is empty.
-  void WriteNext() {
-    writing_ = true;
-    ws_->async_write(asio::buffer(writeQueue_.front()), [weak = Self()](beast::error_code ec, std::size_t) {
-      auto self = weak.lock();
-      if (!self) return;
-      self->writing_ = false;
-      if (!ec) {  // else the read side reports the end
-        self->writeQueue_.pop_front();
-        if (!self->writeQueue_.empty() && self->open_) return self->WriteNext();
-      }
-      self->ws_->next_layer().Uncork();
     });
   }
 
@@ -208,6 +222,7 @@ class ConnectionImpl final : public WebSocket::Connection {
 
   void CloseSocket() {
     resolver_.cancel();
+    ws_->next_layer().Unshare();
     beast::error_code ignored;
     beast::get_lowest_layer(*ws_).socket().close(ignored);
   }
@@ -228,12 +243,14 @@ class ConnectionImpl final : public WebSocket::Connection {
   tcp::resolver resolver_{ioc_};
   std::optional<websocket::stream<Layer>> ws_;
   beast::flat_buffer buffer_;
-  std::deque<std::vector<uint8_t>> writeQueue_;
+  std::vector<std::vector<uint8_t>> taken_;
   std::string host_;
   std::string target_;
-  bool started_ = false;  // main thread
-  bool open_ = false;     // the connection's thread, like everything below
-  bool writing_ = false;
+  bool started_ = false;  // main thread, like the three below
+  std::shared_ptr<typename Layer::State> shared_;
+  WsClientFramer framer_;
+  std::vector<uint8_t> framed_;
+  bool open_ = false;  // the connection's thread, like everything below
   bool closing_ = false;
 };
 
@@ -241,7 +258,8 @@ class ConnectionImpl final : public WebSocket::Connection {
 
 WebSocket::WebSocket(const std::string& url) : url_(url) {
   auto schemeEnd = url.find("://");
-  std::string scheme = schemeEnd == std::string::npos ? url.substr(0, url.find(':')) : url.substr(0, schemeEnd);
+  std::string scheme =
+      schemeEnd == std::string::npos ? url.substr(0, url.find(':')) : url.substr(0, schemeEnd);
   if (scheme != "ws" && scheme != "wss") {
     throw engine::ArgumentException("Unsupported protocol: " + scheme);
   }
@@ -288,7 +306,8 @@ engine::Task WebSocket::ConnectTask(std::weak_ptr<WebSocket> weak) {
     auto self = weak.lock();
     if (!self) co_return;
     host = self->host_;
-    self->ping_->Send(host, self->port_, [answer](const platform::PingResult& r) { *answer = r.roundTripMs; });
+    self->ping_->Send(host, self->port_,
+                      [answer](const platform::PingResult& r) { *answer = r.roundTripMs; });
   }
   while (!answer->has_value()) {
     co_await engine::NextFrame{};

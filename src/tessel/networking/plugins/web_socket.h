@@ -17,7 +17,8 @@ namespace Tessel::Networking {
 
 // The package's WebSocket client wrapper. The connection runs on a thread of its own;
 // that thread only appends received frames to the locked queue, sets the connected flag
-// and the error text. Everything else runs on the main thread. Made with make_shared.
+// and the error text, and writes what the main thread could not write at once.
+// Everything else runs on the main thread. Made with make_shared.
 class WebSocket : public std::enable_shared_from_this<WebSocket> {
  public:
   // "ws://host:port/path" or "wss://..."; any other scheme fails with "Unsupported protocol: ".
@@ -33,7 +34,8 @@ class WebSocket : public std::enable_shared_from_this<WebSocket> {
   // The oldest received frame, or nothing.
   std::optional<std::vector<uint8_t>> Recv();
   std::optional<std::string> RecvString();
-  // Queued to the connection's thread; never blocks. Lost once the connection is closed.
+  // Written to the socket at once when it may be, else queued to the connection's thread;
+  // never blocks. Lost once the connection is closed.
   void Send(std::vector<uint8_t> bytes);
   void SendString(std::string_view text);
   // Closes an open connection; an attempt still under way is abandoned (a late open is
