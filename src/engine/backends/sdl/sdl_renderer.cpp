@@ -267,9 +267,7 @@ void SdlRenderer::DrawTexture(SDL_Texture* texture, const std::optional<RectF>& 
     const SizeI size = TextureSize(texture);
     if (!source) src = {0, 0, size.w, size.h};
     if (angle == 0) {
-      const bool replace = tint.a == 255 && Opaque(texture, src);
-      Copy(texture, src, dst, SDL_FLIP_NONE, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND,
-           {tint.r, tint.g, tint.b, tint.a});
+      Copy(texture, src, dst, SDL_FLIP_NONE, SDL_BLENDMODE_BLEND, {tint.r, tint.g, tint.b, tint.a});
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       return;
     }
@@ -474,9 +472,7 @@ void SdlRenderer::DrawGeometry(SDL_Texture* texture, const std::vector<Vertex>& 
       if (dest.w * dest.h > 2.0f * static_cast<float>(outW) * static_cast<float>(outH)) {
         dest = {cx0, cy0, cx1 - cx0, cy1 - cy0};
       }
-      // Opaque texels drawn opaque need no blending, which software copies much faster.
-      const bool replace = mode == SDL_BLENDMODE_BLEND && c.a == 255 && Opaque(texture, src);
-      Copy(texture, src, dest, upright->flip, replace ? SDL_BLENDMODE_NONE : mode, c);
+      Copy(texture, src, dest, upright->flip, mode, c);
       continue;
     }
     if (quarterTurned) {
@@ -538,7 +534,9 @@ SDL_Texture* SdlRenderer::AddTexture(const std::string& name, SizeI size,
 
 void SdlRenderer::Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, int flip, int blend,
                        const SDL_Color& c) {
-  const auto mode = static_cast<SDL_BlendMode>(blend);
+  // Opaque texels drawn opaque need no blending, which software copies much faster.
+  const bool replace = blend == SDL_BLENDMODE_BLEND && c.a == 255 && Opaque(texture, src);
+  const auto mode = replace ? SDL_BLENDMODE_NONE : static_cast<SDL_BlendMode>(blend);
   SDL_Rect from = src;
   SDL_FRect to = dest;
   if (flip == SDL_FLIP_NONE) {

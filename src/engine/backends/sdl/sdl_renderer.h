@@ -92,8 +92,8 @@ class SdlRenderer {
   struct Picture;
   SDL_Texture* TextTexture(std::string_view text, const FontStyle& style, Rgba color, SizeI& size);
   // Copies the texels `src` of a picture into `dest`, tinted, the way the renderer copies them,
-  // through the picture's copies below where those give the same pixels faster.
-  // `flip` and `blend` hold SDL_RendererFlip and SDL_BlendMode values.
+  // through the picture's copies below where those give the same pixels faster; opaque texels
+  // drawn opaque go unblended. `flip` and `blend` hold SDL_RendererFlip and SDL_BlendMode values.
   void Copy(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dest, int flip, int blend,
             const SDL_Color& tint);
   // A texture of the format and size whose pixels `fill` writes; null when that fails.
