@@ -79,6 +79,12 @@ bool IsNormalEnd(const beast::error_code& ec) {
 
 using Layer = CorkedStream<beast::tcp_stream>;
 
+// One whole binary frame, its header and its payload, to gather without a copy. The header
+// must outlive the buffers.
+std::array<asio::const_buffer, 2> FrameOf(const WsFrameHeader& header, const std::vector<uint8_t>& payload) {
+  return {asio::buffer(header.Bytes().data(), header.Bytes().size()), asio::buffer(payload)};
+}
+
 // The main thread's side of a session: it never holds the library's objects, only asks
 // the library's thread to act on the session of its id. Sent frames are framed here and,
 // once the session is open, written to the socket by the main thread itself through the
@@ -199,8 +205,7 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     ws_.next_layer().Share(beast::get_lowest_layer(ws_).socket().native_handle(), [this](const auto& gather) {
       service_->outgoing.Drain([&](std::vector<uint8_t>&& bytes) {
         const WsFrameHeader header(bytes.size());
-        gather(std::array<asio::const_buffer, 2>{asio::buffer(header.Bytes().data(), header.Bytes().size()),
-                                                 asio::buffer(bytes)});
+        gather(FrameOf(header, bytes));
       });
     });
     AfterSharedWrite();
@@ -247,8 +252,7 @@ class BeastSession final : public std::enable_shared_from_this<BeastSession> {
     if (!open_ || !ws_.is_open()) return;
     const WsFrameHeader header(bytes.size());
     auto& layer = ws_.next_layer();
-    layer.WriteFramed(std::array<asio::const_buffer, 2>{
-        asio::buffer(header.Bytes().data(), header.Bytes().size()), asio::buffer(bytes)});
+    layer.WriteFramed(FrameOf(header, bytes));
     if (layer.Unsent() > server_.limits.maxQueuedBytes) {
       ReportBacklog();
       Drop();
@@ -333,8 +337,7 @@ void OnSession(const std::weak_ptr<ServerSocketWs::Server>& weak, uint64_t id, F
 
 void ServerSession::SendData(std::vector<uint8_t> bytes) {
   const WsFrameHeader header(bytes.size());
-  const std::array<asio::const_buffer, 2> frame{asio::buffer(header.Bytes().data(), header.Bytes().size()),
-                                                asio::buffer(bytes)};
+  const auto frame = FrameOf(header, bytes);
   bool queued = false;
   const auto written = Layer::WriteShared(*layer_, frame, [&] { queued = outgoing.Push(std::move(bytes)); });
   if (queued) return OnSession(server_, id_, [](BeastSession& s) { s.TakeOutgoing(); });
