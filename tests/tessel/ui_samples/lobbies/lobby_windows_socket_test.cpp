@@ -148,9 +148,12 @@ TEST_F(TwoPlayerLobby, TeamsReadyChatPropertiesAndStartAreSeenByBoth) {
   zull.dialogBox->CloseDialog();
 
   other.lobby->Teams.Find("Red")->Get()->OnJoinClick();
-  ASSERT_TRUE(Pump([&] { return TeamOf(first, "user2") == "Red" && TeamOf(other, "user2") == "Red"; }));
+  // The join's answer, which ends its loading line, and the team's news may come in either order.
+  ASSERT_TRUE(Pump([&] {
+    return TeamOf(first, "user2") == "Red" && TeamOf(other, "user2") == "Red" &&
+           !zull.loading->gameObject().activeSelf();
+  }));
   EXPECT_FALSE(other.lobby->Teams.Find("Red")->Get()->JoinButton->gameObject().activeSelf());
-  EXPECT_FALSE(zull.loading->gameObject().activeSelf());
 
   // Starting runs the game; both windows ask for the room and hand it to the connector.
   first.lobby->OnStartGameClick();
